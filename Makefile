@@ -1,0 +1,47 @@
+# Everything the project does, from a new Debian 12 machine.
+PACKAGES := clang-19 libclang-rt-19-dev clang-format-19 clang-tidy-19 cmake make ninja-build pkg-config \
+  ccache mold libsdl2-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri librsvg2-dev libfreetype-dev \
+  libbox2d-dev libyaml-cpp-dev nlohmann-json3-dev libsqlite3-dev libsodium-dev libglm-dev libfmt-dev \
+  libstb-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-cherrybomb fonts-dosis xvfb \
+  xauth xdotool
+JOBS ?= $(shell nproc)
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+.PHONY: deps build run test lint bench format clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  SUDO=$$( [ "$$(id -u)" = 0 ] || echo sudo ); \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+	fi
+
+build/release/build.ninja: | deps
+	cmake --preset release >/dev/null
+
+build/asan/build.ninja: | deps
+	cmake --preset asan >/dev/null
+
+build: build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target nomki-kiro playtest
+
+run: build
+	./build/release/nomki-kiro
+
+test: build/asan/build.ninja build
+	cmake --build build/asan -j $(JOBS)
+	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target kiro_bench
+	./build/release/kiro_bench
+
+lint: build/release/build.ninja
+	./tools/lint.sh
+
+format:
+	find src tools tests benchmarks -name '*.cpp' -o -name '*.h' | xargs clang-format-19 -i
+
+clean:
+	rm -rf build

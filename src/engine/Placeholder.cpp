@@ -1,0 +1,1 @@
+// Keeps each OBJECT library non-empty before its folder has sources.

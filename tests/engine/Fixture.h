@@ -1,0 +1,44 @@
+#pragma once
+// A runtime without a window over the real assets folder, and a log that tests can read.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Runtime.h"
+#include "engine/device/Log.h"
+
+namespace EngineTest {
+
+class EngineFixture : public ::testing::Test {
+protected:
+    EngineFixture() : runtime(Options()) {
+        listener = Engine::Log::AddListener([this](Engine::LogLevel level, std::string_view text) {
+            if (level >= Engine::LogLevel::Warning) logged.emplace_back(text);
+        });
+    }
+    ~EngineFixture() override { Engine::Log::RemoveListener(listener); }
+
+    static Engine::RuntimeOptions Options() {
+        Engine::RuntimeOptions o;
+        o.assetRoot = KIRO_TEST_DIR "/engine/assets";
+        return o;
+    }
+    /// Runs frames of 1/60 s.
+    void Frames(int n = 1) {
+        for (int i = 0; i < n; ++i) runtime.FrameWithoutDrawing(1.0f / 60);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+    bool LoggedContaining(std::string_view part) const {
+        for (auto& l : logged)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    Engine::Runtime runtime;
+    std::vector<std::string> logged;
+    int listener = 0;
+};
+
+}  // namespace EngineTest
