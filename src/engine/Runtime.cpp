@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/device/Log.h"
+#include "engine/input/Input.h"
 #include "engine/time/Random.h"
 
 namespace Engine {
@@ -77,6 +78,7 @@ void Runtime::Step(float realSeconds, bool draw) {
     auto begin = std::chrono::steady_clock::now();
     auto& clock = Detail::TheClock();
     int steps = clock.BeginFrame(realSeconds);
+    InputFeed::Get().Apply();
     RunHooks(Stage::Input);
     for (int i = 0; i < steps; ++i) {
         clock.BeginFixedStep();

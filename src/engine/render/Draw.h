@@ -1,0 +1,146 @@
+#pragma once
+// What every drawable thing shares: vertices, materials with named values, sorting, and the draw list
+// that renderers fill each frame and the GL back end turns into as few draw calls as it can.
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/Fields.h"
+#include "engine/render/Color.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class Camera;
+class Texture;
+
+/// One vertex: position (world units, or canvas units for interfaces), texture coordinate, and a
+/// premultiplied RGBA8 colour (Color::ToPremultipliedRGBA8).
+struct Vertex {
+    glm::vec3 position{0};
+    glm::vec2 uv{0};
+    std::uint32_t color = 0xFFFFFFFF;
+};
+
+enum class BlendMode { Alpha, Additive, Multiply };
+REFLECT_ENUM(BlendMode, Alpha, Additive, Multiply)
+
+/// Named shader values ("_FlashOn", "BaseColor"): a material's own, or a renderer's overrides of them.
+class MaterialProperties {
+public:
+    using Value = std::variant<float, int, glm::vec4, const Texture*>;
+    void SetFloat(std::string_view name, float v) { values[std::string(name)] = v; }
+    void SetInt(std::string_view name, int v) { values[std::string(name)] = v; }
+    void SetColor(std::string_view name, Color c) { values[std::string(name)] = c.ToVec4(); }
+    void SetVector(std::string_view name, glm::vec4 v) { values[std::string(name)] = v; }
+    void SetTexture(std::string_view name, const Texture* t) { values[std::string(name)] = t; }
+    float GetFloat(std::string_view name, float fallback = 0) const;
+    int GetInt(std::string_view name, int fallback = 0) const;
+    glm::vec4 GetVector(std::string_view name, glm::vec4 fallback = glm::vec4(0)) const;
+    const Texture* GetTexture(std::string_view name) const;
+    bool Has(std::string_view name) const { return values.contains(name); }
+    bool Empty() const { return values.empty(); }
+    void Clear() { values.clear(); }
+    const std::map<std::string, Value, std::less<>>& All() const { return values; }
+
+private:
+    std::map<std::string, Value, std::less<>> values;
+};
+
+/// A material asset (assets/data/materials/...): a shader from assets/shaders, a blend mode and the
+/// shader's starting values.
+class Material : public DataAsset {
+public:
+    std::string shader = "sprite";
+    BlendMode blend = BlendMode::Alpha;
+    MaterialProperties properties;
+    void Describe(Fields& fields) override;
+};
+
+/// Where a piece of drawing falls in the order: sorting layer, then order in layer, then distance from
+/// the camera (farther first), then submission order.
+struct SortKey {
+    int layer = 0;
+    int order = 0;
+    float depth = 0;
+};
+
+/// One submission: triangles with one texture and one material.
+struct DrawCommand {
+    SortKey key;
+    const Material* material = nullptr;              // nullptr: the default sprite material
+    const MaterialProperties* properties = nullptr;  // a renderer's overrides, or nullptr
+    const Texture* texture = nullptr;                // nullptr: white
+    glm::vec4 clip{-1e30f, -1e30f, 1e30f, 1e30f};    // min x, min y, max x, max y, in the list's space
+    std::uint32_t firstVertex = 0, vertexCount = 0;
+    std::uint32_t firstIndex = 0, indexCount = 0;
+};
+
+/// Filled by renderers for one camera (or one canvas) each frame.
+class DrawList {
+public:
+    /// Adds triangles; indices count from the first of `vertices`.
+    void Add(const SortKey& key, const Texture* texture, std::span<const Vertex> vertices,
+             std::span<const std::uint16_t> indices, const Material* material = nullptr,
+             const MaterialProperties* properties = nullptr);
+    /// A quad from four corners (lower left, lower right, upper right, upper left) and a uv rectangle.
+    void AddQuad(const SortKey& key, const Texture* texture, const glm::vec3 (&corners)[4], glm::vec4 uvRect,
+                 std::uint32_t color, const Material* material = nullptr,
+                 const MaterialProperties* properties = nullptr);
+    /// Everything added until PopClip is cut to this rectangle (scroll views, masks).
+    void PushClip(glm::vec4 rect);
+    void PopClip();
+    void Clear();
+
+    /// Sorted for drawing: by key, then by submission.
+    void Sort();
+    const std::vector<DrawCommand>& Commands() const { return commands; }
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<std::uint16_t>& Indices() const { return indices; }
+
+private:
+    std::vector<DrawCommand> commands;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+    std::vector<glm::vec4> clips;
+};
+
+/// The base of every world drawable: sprites, meshes, lines, particles, text, skeletons.
+class Renderer : public Component {
+public:
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    Ref<Material> material;
+    /// This renderer's own values over its material's ("the property block").
+    MaterialProperties properties;
+    bool visible = true;
+
+    void Describe(Fields& fields) override;
+    /// The sort key, taking the nearest SortingGroup above it into account.
+    SortKey Key() const;
+    /// Adds this frame's triangles. Called only while active and visible.
+    virtual void Collect(DrawList& list, const Camera& camera) = 0;
+    /// World-space bounds (min, max), for culling and the scripted player's visibility tests.
+    virtual std::pair<glm::vec3, glm::vec3> Bounds() const = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Sorts everything below it as one unit, at its own layer and order.
+class SortingGroup : public Component {
+public:
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    void Describe(Fields& fields) override;
+};
+
+}  // namespace Engine
