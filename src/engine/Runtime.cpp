@@ -41,7 +41,8 @@ Runtime* Runtime::CurrentOrNull() { return current; }
 int Runtime::AddHook(Stage stage, std::function<void()> hook, int order) {
     auto& list = hooks[static_cast<int>(stage)];
     Hook h{nextHook++, order, std::move(hook)};
-    auto at = std::upper_bound(list.begin(), list.end(), h, [](auto& a, auto& b) { return a.order < b.order; });
+    auto at =
+        std::upper_bound(list.begin(), list.end(), h, [](auto& a, auto& b) { return a.order < b.order; });
     list.insert(at, std::move(h));
     return h.id;
 }

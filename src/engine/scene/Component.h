@@ -165,7 +165,7 @@ struct ComponentRegistrar {
 /// with an optional execution order (lower runs first; the default is 0).
 #define REGISTER_COMPONENT(Type, FullName, ...)                                                     \
     static const ::Engine::Detail::ComponentRegistrar<Type> KIRO_CONCAT(kiroComponent_, __LINE__) { \
-        ::Engine::Detail::ShortName(FullName), FullName __VA_OPT__(, ) __VA_ARGS__                 \
+        ::Engine::Detail::ShortName(FullName), FullName __VA_OPT__(, ) __VA_ARGS__                  \
     }
 
 namespace Engine::Detail {

@@ -152,9 +152,12 @@ void Scene::DisableComponent(Component& c) {
 
 Scene::PhaseList& Scene::ListOf(Phase p) {
     switch (p) {
-        case Phase::Update: return update;
-        case Phase::FixedUpdate: return fixedUpdate;
-        case Phase::LateUpdate: return lateUpdate;
+        case Phase::Update:
+            return update;
+        case Phase::FixedUpdate:
+            return fixedUpdate;
+        case Phase::LateUpdate:
+            return lateUpdate;
     }
     return update;
 }
@@ -192,11 +195,14 @@ void Scene::RunPhase(Phase phase) {
     void (*call)(Component&) = phase == Phase::Update        ? ComponentCalls::Update
                                : phase == Phase::FixedUpdate ? ComponentCalls::FixedUpdate
                                                              : ComponentCalls::LateUpdate;
-    const char* what = phase == Phase::Update ? "OnUpdate" : phase == Phase::FixedUpdate ? "OnFixedUpdate" : "OnLateUpdate";
+    const char* what = phase == Phase::Update        ? "OnUpdate"
+                       : phase == Phase::FixedUpdate ? "OnFixedUpdate"
+                                                     : "OnLateUpdate";
     bool stale = false;
     for (std::size_t i = 0; i < list.entries.size(); ++i) {
         PhaseEntry& e = list.entries[i];
-        if (Detail::HandleGenerationOf(e.component->HandleIndex()) != e.generation || !e.component->enabledState) {
+        if (Detail::HandleGenerationOf(e.component->HandleIndex()) != e.generation ||
+            !e.component->enabledState) {
             e.component = nullptr;
             stale = true;
             continue;
@@ -284,7 +290,8 @@ void Scene::FreeObject(Object& o) {
 void Scene::SendApplicationPause(bool paused) {
     auto comps = top->GetComponentsInChildren<Component>(false);
     for (Component* c : comps)
-        if (c->enabledState) CallGuarded(*c, "OnApplicationPause", paused ? ComponentCalls::Pause : ComponentCalls::Resume);
+        if (c->enabledState)
+            CallGuarded(*c, "OnApplicationPause", paused ? ComponentCalls::Pause : ComponentCalls::Resume);
 }
 
 void Scene::SendApplicationQuit() {
