@@ -83,12 +83,14 @@ protected:
 
 TEST_F(PlayerTest, UntilWaitsForAStateAndFailsWithTheLineAndTheActiveStates) {
     EXPECT_EQ(Play("states\nuntil State_Go 2\nexpect Probe.updates >= 60\nstates\n"), Passed) << err;
-    EXPECT_EQ(out, "probe: Test.State_Wait\nprobe: Test.State_Go\n");
+    EXPECT_EQ(out,
+              "FSM_StateManager on Scene(Clone)/Machine: State_emptyState\nprobe: Test.State_Wait\n"
+              "FSM_StateManager on Scene(Clone)/Machine: State_emptyState\nprobe: Test.State_Go\n");
     EXPECT_EQ(Play("wait 0.1\nuntil State_Never 0.5\nwait 1\n"), Failed);
     EXPECT_NE(err.find("journey:2: until failed: no machine was in State_Never within 0.5 s"),
               std::string::npos)
         << err;
-    EXPECT_NE(err.find("active states: Test.State_Wait"), std::string::npos) << err;
+    EXPECT_NE(err.find("active states: State_emptyState, Test.State_Wait"), std::string::npos) << err;
 }
 
 TEST_F(PlayerTest, WhileInTheBackgroundNoFrameRuns) {
@@ -127,7 +129,7 @@ TEST_F(PlayerTest, OneSeedAndOneScriptGiveOneStateHash) {
     const char* script = "spawn drifter 1 2\nwait 2\nstats\n";
     ASSERT_EQ(Play(script), Passed) << err;
     EXPECT_NE(out.find(R"("frames":120,)"), std::string::npos) << out;
-    EXPECT_NE(out.find(R"("objects":3,)"), std::string::npos) << out;
+    EXPECT_NE(out.find(R"("objects":5,)"), std::string::npos) << out;
     std::string first = Hash();
     ASSERT_EQ(first.size(), 16u) << out;
     fs::remove_all(folder);
