@@ -142,6 +142,8 @@ TEST_F(ProgramTest, BadInputStopsWithAClearMessage) {
              {{Playtest, "--fps", "0"}, "--fps"},
              {{Playtest}, "a SCRIPT is needed"},
              {{Playtest, (data / "missing.play").string()}, "cannot read the script"},
+             {{Playtest, "--data-dir", (data / "plain" / "save").string(), "-"}, "cannot create the folder"},
+             {{Playtest, "--now", "tomorrow", "-"}, "--now tomorrow is not a time"},
          }) {
         Process p(c.args);
         auto status = p.Wait();
@@ -162,6 +164,15 @@ TEST_F(ProgramTest, TheContentIsFoundFromAnyFolderOrWhereTheVariableSays) {
     Process wrong({Playtest, "--check-content"}, {{"NOMKI_KIRO_ASSETS", data.string()}});
     EXPECT_EQ(wrong.Wait(), 2);
     EXPECT_TRUE(Contains(wrong.Err(), "NOMKI_KIRO_ASSETS")) << wrong.Err();
+}
+
+TEST_F(ProgramTest, FaultyContentIsNamedByFileLineAndField) {
+    fs::create_directories(data);
+    std::ofstream(data / "look.play") << "wait 1\n";
+    Process p({Playtest, (data / "look.play").string()},
+              {{"NOMKI_KIRO_ASSETS", KIRO_TEST_DIR "/app/broken"}});
+    EXPECT_EQ(p.Wait(), 2);
+    EXPECT_TRUE(Contains(p.Err(), "broken/templates/scene.yaml:4: speed: is not a field here")) << p.Err();
 }
 
 TEST_F(ProgramTest, WithoutADisplayTheGameSaysSoAndStops) {

@@ -234,9 +234,10 @@ int Player::Run(const Script& script, std::string_view scriptName) {
     currentLine = script.commands.empty() ? 0 : script.commands.back().line;
     app->Quit();
     if (errorCount > 0) {
-        Report(fmt::format("{}:{}: the game logged {} error{}, the first: {}\n  active states: {}",
-                           scriptName, errorLine, errorCount, errorCount == 1 ? "" : "s", firstError,
-                           states));
+        std::string where = errorLine > 0 ? fmt::format("{}:{}", scriptName, errorLine)
+                                          : fmt::format("{}: at start", scriptName);
+        Report(fmt::format("{}: the game logged {} error{}, the first: {}\n  active states: {}", where,
+                           errorCount, errorCount == 1 ? "" : "s", firstError, states));
         status = Failed;
     }
     return status;
