@@ -15,7 +15,7 @@ extern char** environ;
 namespace Engine::Application {
 namespace {
 
-bool batchMode = false;
+bool batchMode = true;  // until the program says otherwise: tests and tools run unattended
 bool networkReachable = true;
 
 bool StartsWith(std::string_view text, std::string_view prefix) {

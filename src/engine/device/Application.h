@@ -11,7 +11,8 @@ namespace Engine::Application {
 /// "0.1.0"
 const std::string& Version();
 
-/// True in the scripted player and in tests: nothing waits for a person, links are only logged.
+/// True in the scripted player and in tests (the default until the program clears it): nothing waits
+/// for a person, links are only logged.
 bool IsBatchMode();
 void SetBatchMode(bool batch);
 
