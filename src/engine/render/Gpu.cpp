@@ -304,6 +304,7 @@ GpuDevice* GpuDevice::Get() { return device; }
 
 namespace {
 void InitState(GpuDevice::Impl& s) {
+    s.shaderFolders = {KIRO_ASSET_DIR "/shaders"};
     glGenVertexArrays(1, &s.emptyVao);
     glGenVertexArrays(1, &s.vao);
     glGenBuffers(1, &s.vbo);

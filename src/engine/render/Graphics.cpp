@@ -33,37 +33,10 @@ void OverlayContext::Draw(const DrawList& l, const glm::mat4& viewProjection) {
 Graphics::Graphics() {
     auto& rt = Runtime::Current();
     hook = rt.AddHook(Stage::Draw, [this] { DrawToWindow(); });
-    if (!rt.Options().headless) {
-        // With a window, an instance arrives once the art it shows is rasterised for the main camera.
-        rt.GetAssets().SetPreparer([](const Object& prototype) -> std::function<bool()> {
-            std::vector<const Sprite*> found;
-            std::vector<Sprite> sprites;
-            float ppu = 0;
-            if (Camera* main = Camera::Main()) ppu = main->PixelsPerUnitAt(-main->object().Position().z);
-            if (ppu <= 0) ppu = static_cast<float>(Screen::Height()) / 18.2f;
-            for (Renderer* r : prototype.GetComponentsInChildren<Renderer>(true)) {
-                found.clear();
-                r->ListSprites(found);
-                glm::vec3 s = glm::abs(r->object().LossyScale());
-                for (const Sprite* sprite : found) {
-                    if (!sprite->IsSet()) continue;
-                    sprite->Request(ppu * std::max(s.x, s.y));
-                    sprites.push_back(*sprite);
-                }
-            }
-            if (sprites.empty()) return {};
-            return [sprites = std::move(sprites)] {
-                return std::all_of(sprites.begin(), sprites.end(), [](const Sprite& s) { return s.IsReady(); });
-            };
-        });
-    }
 }
 
 Graphics::~Graphics() {
-    if (auto* rt = Runtime::CurrentOrNull()) {
-        rt->RemoveHook(hook);
-        if (!rt->Options().headless) rt->GetAssets().SetPreparer({});
-    }
+    if (auto* rt = Runtime::CurrentOrNull()) rt->RemoveHook(hook);
     for (Renderer* r : renderers)
         if (r) r->slot.index = -1;
 }
@@ -154,8 +127,13 @@ bool Graphics::EnsureContext(std::string* error) {
 }
 
 void Graphics::PrepareShaders(GpuDevice& gpu) {
+    auto* assets = Assets::GetOrNull();
+    std::string root = assets ? assets->Root() : std::string();
+    if (root == shaderRoot && preparedDevice == &gpu) return;
+    shaderRoot = root;
+    preparedDevice = &gpu;
     std::vector<std::string> folders;
-    if (auto* a = Assets::GetOrNull()) folders.push_back(a->Root() + "/shaders");
+    if (!root.empty()) folders.push_back(root + "/shaders");
     // The engine's own shaders, for a content folder (a test's) that has none.
     folders.push_back(KIRO_ASSET_DIR "/shaders");
     gpu.SetShaderFolders(std::move(folders));

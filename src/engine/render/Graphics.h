@@ -129,6 +129,8 @@ private:
     FrameStats stats;
     DrawList list;                      // reused for every camera: no allocation once warm
     std::vector<Camera*> cameraOrder;   // likewise
+    std::string shaderRoot;
+    const GpuDevice* preparedDevice = nullptr;
 };
 
 /// Writes RGBA8 rows from the top as a PNG; false when the file cannot be written.

@@ -16,6 +16,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataNode.h"
 #include "engine/device/Log.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Draw.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 namespace {
@@ -69,7 +73,33 @@ void FailAt(const DataNode& at, std::string_view field, const std::string& messa
 
 }  // namespace
 
-SpriteLibrary::SpriteLibrary() = default;
+SpriteLibrary::SpriteLibrary() {
+    // Made when the first template names art, so before any instance of it is asked for. With a window,
+    // an instance arrives once the art it shows is rasterised for the main camera; headless at once.
+    auto& rt = Runtime::Current();
+    if (rt.Options().headless) return;
+    rt.GetAssets().SetPreparer([](const Object& prototype) -> std::function<bool()> {
+        std::vector<const Sprite*> found;
+        std::vector<Sprite> wanted;
+        float ppu = 0;
+        if (Camera* main = Camera::Main()) ppu = main->PixelsPerUnitAt(-main->object().Position().z);
+        if (ppu <= 0) ppu = static_cast<float>(Screen::Height()) / 18.2f;  // the game's camera
+        for (Renderer* r : prototype.GetComponentsInChildren<Renderer>(true)) {
+            found.clear();
+            r->ListSprites(found);
+            glm::vec3 s = glm::abs(r->object().LossyScale());
+            for (const Sprite* sprite : found) {
+                if (!sprite->IsSet()) continue;
+                sprite->Request(ppu * std::max(s.x, s.y));
+                wanted.push_back(*sprite);
+            }
+        }
+        if (wanted.empty()) return {};
+        return [wanted = std::move(wanted)] {
+            return std::all_of(wanted.begin(), wanted.end(), [](const Sprite& s) { return s.IsReady(); });
+        };
+    });
+}
 
 SpriteLibrary::~SpriteLibrary() {
     {
@@ -79,6 +109,7 @@ SpriteLibrary::~SpriteLibrary() {
     }
     wake.notify_all();
     if (worker.joinable()) worker.join();
+    if (auto* rt = Runtime::CurrentOrNull(); rt && !rt->Options().headless) rt->GetAssets().SetPreparer({});
     for (auto& [file, h] : handles) g_object_unref(static_cast<RsvgHandle*>(h));
 }
 
