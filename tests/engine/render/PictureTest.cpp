@@ -74,8 +74,6 @@ TEST_F(PictureTest, ACameraDrawsIntoARenderTextureThatASpriteShows) {
     model->SetPosition({100, 0.5f, 0});  // upper half of the picture
     model->SetLocalScale({1.4f, 0.6f, 1});
     model->AddComponent<SpriteRenderer>().sprite = Sprite("test/figure#body");
-    main->AddComponent<Camera>();  // nothing to do with it: only one main camera sees the layer below
-    main->GetComponents<Camera>()[1]->SetEnabled(false);
 
     // The main camera sees a 6 x 6 unit sprite showing the texture; it does not see layer 3.
     main->GetComponent<Camera>()->cullingMask = ~(1u << 3);
