@@ -156,10 +156,14 @@ void DrawList::Sort() {
     sortOrder.resize(n);
     std::iota(sortOrder.begin(), sortOrder.end(), 0u);
     std::sort(sortOrder.begin(), sortOrder.end(), [this](std::uint32_t a, std::uint32_t b) {
-        const SortKey& ka = commands[a].key;
-        const SortKey& kb = commands[b].key;
-        if (DrawsBefore(ka, kb)) return true;
-        if (DrawsBefore(kb, ka)) return false;
+        const SortKey& x = commands[a].key;
+        const SortKey& y = commands[b].key;
+        if (x.layer != y.layer) return x.layer < y.layer;
+        if (x.order != y.order) return x.order < y.order;
+        if (x.depth != y.depth) return x.depth > y.depth;
+        if (x.group != y.group) return x.group < y.group;
+        if (x.innerLayer != y.innerLayer) return x.innerLayer < y.innerLayer;
+        if (x.innerOrder != y.innerOrder) return x.innerOrder < y.innerOrder;
         return a < b;
     });
     sortScratch.resize(n);
