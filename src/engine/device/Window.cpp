@@ -14,43 +14,69 @@ namespace Engine {
 namespace {
 
 Key FromScancode(SDL_Scancode s) {
-    if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return static_cast<Key>(static_cast<int>(Key::A) + (s - SDL_SCANCODE_A));
+    if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (s - SDL_SCANCODE_A));
     if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9)
         return static_cast<Key>(static_cast<int>(Key::Num1) + (s - SDL_SCANCODE_1));
     if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F12)
         return static_cast<Key>(static_cast<int>(Key::F1) + (s - SDL_SCANCODE_F1));
     switch (s) {
-    case SDL_SCANCODE_0: return Key::Num0;
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-    case SDL_SCANCODE_ESCAPE: return Key::Escape;
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_DELETE: return Key::Delete;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_HOME: return Key::Home;
-    case SDL_SCANCODE_END: return Key::End;
-    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-    case SDL_SCANCODE_LCTRL: return Key::LeftControl;
-    case SDL_SCANCODE_RCTRL: return Key::RightControl;
-    case SDL_SCANCODE_LALT: return Key::LeftAlt;
-    case SDL_SCANCODE_RALT: return Key::RightAlt;
-    case SDL_SCANCODE_GRAVE: return Key::BackQuote;
-    default: return Key::None;
+        case SDL_SCANCODE_0:
+            return Key::Num0;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Enter;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_DELETE:
+            return Key::Delete;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_HOME:
+            return Key::Home;
+        case SDL_SCANCODE_END:
+            return Key::End;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return Key::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return Key::RightControl;
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return Key::RightAlt;
+        case SDL_SCANCODE_GRAVE:
+            return Key::BackQuote;
+        default:
+            return Key::None;
     }
 }
 
 int Button(Uint8 sdlButton) {
     switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return sdlButton;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return sdlButton;
     }
 }
 
@@ -63,8 +89,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy") && !options.allowOffscreen) {
-        error = fmt::format("no display: the only video driver is \"{}\", which shows nothing "
-                            "(set DISPLAY, or run under xvfb-run)", driver);
+        error = fmt::format(
+            "no display: the only video driver is \"{}\", which shows nothing "
+            "(set DISPLAY, or run under xvfb-run)",
+            driver);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
@@ -127,7 +155,8 @@ void Window::UpdateScreen() {
 }
 
 void Window::SetFullScreen(bool on) {
-    if (SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
+        0) {
         Log::Warning("cannot change full screen: {}", SDL_GetError());
         return;
     }
@@ -140,8 +169,10 @@ void Window::SetFocus(bool focused) {
     if (!focused) InputFeed::Get().ReleaseAll();
     if (!rt || focused == !paused) return;
     paused = !focused;
-    if (paused) rt->Pause("focus");
-    else rt->Resume("focus");
+    if (paused)
+        rt->Pause("focus");
+    else
+        rt->Resume("focus");
 }
 
 void Window::PumpEvents() {
@@ -151,46 +182,65 @@ void Window::PumpEvents() {
     SDL_GetWindowSize(w, &winW, &winH);
     glm::ivec2 drawable = DrawableSize();
     // Window points to drawable pixels, from the lower left.
-    glm::vec2 k{static_cast<float>(drawable.x) / std::max(winW, 1), static_cast<float>(drawable.y) / std::max(winH, 1)};
+    glm::vec2 k{static_cast<float>(drawable.x) / std::max(winW, 1),
+                static_cast<float>(drawable.y) / std::max(winH, 1)};
     auto toScreen = [&](int x, int y) {
         return glm::vec2(static_cast<float>(x) * k.x, static_cast<float>(winH - y) * k.y);
     };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT:
-            if (auto* rt = Runtime::CurrentOrNull()) rt->RequestQuit();
-            break;
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED: SetFocus(false); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED: SetFocus(true); break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(); break;
-            case SDL_WINDOWEVENT_CLOSE:
+            case SDL_QUIT:
                 if (auto* rt = Runtime::CurrentOrNull()) rt->RequestQuit();
                 break;
-            default: break;
-            }
-            break;
-        case SDL_KEYDOWN:
-            if (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
-                if (!e.key.repeat) SetFullScreen(!fullScreen);
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        SetFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        SetFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateScreen();
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        if (auto* rt = Runtime::CurrentOrNull()) rt->RequestQuit();
+                        break;
+                    default:
+                        break;
+                }
                 break;
-            }
-            if (!e.key.repeat)
-                if (Key key = FromScancode(e.key.keysym.scancode); key != Key::None) feed.KeyDown(key);
-            break;
-        case SDL_KEYUP:
-            if (Key key = FromScancode(e.key.keysym.scancode); key != Key::None) feed.KeyUp(key);
-            break;
-        case SDL_TEXTINPUT: feed.Text(e.text.text); break;
-        case SDL_MOUSEMOTION: feed.PointerMove(toScreen(e.motion.x, e.motion.y)); break;
-        case SDL_MOUSEBUTTONDOWN: feed.PointerDown(Button(e.button.button), toScreen(e.button.x, e.button.y)); break;
-        case SDL_MOUSEBUTTONUP: feed.PointerUp(Button(e.button.button), toScreen(e.button.x, e.button.y)); break;
-        case SDL_MOUSEWHEEL: feed.Scroll(e.wheel.preciseY); break;
-        default: break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
+                    if (!e.key.repeat) SetFullScreen(!fullScreen);
+                    break;
+                }
+                if (!e.key.repeat)
+                    if (Key key = FromScancode(e.key.keysym.scancode); key != Key::None) feed.KeyDown(key);
+                break;
+            case SDL_KEYUP:
+                if (Key key = FromScancode(e.key.keysym.scancode); key != Key::None) feed.KeyUp(key);
+                break;
+            case SDL_TEXTINPUT:
+                feed.Text(e.text.text);
+                break;
+            case SDL_MOUSEMOTION:
+                feed.PointerMove(toScreen(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                feed.PointerDown(Button(e.button.button), toScreen(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                feed.PointerUp(Button(e.button.button), toScreen(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEWHEEL:
+                feed.Scroll(e.wheel.preciseY);
+                break;
+            default:
+                break;
         }
     }
 }

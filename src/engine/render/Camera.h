@@ -32,15 +32,15 @@ struct Ray {
 class Camera : public Component {
 public:
     Projection projection = Projection::Perspective;
-    float fieldOfView = 30;       // degrees, vertical
-    float orthographicSize = 5;   // half the visible height, in units
-    float nearClip = 0.3f;        // units from the camera
+    float fieldOfView = 30;      // degrees, vertical
+    float orthographicSize = 5;  // half the visible height, in units
+    float nearClip = 0.3f;       // units from the camera
     float farClip = 1000;
     ClearFlags clearFlags = ClearFlags::Color;
     Color backgroundColor = Color::Hex(0x87D8F0);
-    float depth = 0;              // cameras draw in increasing depth
+    float depth = 0;                          // cameras draw in increasing depth
     std::uint32_t cullingMask = 0xFFFFFFFFu;  // bit n: objects on layer n
-    Ref<RenderTexture> targetTexture;          // empty: the screen
+    Ref<RenderTexture> targetTexture;         // empty: the screen
 
     void Describe(Fields& fields) override;
 

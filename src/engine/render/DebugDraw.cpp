@@ -36,7 +36,8 @@ void Add(glm::vec3 a, glm::vec3 b, Color c, float seconds) {
     if (!l || !l->enabled) return;
     // Frames that are not drawn (the scripted player's) must not pile shapes up without end.
     constexpr std::size_t MaxSegments = 200000;
-    if (l->segments.size() >= MaxSegments) l->segments.erase(l->segments.begin(), l->segments.begin() + MaxSegments / 2);
+    if (l->segments.size() >= MaxSegments)
+        l->segments.erase(l->segments.begin(), l->segments.begin() + MaxSegments / 2);
     l->segments.push_back({a, b, c.ToPremultipliedRGBA8(), Time::RealNow() + std::max(seconds, 0.0f)});
 }
 
@@ -66,7 +67,8 @@ void Circle(glm::vec3 centre, float radius, Color color, float seconds) {
     if (!Enabled()) return;
     constexpr int Steps = 32;
     for (int i = 0; i < Steps; ++i) {
-        float a0 = 6.2831853f * static_cast<float>(i) / Steps, a1 = 6.2831853f * static_cast<float>(i + 1) / Steps;
+        float a0 = 6.2831853f * static_cast<float>(i) / Steps,
+              a1 = 6.2831853f * static_cast<float>(i + 1) / Steps;
         Add(centre + glm::vec3(std::cos(a0), std::sin(a0), 0) * radius,
             centre + glm::vec3(std::cos(a1), std::sin(a1), 0) * radius, color, seconds);
     }

@@ -59,7 +59,8 @@ void MaterialProperties::Load(const DataNode& node, std::string_view field, Load
             values[name] = static_cast<const Texture*>(texture);
         } else if (value.IsList()) {
             glm::vec4 v(0);
-            if (value.Items().size() < 1 || value.Items().size() > 4) value.Fail(where, "expected 1 to 4 numbers");
+            if (value.Items().size() < 1 || value.Items().size() > 4)
+                value.Fail(where, "expected 1 to 4 numbers");
             for (std::size_t i = 0; i < value.Items().size(); ++i)
                 v[static_cast<int>(i)] = static_cast<float>(value.Items()[i].AsDouble(where));
             values[name] = v;
@@ -79,10 +80,14 @@ std::string MaterialProperties::ToText() const {
     for (auto& [name, value] : values) {
         if (s.size() > 1) s += ", ";
         s += name + ": ";
-        if (auto* f = std::get_if<float>(&value)) s += fmt::format("{}", *f);
-        else if (auto* i = std::get_if<int>(&value)) s += fmt::format("{}", *i);
-        else if (auto* v = std::get_if<glm::vec4>(&value)) s += fmt::format("[{}, {}, {}, {}]", v->x, v->y, v->z, v->w);
-        else s += "texture";
+        if (auto* f = std::get_if<float>(&value))
+            s += fmt::format("{}", *f);
+        else if (auto* i = std::get_if<int>(&value))
+            s += fmt::format("{}", *i);
+        else if (auto* v = std::get_if<glm::vec4>(&value))
+            s += fmt::format("[{}, {}, {}, {}]", v->x, v->y, v->z, v->w);
+        else
+            s += "texture";
     }
     return s + "}";
 }
@@ -121,8 +126,9 @@ void DrawList::Add(const SortKey& key, const Texture* texture, std::span<const V
     commands.push_back(c);
 }
 
-void DrawList::AddQuad(const SortKey& key, const Texture* texture, const glm::vec3 (&corners)[4], glm::vec4 uv,
-                       std::uint32_t color, const Material* material, const MaterialProperties* properties) {
+void DrawList::AddQuad(const SortKey& key, const Texture* texture, const glm::vec3 (&corners)[4],
+                       glm::vec4 uv, std::uint32_t color, const Material* material,
+                       const MaterialProperties* properties) {
     const Vertex v[4] = {{corners[0], {uv.x, uv.w}, color},
                          {corners[1], {uv.z, uv.w}, color},
                          {corners[2], {uv.z, uv.y}, color},

@@ -1,7 +1,7 @@
 #include "engine/render/Gpu.h"
 
-#include <SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <array>
@@ -235,8 +235,8 @@ struct GpuDevice::Impl {
                 glPixelStorei(GL_UNPACK_ROW_LENGTH, t.Width());
                 glPixelStorei(GL_UNPACK_SKIP_PIXELS, d.x0);
                 glPixelStorei(GL_UNPACK_SKIP_ROWS, d.y0);
-                glTexSubImage2D(GL_TEXTURE_2D, 0, d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0, GL_RGBA, GL_UNSIGNED_BYTE,
-                                t.Pixels().data());
+                glTexSubImage2D(GL_TEXTURE_2D, 0, d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0, GL_RGBA,
+                                GL_UNSIGNED_BYTE, t.Pixels().data());
                 glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
                 glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
                 glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
@@ -249,40 +249,54 @@ struct GpuDevice::Impl {
 
     void Blend(BlendMode mode) {
         switch (mode) {
-        case BlendMode::Alpha: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
-        case BlendMode::Additive: glBlendFunc(GL_ONE, GL_ONE); break;
-        case BlendMode::Multiply: glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
+            case BlendMode::Alpha:
+                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                break;
+            case BlendMode::Additive:
+                glBlendFunc(GL_ONE, GL_ONE);
+                break;
+            case BlendMode::Multiply:
+                glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+                break;
         }
     }
 
     void SetValue(const Uniform& u, const MaterialProperties::Value& value, int& nextUnit) {
         switch (u.type) {
-        case GL_FLOAT:
-            if (auto* f = std::get_if<float>(&value)) glUniform1f(u.location, *f);
-            else if (auto* i = std::get_if<int>(&value)) glUniform1f(u.location, static_cast<float>(*i));
-            break;
-        case GL_INT:
-        case GL_BOOL:
-            if (auto* i = std::get_if<int>(&value)) glUniform1i(u.location, *i);
-            else if (auto* f = std::get_if<float>(&value)) glUniform1i(u.location, static_cast<int>(std::lround(*f)));
-            break;
-        case GL_FLOAT_VEC2:
-        case GL_FLOAT_VEC3:
-        case GL_FLOAT_VEC4:
-            if (auto* v = std::get_if<glm::vec4>(&value)) {
-                if (u.type == GL_FLOAT_VEC2) glUniform2f(u.location, v->x, v->y);
-                else if (u.type == GL_FLOAT_VEC3) glUniform3f(u.location, v->x, v->y, v->z);
-                else glUniform4f(u.location, v->x, v->y, v->z, v->w);
-            }
-            break;
-        case GL_SAMPLER_2D:
-            if (auto* t = std::get_if<const Texture*>(&value); t && nextUnit < MaxTextureUnits) {
-                Bind(nextUnit, *t);
-                glUniform1i(u.location, nextUnit);
-                ++nextUnit;
-            }
-            break;
-        default: break;
+            case GL_FLOAT:
+                if (auto* f = std::get_if<float>(&value))
+                    glUniform1f(u.location, *f);
+                else if (auto* i = std::get_if<int>(&value))
+                    glUniform1f(u.location, static_cast<float>(*i));
+                break;
+            case GL_INT:
+            case GL_BOOL:
+                if (auto* i = std::get_if<int>(&value))
+                    glUniform1i(u.location, *i);
+                else if (auto* f = std::get_if<float>(&value))
+                    glUniform1i(u.location, static_cast<int>(std::lround(*f)));
+                break;
+            case GL_FLOAT_VEC2:
+            case GL_FLOAT_VEC3:
+            case GL_FLOAT_VEC4:
+                if (auto* v = std::get_if<glm::vec4>(&value)) {
+                    if (u.type == GL_FLOAT_VEC2)
+                        glUniform2f(u.location, v->x, v->y);
+                    else if (u.type == GL_FLOAT_VEC3)
+                        glUniform3f(u.location, v->x, v->y, v->z);
+                    else
+                        glUniform4f(u.location, v->x, v->y, v->z, v->w);
+                }
+                break;
+            case GL_SAMPLER_2D:
+                if (auto* t = std::get_if<const Texture*>(&value); t && nextUnit < MaxTextureUnits) {
+                    Bind(nextUnit, *t);
+                    glUniform1i(u.location, nextUnit);
+                    ++nextUnit;
+                }
+                break;
+            default:
+                break;
         }
     }
 
@@ -381,7 +395,8 @@ GpuDevice& GpuDevice::CreateForWindow(void* sdlWindow, void* glContext) {
 
 void GpuDevice::Destroy() {
     if (!device) return;
-    SDL_GL_MakeCurrent(static_cast<SDL_Window*>(device->surface), static_cast<SDL_GLContext>(device->context));
+    SDL_GL_MakeCurrent(static_cast<SDL_Window*>(device->surface),
+                       static_cast<SDL_GLContext>(device->context));
     auto& s = *device->impl;
     for (auto& [name, p] : s.programs)
         if (p.id) glDeleteProgram(p.id);
@@ -486,7 +501,8 @@ void GpuDevice::Draw(const DrawList& list, const glm::mat4& viewProjectionIn, Fr
     const auto& commands = list.Commands();
     if (commands.empty()) return;
     glm::mat4 viewProjection = viewProjectionIn;
-    if (s.flipTarget) viewProjection = glm::mat4(1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1) * viewProjection;
+    if (s.flipTarget)
+        viewProjection = glm::mat4(1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1) * viewProjection;
 
     // Consecutive commands that share texture, material, values and clip become one draw call.
     s.indices.clear();
@@ -504,7 +520,8 @@ void GpuDevice::Draw(const DrawList& list, const glm::mat4& viewProjectionIn, Fr
                      (b.properties && c.properties && *b.properties == *c.properties));
         }
         if (!joins) s.batches.push_back({i, static_cast<std::uint32_t>(s.indices.size()), 0});
-        for (std::uint32_t k = 0; k < c.indexCount; ++k) s.indices.push_back(c.firstVertex + listIndices[c.firstIndex + k]);
+        for (std::uint32_t k = 0; k < c.indexCount; ++k)
+            s.indices.push_back(c.firstVertex + listIndices[c.firstIndex + k]);
         s.batches.back().indexCount += c.indexCount;
 
         // Overdraw: the triangles' area on the target, each cut to the target's square.
@@ -512,13 +529,17 @@ void GpuDevice::Draw(const DrawList& list, const glm::mat4& viewProjectionIn, Fr
             glm::vec2 p[3];
             bool behind = false;
             for (int j = 0; j < 3; ++j) {
-                const glm::vec3& v = vertices[c.firstVertex + listIndices[c.firstIndex + k + static_cast<std::uint32_t>(j)]].position;
+                const glm::vec3& v =
+                    vertices[c.firstVertex + listIndices[c.firstIndex + k + static_cast<std::uint32_t>(j)]]
+                        .position;
                 glm::vec4 clipPos = viewProjection * glm::vec4(v, 1);
                 if (clipPos.w <= 1e-6f) behind = true;
                 p[j] = glm::clamp(glm::vec2(clipPos) / clipPos.w, glm::vec2(-1), glm::vec2(1));
             }
             if (behind) continue;
-            covered += std::abs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y)) * 0.5f;
+            covered +=
+                std::abs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y)) *
+                0.5f;
         }
     }
     stats.overdraw += covered / 4;
@@ -526,13 +547,15 @@ void GpuDevice::Draw(const DrawList& list, const glm::mat4& viewProjectionIn, Fr
 
     glBindVertexArray(s.vao);
     s.Upload(GL_ARRAY_BUFFER, s.vbo, s.vboBytes, vertices.data(), vertices.size() * sizeof(Vertex));
-    s.Upload(GL_ELEMENT_ARRAY_BUFFER, s.ibo, s.iboBytes, s.indices.data(), s.indices.size() * sizeof(std::uint32_t));
+    s.Upload(GL_ELEMENT_ARRAY_BUFFER, s.ibo, s.iboBytes, s.indices.data(),
+             s.indices.size() * sizeof(std::uint32_t));
 
     const Program* current = nullptr;
     bool scissor = false;
     for (const auto& b : s.batches) {
         const DrawCommand& c = commands[b.command];
-        std::string_view shader = c.material ? std::string_view(c.material->shader) : std::string_view("sprite");
+        std::string_view shader =
+            c.material ? std::string_view(c.material->shader) : std::string_view("sprite");
         const Program* p = s.Find(shader);
         if (!p) p = s.Find("sprite");
         if (!p) return;
@@ -540,7 +563,8 @@ void GpuDevice::Draw(const DrawList& list, const glm::mat4& viewProjectionIn, Fr
             glUseProgram(p->id);
             current = p;
         }
-        if (p->viewProjection >= 0) glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        if (p->viewProjection >= 0)
+            glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         s.Blend(c.material ? c.material->blend : BlendMode::Alpha);
         s.Bind(0, c.texture);
         if (p->texture >= 0) glUniform1i(p->texture, 0);
@@ -548,7 +572,8 @@ void GpuDevice::Draw(const DrawList& list, const glm::mat4& viewProjectionIn, Fr
         auto apply = [&](const MaterialProperties* props) {
             if (!props) return;
             for (auto& [name, value] : props->All())
-                if (auto u = p->uniforms.find(name); u != p->uniforms.end()) s.SetValue(u->second, value, unit);
+                if (auto u = p->uniforms.find(name); u != p->uniforms.end())
+                    s.SetValue(u->second, value, unit);
         };
         if (c.material) apply(&c.material->properties);
         apply(c.properties);
@@ -569,8 +594,9 @@ void GpuDevice::Draw(const DrawList& list, const glm::mat4& viewProjectionIn, Fr
             glDisable(GL_SCISSOR_TEST);
             scissor = false;
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
         ++stats.drawCalls;
     }
     if (scissor) glDisable(GL_SCISSOR_TEST);
@@ -591,7 +617,8 @@ void GpuDevice::Composite(int slot, const PostSettings& post, FrameStats& stats)
         if (auto u = p->uniforms.find(name); u != p->uniforms.end()) glUniform1f(u->second.location, v);
     };
     auto set4 = [&](const char* name, glm::vec4 v) {
-        if (auto u = p->uniforms.find(name); u != p->uniforms.end()) glUniform4f(u->second.location, v.x, v.y, v.z, v.w);
+        if (auto u = p->uniforms.find(name); u != p->uniforms.end())
+            glUniform4f(u->second.location, v.x, v.y, v.z, v.w);
     };
     set1("uSaturation", post.saturation);
     set1("uContrast", post.contrast);

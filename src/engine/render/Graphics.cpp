@@ -22,7 +22,8 @@ namespace Engine {
 
 glm::u8vec4 Image::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return glm::u8vec4(0);
-    const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4;
+    const std::uint8_t* p =
+        rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 
@@ -85,7 +86,8 @@ void Graphics::Unregister(PostProcessVolume& v) { std::erase(volumes, &v); }
 
 int Graphics::AddOverlayDrawer(OverlayDrawer drawer, int order) {
     Overlay o{nextOverlay++, order, std::move(drawer)};
-    auto at = std::upper_bound(overlays.begin(), overlays.end(), o, [](auto& a, auto& b) { return a.order < b.order; });
+    auto at = std::upper_bound(overlays.begin(), overlays.end(), o,
+                               [](auto& a, auto& b) { return a.order < b.order; });
     overlays.insert(at, std::move(o));
     return nextOverlay - 1;
 }
@@ -174,11 +176,15 @@ void Graphics::DrawFrame(GpuDevice& gpu, int width, int height, bool toScreen) {
     if (Screen::Width() == width && Screen::Height() == height) sceneSize = Screen::RenderSize();
     bool offscreenScene = !post.IsIdentity() || sceneSize != glm::ivec2(width, height);
     auto bindFinal = [&] {
-        if (toScreen) gpu.BindScreen(width, height);
-        else gpu.BindOffscreen(1, width, height);
+        if (toScreen)
+            gpu.BindScreen(width, height);
+        else
+            gpu.BindOffscreen(1, width, height);
     };
-    if (offscreenScene) gpu.BindOffscreen(0, sceneSize.x, sceneSize.y);
-    else bindFinal();
+    if (offscreenScene)
+        gpu.BindOffscreen(0, sceneSize.x, sceneSize.y);
+    else
+        bindFinal();
 
     bool cleared = false;
     Camera* main = Camera::Main();

@@ -127,8 +127,8 @@ private:
     int sortingGroups = 0;
     int hook = 0;
     FrameStats stats;
-    DrawList list;                      // reused for every camera: no allocation once warm
-    std::vector<Camera*> cameraOrder;   // likewise
+    DrawList list;                     // reused for every camera: no allocation once warm
+    std::vector<Camera*> cameraOrder;  // likewise
     std::string shaderRoot;
     const GpuDevice* preparedDevice = nullptr;
 };

@@ -23,7 +23,8 @@ void LineRenderer::Describe(Fields& fields) {
 }
 
 void LineRenderer::SetPosition(int index, glm::vec3 p) {
-    if (index >= 0 && static_cast<std::size_t>(index) < points.size()) points[static_cast<std::size_t>(index)] = p;
+    if (index >= 0 && static_cast<std::size_t>(index) < points.size())
+        points[static_cast<std::size_t>(index)] = p;
 }
 
 glm::vec3 LineRenderer::GetPosition(int index) const {
@@ -69,7 +70,8 @@ void LineRenderer::Collect(DrawList& list, const Camera&) {
         glm::vec2 in = (r > 0 || loop) ? direction((i + n - 1) % n, i) : glm::vec2(0);
         glm::vec2 out = (r + 1 < n || loop) ? direction(i, (i + 1) % n) : glm::vec2(0);
         glm::vec2 along = in + out;
-        if (glm::length(along) < 1e-6f) along = glm::length(out) > 0 ? out : (glm::length(in) > 0 ? in : glm::vec2(1, 0));
+        if (glm::length(along) < 1e-6f)
+            along = glm::length(out) > 0 ? out : (glm::length(in) > 0 ? in : glm::vec2(1, 0));
         along = glm::normalize(along);
         glm::vec2 normal{-along.y, along.x};
         // Miter: keep the strip's width across a bend, within reason.
@@ -85,7 +87,8 @@ void LineRenderer::Collect(DrawList& list, const Camera&) {
     scratchIndices.clear();
     for (std::size_t r = 0; r + 1 < rows; ++r) {
         auto a = static_cast<std::uint16_t>(r * 2);
-        for (std::uint16_t k : {0, 2, 3, 0, 3, 1}) scratchIndices.push_back(static_cast<std::uint16_t>(a + k));
+        for (std::uint16_t k : {0, 2, 3, 0, 3, 1})
+            scratchIndices.push_back(static_cast<std::uint16_t>(a + k));
     }
     const Texture* texture = properties.GetTexture(textureProperty);
     if (!texture && material) texture = material->properties.GetTexture(textureProperty);

@@ -17,8 +17,7 @@ void Mesh::Describe(Fields& fields) {
 
 void Mesh::OnLoaded() {
     std::string why;
-    if (!Check(&why))
-        throw ContentError("assets/data/" + AssetPath() + ".yaml", 0, "triangles", why);
+    if (!Check(&why)) throw ContentError("assets/data/" + AssetPath() + ".yaml", 0, "triangles", why);
 }
 
 std::pair<glm::vec3, glm::vec3> Mesh::Bounds() const {
@@ -38,7 +37,8 @@ bool Mesh::Check(std::string* why) const {
     };
     if (triangles.size() % 3) return fail("the number of triangle indices is not a multiple of 3");
     if (!uvs.empty() && uvs.size() != vertices.size()) return fail("uvs and vertices differ in number");
-    if (!colors.empty() && colors.size() != vertices.size()) return fail("colors and vertices differ in number");
+    if (!colors.empty() && colors.size() != vertices.size())
+        return fail("colors and vertices differ in number");
     if (vertices.size() > 65536) return fail("more than 65536 vertices");
     for (int i : triangles)
         if (i < 0 || static_cast<std::size_t>(i) >= vertices.size())

@@ -22,9 +22,9 @@ namespace Engine {
 class Mesh : public DataAsset {
 public:
     std::vector<glm::vec3> vertices;
-    std::vector<glm::vec2> uvs;       // one per vertex, or none (all 0)
-    std::vector<Color> colors;        // one per vertex, or none (white)
-    std::vector<int> triangles;       // three vertex indices each
+    std::vector<glm::vec2> uvs;  // one per vertex, or none (all 0)
+    std::vector<Color> colors;   // one per vertex, or none (white)
+    std::vector<int> triangles;  // three vertex indices each
 
     void Describe(Fields& fields) override;
     void OnLoaded() override;

@@ -9,7 +9,10 @@ namespace Engine {
 REGISTER_COMPONENT(MeshRenderer, "Engine.MeshRenderer");
 
 MeshRenderer::MeshRenderer(const MeshRenderer& o)
-    : Renderer(o), mesh(o.mesh), color(o.color), textureProperty(o.textureProperty),
+    : Renderer(o),
+      mesh(o.mesh),
+      color(o.color),
+      textureProperty(o.textureProperty),
       own(o.own ? std::make_unique<Mesh>(*o.own) : nullptr) {}
 
 void MeshRenderer::Describe(Fields& fields) {
@@ -44,7 +47,8 @@ void MeshRenderer::Collect(DrawList& list, const Camera&) {
         v.color = (m->colors.empty() ? color : m->colors[i] * color).ToPremultipliedRGBA8();
     }
     scratchIndices.resize(m->triangles.size());
-    for (std::size_t i = 0; i < m->triangles.size(); ++i) scratchIndices[i] = static_cast<std::uint16_t>(m->triangles[i]);
+    for (std::size_t i = 0; i < m->triangles.size(); ++i)
+        scratchIndices[i] = static_cast<std::uint16_t>(m->triangles[i]);
     const Texture* texture = properties.GetTexture(textureProperty);
     if (!texture && material) texture = material->properties.GetTexture(textureProperty);
     list.Add(Key(), texture, scratch, scratchIndices, material.Get(), &properties);

@@ -35,7 +35,7 @@ public:
 
 private:
     std::unique_ptr<Mesh> own;
-    std::vector<Vertex> scratch;               // reused every frame
+    std::vector<Vertex> scratch;  // reused every frame
     std::vector<std::uint16_t> scratchIndices;
 };
 

@@ -12,11 +12,11 @@ struct PostSettings;
 
 class PostProcessVolume : public Component {
 public:
-    float weight = 1;        // 0..1: how much of this volume's look applies
-    float saturation = 1;    // 0 grey, 1 unchanged, above 1 more vivid
-    float contrast = 1;      // 1 unchanged
+    float weight = 1;      // 0..1: how much of this volume's look applies
+    float saturation = 1;  // 0 grey, 1 unchanged, above 1 more vivid
+    float contrast = 1;    // 1 unchanged
     Color tint = Color::White();
-    float vignette = 0;      // 0 none, 1 the corners reach vignetteColor
+    float vignette = 0;               // 0 none, 1 the corners reach vignetteColor
     float vignetteSmoothness = 0.5f;  // how far from the corners the darkening starts (0..1)
     Color vignetteColor = Color::Black();
 

@@ -22,8 +22,8 @@ SortKey Renderer::Key() const {
         for (const Object* p = &o; p; p = p->Parent()) {
             auto* group = p->GetComponent<SortingGroup>();
             if (!group || !group->IsActiveAndEnabled()) continue;
-            return {group->sortingLayer, group->sortingOrder, p->Position().z, group->HandleIndex() + 1, sortingLayer,
-                    sortingOrder};
+            return {group->sortingLayer,      group->sortingOrder, p->Position().z,
+                    group->HandleIndex() + 1, sortingLayer,        sortingOrder};
         }
     }
     return {sortingLayer, sortingOrder, o.Position().z};

@@ -15,7 +15,8 @@ const std::string& NoReference() {
 
 Sprite::Sprite(std::string_view reference) {
     if (reference.empty()) return;
-    DataNode here = DataNode::MakeScalar(std::string(reference), 0, std::make_shared<const std::string>("code"));
+    DataNode here =
+        DataNode::MakeScalar(std::string(reference), 0, std::make_shared<const std::string>("code"));
     data = &SpriteLibrary::Get().Find(reference, here, "sprite");
 }
 

@@ -69,7 +69,9 @@ int ParseFloats(const std::string& text, float* out, int n) {
     return got;
 }
 
-void FailAt(const DataNode& at, std::string_view field, const std::string& message) { at.Fail(field, message); }
+void FailAt(const DataNode& at, std::string_view field, const std::string& message) {
+    at.Fail(field, message);
+}
 
 }  // namespace
 
@@ -127,7 +129,8 @@ float SpriteLibrary::Step(float ppu) {
     }
 }
 
-const SpriteData& SpriteLibrary::Find(std::string_view reference, const DataNode& at, std::string_view field) {
+const SpriteData& SpriteLibrary::Find(std::string_view reference, const DataNode& at,
+                                      std::string_view field) {
     if (auto it = sprites.find(reference); it != sprites.end()) return *it->second;
     std::string ref(reference);
     auto hash = ref.find('#');
@@ -168,7 +171,8 @@ const SpriteData& SpriteLibrary::Find(std::string_view reference, const DataNode
     RsvgRectangle viewport{0, 0, document.x, document.y};
     RsvgRectangle ink{}, logical{};
     GError* err = nullptr;
-    if (!rsvg_handle_get_geometry_for_layer(h, group.empty() ? nullptr : id.c_str(), &viewport, &ink, &logical, &err)) {
+    if (!rsvg_handle_get_geometry_for_layer(h, group.empty() ? nullptr : id.c_str(), &viewport, &ink,
+                                            &logical, &err)) {
         std::string msg = err ? err->message : "cannot be measured";
         if (err) g_error_free(err);
         FailAt(at, field, fmt::format("art \"{}\": {}", ref, msg));
@@ -192,7 +196,8 @@ const SpriteData& SpriteLibrary::Find(std::string_view reference, const DataNode
     }
     float pivot[2];
     glm::vec2 p = origin;
-    if (ParseFloats(ElementAttribute(text, group, "data-pivot"), pivot, 2) == 2) p = origin + glm::vec2(pivot[0], pivot[1]);
+    if (ParseFloats(ElementAttribute(text, group, "data-pivot"), pivot, 2) == 2)
+        p = origin + glm::vec2(pivot[0], pivot[1]);
     if (!data->empty)
         data->pivot = {(p.x - data->ink.x) / data->ink.z, 1 - (p.y - data->ink.y) / data->ink.w};
     float border[4];
@@ -214,7 +219,8 @@ void SpriteLibrary::Request(const SpriteData& sprite, float pixelsPerUnit) {
     s.asked = step;
     {
         std::lock_guard lock(mutex);
-        jobs.push_back({&sprite, sprite.file, sprite.group, sprite.ink, sprite.document, step, sprite.border == glm::vec4(0)});
+        jobs.push_back({&sprite, sprite.file, sprite.group, sprite.ink, sprite.document, step,
+                        sprite.border == glm::vec4(0)});
         if (!worker.joinable()) worker = std::thread([this] { Work(); });
     }
     wake.notify_one();
@@ -245,10 +251,12 @@ void SpriteLibrary::Work() {
         if (h) {
             double s = job.pixelsPerUnit / 100.0;  // pixels per art unit
             double drawW = job.ink.z * s, drawH = job.ink.w * s;
-            int w = static_cast<int>(std::ceil(drawW)) + 2 * Pad, hgt = static_cast<int>(std::ceil(drawH)) + 2 * Pad;
+            int w = static_cast<int>(std::ceil(drawW)) + 2 * Pad,
+                hgt = static_cast<int>(std::ceil(drawH)) + 2 * Pad;
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, hgt);
             cairo_t* cr = cairo_create(surface);
-            RsvgRectangle viewport{-job.ink.x * s + Pad, -job.ink.y * s + Pad, job.document.x * s, job.document.y * s};
+            RsvgRectangle viewport{-job.ink.x * s + Pad, -job.ink.y * s + Pad, job.document.x * s,
+                                   job.document.y * s};
             std::string id = job.group.empty() ? "" : "#" + job.group;
             GError* err = nullptr;
             if (!rsvg_handle_render_layer(h, cr, job.group.empty() ? nullptr : id.c_str(), &viewport, &err)) {

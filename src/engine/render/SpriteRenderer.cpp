@@ -40,8 +40,8 @@ glm::vec4 SpriteRenderer::Rectangle() const {
     return {lo.x, lo.y, lo.x + s.x, lo.y + s.y};
 }
 
-void SpriteRenderer::Quad(DrawList& list, const SortKey& key, const Texture* texture, glm::vec4 r, glm::vec4 uv,
-                          std::uint32_t c) const {
+void SpriteRenderer::Quad(DrawList& list, const SortKey& key, const Texture* texture, glm::vec4 r,
+                          glm::vec4 uv, std::uint32_t c) const {
     const glm::mat4& m = object().LocalToWorld();
     float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
     auto at = [&](float x, float y) { return glm::vec3(m * glm::vec4(x * fx, y * fy, 0, 1)); };
@@ -74,8 +74,9 @@ void SpriteRenderer::Collect(DrawList& list, const Camera& camera) {
     const glm::vec4 area = Rectangle();
     // Converts a rectangle of the sprite's own coordinates into its uv rectangle.
     auto uvOf = [&](glm::vec4 src) {
-        return glm::vec4(MapUv(src.x, drawn.x, drawn.z, uv.x, uv.z), MapUv(src.w, drawn.y, drawn.w, uv.w, uv.y),
-                         MapUv(src.z, drawn.x, drawn.z, uv.x, uv.z), MapUv(src.y, drawn.y, drawn.w, uv.w, uv.y));
+        return glm::vec4(
+            MapUv(src.x, drawn.x, drawn.z, uv.x, uv.z), MapUv(src.w, drawn.y, drawn.w, uv.w, uv.y),
+            MapUv(src.z, drawn.x, drawn.z, uv.x, uv.z), MapUv(src.y, drawn.y, drawn.w, uv.w, uv.y));
     };
 
     if (drawMode == SpriteDrawMode::Sliced) {
@@ -109,7 +110,8 @@ void SpriteRenderer::Collect(DrawList& list, const Camera& camera) {
             glm::vec4 cut{std::max(cell.x, area.x), std::max(cell.y, area.y), std::min(cell.z, area.z),
                           std::min(cell.w, area.w)};
             if (cut.z <= cut.x || cut.w <= cut.y) continue;
-            glm::vec4 src{cut.x - tx + ownLo.x, cut.y - ty + ownLo.y, cut.z - tx + ownLo.x, cut.w - ty + ownLo.y};
+            glm::vec4 src{cut.x - tx + ownLo.x, cut.y - ty + ownLo.y, cut.z - tx + ownLo.x,
+                          cut.w - ty + ownLo.y};
             Quad(list, key, texture, cut, uvOf(src), c);
         }
 }

@@ -34,7 +34,8 @@ void Texture::Write(int x, int y, int w, int h, const std::uint8_t* rgba, int st
     if (dirty.x1 <= dirty.x0 || dirty.y1 <= dirty.y0) {
         dirty = {x0, y0, x1, y1};
     } else {
-        dirty = {std::min(dirty.x0, x0), std::min(dirty.y0, y0), std::max(dirty.x1, x1), std::max(dirty.y1, y1)};
+        dirty = {std::min(dirty.x0, x0), std::min(dirty.y0, y0), std::max(dirty.x1, x1),
+                 std::max(dirty.y1, y1)};
     }
     ++version;
 }

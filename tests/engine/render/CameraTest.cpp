@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
-#include "engine/scene/Object.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/scene/Object.h"
 
 using namespace Engine;
 
@@ -98,9 +98,9 @@ TEST_F(CameraTest, MainIsTheTaggedOneElseTheFirst) {
 TEST_F(CameraTest, CullsWhatLiesOutsideItsView) {
     Screen::SetSize(1280, 720);
     Camera& cam = MakeCamera({0, 0, -34});
-    EXPECT_TRUE(cam.SeesBounds({15, -1, 0}, {17, 1, 0}));     // straddles the right edge (16.2)
+    EXPECT_TRUE(cam.SeesBounds({15, -1, 0}, {17, 1, 0}));  // straddles the right edge (16.2)
     EXPECT_FALSE(cam.SeesBounds({16.5f, -1, 0}, {18, 1, 0}));
-    EXPECT_TRUE(cam.SeesBounds({20, -1, 20}, {21, 1, 20}));   // farther back, the view is wider
+    EXPECT_TRUE(cam.SeesBounds({20, -1, 20}, {21, 1, 20}));    // farther back, the view is wider
     EXPECT_FALSE(cam.SeesBounds({-1, -1, -40}, {1, 1, -35}));  // behind the camera
 }
 

@@ -3,9 +3,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Draw.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RenderFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/RenderFixture.h"
 
 using namespace Engine;
 
@@ -19,7 +19,8 @@ public:
     void Collect(DrawList& list, const Camera&) override {
         glm::vec3 p = object().Position();
         const glm::vec3 c[4] = {p, p + glm::vec3(1, 0, 0), p + glm::vec3(1, 1, 0), p + glm::vec3(0, 1, 0)};
-        list.AddQuad(Key(), texture, c, {0, 0, 1, 1}, static_cast<std::uint32_t>(id), material.Get(), &properties);
+        list.AddQuad(Key(), texture, c, {0, 0, 1, 1}, static_cast<std::uint32_t>(id), material.Get(),
+                     &properties);
     }
     std::pair<glm::vec3, glm::vec3> Bounds() const override {
         return {object().Position(), object().Position() + glm::vec3(1, 1, 0)};
@@ -55,10 +56,10 @@ protected:
 
 TEST_F(DrawOrderTest, LayerThenOrderThenFartherFirstThenSubmission) {
     Add(1, 0, 0);
-    Add(2, 0, 0, 5);   // farther: before 1
-    Add(3, -1, 9);     // a lower layer beats any order
+    Add(2, 0, 0, 5);  // farther: before 1
+    Add(3, -1, 9);    // a lower layer beats any order
     Add(4, 0, -2);
-    Add(5, 0, 0);      // ties with 1: enabled later, drawn later
+    Add(5, 0, 0);  // ties with 1: enabled later, drawn later
     Add(6, 1, -100);
     EXPECT_EQ(Order(), (std::vector<int>{3, 4, 2, 1, 5, 6}));
 }
@@ -106,25 +107,35 @@ TEST_F(DrawOrderTest, BatchesConsecutiveDrawingThatSharesTextureMaterialValuesAn
         int calls;
     };
     const Case cases[] = {
-        {"one texture", [&](DrawList& l) { for (int i = 0; i < 100; ++i) l.AddQuad({}, &a, quad, {0, 0, 1, 1}, ~0u); }, 1},
+        {"one texture",
+         [&](DrawList& l) {
+             for (int i = 0; i < 100; ++i) l.AddQuad({}, &a, quad, {0, 0, 1, 1}, ~0u);
+         },
+         1},
         {"two textures alternating",
-         [&](DrawList& l) { for (int i = 0; i < 10; ++i) l.AddQuad({}, i % 2 ? &b : &a, quad, {0, 0, 1, 1}, ~0u); }, 10},
+         [&](DrawList& l) {
+             for (int i = 0; i < 10; ++i) l.AddQuad({}, i % 2 ? &b : &a, quad, {0, 0, 1, 1}, ~0u);
+         },
+         10},
         {"two textures sorted apart",
          [&](DrawList& l) {
              for (int i = 0; i < 10; ++i) l.AddQuad({0, i % 2}, i % 2 ? &b : &a, quad, {0, 0, 1, 1}, ~0u);
-         }, 2},
+         },
+         2},
         {"a material between",
          [&](DrawList& l) {
              l.AddQuad({}, &a, quad, {0, 0, 1, 1}, ~0u);
              l.AddQuad({}, &a, quad, {0, 0, 1, 1}, ~0u, &additive);
              l.AddQuad({}, &a, quad, {0, 0, 1, 1}, ~0u);
-         }, 3},
+         },
+         3},
         {"equal values join, others do not",
          [&](DrawList& l) {
              l.AddQuad({}, &a, quad, {0, 0, 1, 1}, ~0u, nullptr, &flash);
              l.AddQuad({}, &a, quad, {0, 0, 1, 1}, ~0u, nullptr, &flashToo);
              l.AddQuad({}, &a, quad, {0, 0, 1, 1}, ~0u, nullptr, &other);
-         }, 2},
+         },
+         2},
         {"a clip",
          [&](DrawList& l) {
              l.AddQuad({}, &a, quad, {0, 0, 1, 1}, ~0u);
@@ -133,7 +144,8 @@ TEST_F(DrawOrderTest, BatchesConsecutiveDrawingThatSharesTextureMaterialValuesAn
              l.AddQuad({}, &a, quad, {0, 0, 1, 1}, ~0u);
              l.PopClip();
              l.AddQuad({}, &a, quad, {0, 0, 1, 1}, ~0u);
-         }, 3},
+         },
+         3},
     };
     GpuDevice& gpu = *GpuDevice::Get();
     gpu.BindOffscreen(1, 64, 64);

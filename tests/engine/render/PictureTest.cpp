@@ -6,9 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderFixture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/RenderFixture.h"
 
 using namespace Engine;
 
@@ -144,6 +144,8 @@ TEST_F(PictureTest, ARequestedResolutionOnlyChangesTheSceneSize) {
     ASSERT_TRUE(Graphics::Get().RenderFrame(frame, false));
     EXPECT_EQ(frame.width, 320);
     ExpectColor(frame.At(300, 170), 0x1B2A49, "stretched to the whole screen");
+    // The software driver reports no graphics memory: that counts as plenty.
+    EXPECT_EQ(Screen::GraphicsMemoryMB(), 8192);
 }
 
 TEST_F(PictureTest, TheDebugLayerDrawsOnlyWhenSwitchedOn) {

@@ -17,10 +17,10 @@ protected:
     static bool NoGl(std::string& why) { return !Engine::Graphics::EnsureContext(&why); }
 };
 
-#define REQUIRE_GL()                                   \
-    do {                                               \
-        std::string whyNoGl;                           \
-        if (NoGl(whyNoGl)) GTEST_SKIP() << whyNoGl;    \
+#define REQUIRE_GL()                                \
+    do {                                            \
+        std::string whyNoGl;                        \
+        if (NoGl(whyNoGl)) GTEST_SKIP() << whyNoGl; \
     } while (false)
 
 }  // namespace EngineTest

@@ -2,10 +2,10 @@
 // arrive only once their art is ready when there is a window.
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderFixture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/RenderFixture.h"
 
 using namespace Engine;
 
@@ -18,9 +18,9 @@ TEST_F(SpriteTest, SizeAndPivotComeFromTheArt) {
         const char* reference;
         glm::vec2 size, pivot;
     };
-    for (Case c : {Case{"test/figure#body", {1, 1.5f}, {0.5f, 0}},                      // stands on the origin
-                   Case{"test/figure#flag", {0.6f, 0.4f}, {0, -1}},                      // its own data-pivot
-                   Case{"test/figure", {3.1f, 1.8f}, {150.0f / 310, 0}},                 // the whole file's ink
+    for (Case c : {Case{"test/figure#body", {1, 1.5f}, {0.5f, 0}},        // stands on the origin
+                   Case{"test/figure#flag", {0.6f, 0.4f}, {0, -1}},       // its own data-pivot
+                   Case{"test/figure", {3.1f, 1.8f}, {150.0f / 310, 0}},  // the whole file's ink
                    Case{"test/sea", {32, 6}, {0.5f, 1}}}) {
         SCOPED_TRACE(c.reference);
         Sprite s(c.reference);
@@ -66,7 +66,8 @@ TEST_F(SpriteTest, RasterisesInTheBackgroundTrimmedAndPacked) {
     ASSERT_EQ(ghost.CurrentTexture(), body.CurrentTexture());
     const Texture& page = *body.CurrentTexture();
     glm::vec4 uv = body.UvRect();
-    int x = static_cast<int>((uv.x + uv.z) / 2 * page.Width()), y = static_cast<int>((uv.y + uv.w) / 2 * page.Height());
+    int x = static_cast<int>((uv.x + uv.z) / 2 * page.Width()),
+        y = static_cast<int>((uv.y + uv.w) / 2 * page.Height());
     const std::uint8_t* px = page.Pixels().data() + (static_cast<std::size_t>(y) * page.Width() + x) * 4;
     EXPECT_EQ(px[0], 0xFF);
     EXPECT_EQ(px[1], 0x8A);
