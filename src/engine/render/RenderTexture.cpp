@@ -11,6 +11,9 @@ RenderTexture::RenderTexture(int w, int h) : Texture(0, 0) {
     Resize(w, h);
 }
 
+// Its framebuffer goes with it, which the texture's own destructor could no longer reach.
+RenderTexture::~RenderTexture() { Detail::ForgetGpuCopy(*this); }
+
 void RenderTexture::Describe(Fields& fields) {
     fields.Optional("width", sizeX);
     fields.Optional("height", sizeY);

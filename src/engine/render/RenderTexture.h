@@ -17,6 +17,7 @@ class RenderTexture : public DataAsset, public Texture {
 public:
     RenderTexture() : Texture(0, 0) { isRenderTarget = true; }
     RenderTexture(int width, int height);
+    ~RenderTexture() override;
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
 

@@ -10,6 +10,9 @@ Detail::TextureForgetter forgetter = nullptr;
 
 namespace Detail {
 void SetTextureForgetter(TextureForgetter f) { forgetter = f; }
+void ForgetGpuCopy(Texture& t) {
+    if (forgetter && t.glName) forgetter(t);
+}
 }  // namespace Detail
 
 Texture::Texture(int w, int h) : width(std::max(w, 0)), height(std::max(h, 0)) {
@@ -17,9 +20,7 @@ Texture::Texture(int w, int h) : width(std::max(w, 0)), height(std::max(h, 0)) {
     dirty = {0, 0, width, height};
 }
 
-Texture::~Texture() {
-    if (forgetter && glName) forgetter(*this);
-}
+Texture::~Texture() { Detail::ForgetGpuCopy(*this); }
 
 void Texture::Write(int x, int y, int w, int h, const std::uint8_t* rgba, int strideBytes) {
     // Clipped to the texture: a caller's off-by-one must not write past the pixels.

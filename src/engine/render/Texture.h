@@ -52,6 +52,8 @@ namespace Detail {
 /// Called by every texture's destructor, so that the GL back end can free its name.
 using TextureForgetter = void (*)(Texture&);
 void SetTextureForgetter(TextureForgetter f);
+/// Frees the GL copy of a texture now (a derived texture's destructor, while it is still whole).
+void ForgetGpuCopy(Texture& texture);
 }  // namespace Detail
 
 }  // namespace Engine
