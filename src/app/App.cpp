@@ -14,6 +14,7 @@
 #include "engine/device/Files.h"
 #include "engine/device/Log.h"
 #include "engine/device/Prefs.h"
+#include "engine/device/Screen.h"
 #include "engine/device/StateReporters.h"
 #include "engine/input/Input.h"
 
@@ -55,6 +56,7 @@ App::App(AppOptions opts) : options(std::move(opts)) {
     ro.localNow = options.localNow;
     ro.headless = options.headless;
     runtime = std::make_unique<Engine::Runtime>(ro);
+    if (options.headless) Engine::Screen::SetSize(options.size.x, options.size.y);  // the window sets its own
     Engine::StateReporters::Get().Add(ReportMachines);
     Engine::Log::Info("Nomki Kiro {} on {}; data in {}; content in {}", Engine::Application::Version(),
                       options.headless ? "no window" : "a window", Engine::Files::DataFolder(),

@@ -1,6 +1,10 @@
 #include "app/Program.h"
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -8,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "engine/assets/DataNode.h"
 #include "engine/device/Log.h"
+#include "engine/device/Window.h"
 
 namespace Kiro {
 namespace {
@@ -24,11 +29,47 @@ void CatchQuitSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// Opens the window, starts the scene and runs frames in real time until something asks to quit.
-int RunWindowed(App& app) {
-    (void)app;
-    fmt::print(stderr, "nomki-kiro: the window is not available yet\n");
-    return 1;
+// Opens the window, starts the scene and runs frames in real time until something asks to quit: the
+// window's close, SIGINT or SIGTERM, or the game itself. The window outlives the runtime, so that the
+// scene's graphics are freed while their context still exists.
+int RunWindowed(const ProgramOptions& options) {
+    std::unique_ptr<Engine::Window> window;
+    App app(options.app);
+    Engine::WindowOptions wo;
+    wo.width = options.app.size.x;
+    wo.height = options.app.size.y;
+    wo.fullScreen = options.app.fullscreen;
+    wo.touchScreen = options.app.touch;
+    std::string error;
+    window = Engine::Window::Open(wo, error);
+    if (!window) {
+        const char* x = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        bool noDisplay = (!x || !*x) && (!wayland || !*wayland);
+        fmt::print(stderr, "nomki-kiro: cannot open the window: {}{}\n", error,
+                   noDisplay ? " (no display: DISPLAY is not set)" : "");
+        return 1;
+    }
+    app.Start();
+    auto& runtime = app.GetRuntime();
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!runtime.QuitRequested()) {
+        if (signalled) {
+            Engine::Log::Info("quit on a signal");
+            runtime.RequestQuit();
+            break;
+        }
+        window->PumpEvents();
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        runtime.Frame(dt);  // waits for the screen's refresh when it presents
+        // Hidden or without focus a window may not wait for its refresh: do not spin.
+        if (runtime.IsPaused()) std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+    app.Quit();
+    return 0;
 }
 
 }  // namespace
@@ -45,8 +86,7 @@ int RunProgram(int argc, char** argv) {
     try {
         options.app.assetRoot = FindAssetFolder();
         options.app.headless = false;
-        App app(options.app);
-        return RunWindowed(app);
+        return RunWindowed(options);
     } catch (const AppError& e) {
         fmt::print(stderr, "nomki-kiro: {}\n", e.what());
     } catch (const Engine::ContentError& e) {

@@ -38,8 +38,8 @@ public:
             auto eq = kv.find('=');
             if (eq != std::string::npos) vars[kv.substr(0, eq)] = kv.substr(eq + 1);
         }
-        // The sanitiser's leak report would speak of the graphics driver, not of the game.
-        vars["ASAN_OPTIONS"] = "detect_leaks=0";
+        // Leaks are checked in the programs too, less what the system's libraries keep.
+        vars["LSAN_OPTIONS"] = "suppressions=" KIRO_TEST_DIR "/app/leaks.supp";
         for (auto& [k, v] : env) {
             if (v.empty())
                 vars.erase(k);

@@ -11,6 +11,8 @@
 #include "engine/device/Log.h"
 #include "engine/device/StateReporters.h"
 #include "engine/input/Input.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/Graphics.h"
 #include "playtest/SceneText.h"
 #include "playtest/Target.h"
 
@@ -19,8 +21,8 @@ namespace {
 
 // Commands that need parts of the game or engine that are not there yet.
 const std::set<std::string, std::less<>>& NotAvailableYet() {
-    static const std::set<std::string, std::less<>> names = {"click",  "texts",  "expect-text", "screenshot",
-                                                             "gizmos", "record", "autoplay",    "monkey"};
+    static const std::set<std::string, std::less<>> names = {"click",  "texts",    "expect-text",
+                                                             "record", "autoplay", "monkey"};
     return names;
 }
 
@@ -101,11 +103,17 @@ std::string Player::Stats() {
         p999 = sorted[std::min(at, sorted.size() - 1)];
     }
     auto& scene = app->GetRuntime().GetScene();
+    // Of the last frame drawn: nothing is drawn without a screenshot.
+    std::string drawCalls = "null", overdraw = "null";
+    if (auto* graphics = Engine::Graphics::GetOrNull(); graphics && drewFrame) {
+        drawCalls = std::to_string(graphics->LastFrameStats().drawCalls);
+        overdraw = fmt::format("{:.3f}", graphics->LastFrameStats().overdraw);
+    }
     std::string line = fmt::format(
         R"({{"frames":{},"meanMs":{:.4f},"p999Ms":{:.4f},"maxMs":{:.4f},"objects":{},"rssMiB":{:.1f},)"
-        R"("stateHash":"{:016x}","drawCalls":null,"overdraw":null}})",
+        R"("stateHash":"{:016x}","drawCalls":{},"overdraw":{}}})",
         frameMs.size(), frameMs.empty() ? 0.0 : sum / static_cast<double>(frameMs.size()), p999, max,
-        scene.ObjectCount(), Engine::Application::ResidentMiB(), StateHash(scene));
+        scene.ObjectCount(), Engine::Application::ResidentMiB(), StateHash(scene), drawCalls, overdraw);
     frameMs.clear();
     return line;
 }
@@ -158,6 +166,7 @@ std::string Player::Execute(const Command& c) {
         auto now = Engine::Time::LocalNow();
         app.reset();  // quits in the ordinary way
         StartGame(now);
+        drewFrame = false;
     } else if (name == "spawn") {
         Engine::Placement at;
         at.parent = app->SceneRoot();
@@ -182,6 +191,12 @@ std::string Player::Execute(const Command& c) {
         auto text = TreeText(runtime.GetScene());
         if (!text.empty() && text.back() == '\n') text.pop_back();
         Print(text);
+    } else if (name == "screenshot") {
+        if (!Engine::Graphics::Get().Screenshot(c.Text(0)))
+            return fmt::format("no picture was written to {}", c.Text(0));
+        drewFrame = true;
+    } else if (name == "gizmos") {
+        Engine::DebugDraw::SetEnabled(c.Text(0) == "on");
     } else if (name == "stats") {
         Print(Stats());
     } else {

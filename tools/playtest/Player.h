@@ -69,6 +69,7 @@ private:
     int errorCount = 0;
     std::string firstError;
     bool gameQuit = false;
+    bool drewFrame = false;
     glm::vec2 pointer{0};
     std::vector<double> frameMs;
 };

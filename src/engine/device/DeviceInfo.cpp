@@ -12,12 +12,10 @@
 #include <fmt/format.h>
 
 #include "engine/device/Prefs.h"
+#include "engine/device/Screen.h"
 
 namespace Engine::DeviceInfo {
 namespace {
-
-constexpr int PlentyOfMemoryMB = 4096;
-constexpr GLenum GpuMemoryTotalNVX = 0x9048;  // GL_NVX_gpu_memory_info, in KiB
 
 // The first "key : value" line of /proc/cpuinfo with that key.
 std::string CpuInfo(std::string_view key) {
@@ -40,7 +38,6 @@ struct Graphics {
     bool known = false;
     std::string name = "none (no window)";
     std::string type = "none";
-    int memoryMB = PlentyOfMemoryMB;
     int shaderLevel = 30;
 };
 
@@ -63,11 +60,6 @@ const Graphics& QueryGraphics() {
         int major = 0, minor = 0;
         if (std::sscanf(glsl.c_str() + digit, "%d.%d", &major, &minor) == 2)
             g.shaderLevel = major * 10 + minor / 10;
-    }
-    if (text(GL_EXTENSIONS).find("GL_NVX_gpu_memory_info") != std::string::npos) {
-        GLint kib = 0;
-        glGetIntegerv(GpuMemoryTotalNVX, &kib);
-        if (kib > 0) g.memoryMB = kib / 1024;
     }
     return g;
 }
@@ -95,7 +87,7 @@ std::string ProcessorType() {
 
 std::string GraphicsDeviceName() { return QueryGraphics().name; }
 std::string GraphicsDeviceType() { return QueryGraphics().type; }
-int GraphicsMemoryMB() { return QueryGraphics().memoryMB; }
+int GraphicsMemoryMB() { return Screen::GraphicsMemoryMB(); }
 int GraphicsShaderLevel() { return QueryGraphics().shaderLevel; }
 bool GraphicsMultiThreaded() { return false; }
 

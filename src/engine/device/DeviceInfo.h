@@ -1,7 +1,7 @@
 #pragma once
 // What the game may tell about the machine it runs on: the support mail lists it and the start-up
 // logs it. The graphics values come from the window's GL context once there is one; without a window
-// they say so. Memory that the driver does not report counts as plenty (4096 MB).
+// they say so. Memory that the driver does not report counts as plenty (see Screen::GraphicsMemoryMB).
 
 #include <string>
 
