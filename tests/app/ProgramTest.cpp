@@ -254,6 +254,14 @@ TEST_F(ProgramTest, UnderAVirtualDisplayTheGameShowsAWindowAndQuitsOnSigterm) {
     std::ifstream log(data / "log.txt");
     std::string text{std::istreambuf_iterator<char>(log), {}};
     EXPECT_TRUE(Contains(text, "quit")) << text;
+
+    Process broken({Game, "--data-dir", data.string()}, {{"DISPLAY", x.display},
+                                                         {"SDL_VIDEODRIVER", "x11"},
+                                                         {"SDL_AUDIODRIVER", "dummy"},
+                                                         {"NOMKI_KIRO_ASSETS", KIRO_TEST_DIR "/app/broken"}});
+    EXPECT_EQ(broken.Wait(30), 1);
+    EXPECT_TRUE(Contains(broken.Err(), "faulty content: ")) << broken.Err();
+    EXPECT_TRUE(Contains(broken.Err(), "scene.yaml:4: speed: is not a field here")) << broken.Err();
 }
 
 }  // namespace
