@@ -392,7 +392,10 @@ void Mixer::Apply(const Command& c) {
         v.paused = c.paused;
         v.group = c.group >= 0 && c.group < static_cast<int>(groups.size()) ? c.group : 0;
         v.gain = v.target = std::max(0.0f, c.volume);
-        v.fade = v.position > 0 || v.paused ? 0.0f : 1.0f;
+        // Starting anywhere but in silence (a jump into the clip, a loop that begins mid-sound) fades in.
+        auto first = static_cast<std::size_t>(v.position) * static_cast<std::size_t>(v.channels);
+        bool loud = first < c.clip->Samples().size() && std::abs(v.data[first]) > 1e-3f;
+        v.fade = v.position > 0 || v.paused || loud ? 0.0f : 1.0f;
         return;
     }
     if (!v.active || v.generation != c.generation) return;

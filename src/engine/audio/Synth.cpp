@@ -224,15 +224,19 @@ void AddAt(std::vector<float>& into, const std::vector<float>& part, std::size_t
     }
 }
 
-/// An echo over one channel. Looped, it runs round twice and keeps the second pass, so that the echoes
-/// of the end sound over the start.
+/// An echo over one channel. Looped, it runs round until the echoes of earlier rounds have died away and
+/// keeps the last round, so that the echoes of the end sound over the start.
 void ApplyDelay(float* samples, std::size_t frames, int stride, const Delay& d, bool loop) {
     std::size_t lag = std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(d.time * Rate)));
     std::vector<float> line(lag, 0.0f);
     std::size_t index = 0;
     std::vector<float> dry(frames);
     for (std::size_t i = 0; i < frames; ++i) dry[i] = samples[i * stride];
-    int passes = loop ? 2 : 1;
+    int passes = 1;
+    if (loop) {
+        double ringing = d.feedback > 0.001f ? d.time * std::log(1e-6) / std::log(d.feedback) : d.time;
+        passes = 1 + static_cast<int>(std::ceil(ringing * Rate / static_cast<double>(frames)));
+    }
     for (int pass = 0; pass < passes; ++pass)
         for (std::size_t i = 0; i < frames; ++i) {
             float delayed = line[index];
