@@ -36,6 +36,12 @@ ClipLibrary::~ClipLibrary() {
     {
         std::lock_guard lock(jobsMutex);
         stopping = true;
+        for (auto& job : jobs) {  // nothing may wait for these any more
+            std::lock_guard entry(job->mutex);
+            job->done = true;
+            job->error = "the game closed first";
+            job->doneSignal.notify_all();
+        }
         jobs.clear();
     }
     jobsReady.notify_all();
