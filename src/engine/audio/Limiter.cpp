@@ -16,10 +16,15 @@ Limiter::Limiter(float ceilingDb, float releaseSeconds)
 void Limiter::Process(float& left, float& right) {
     float peak = std::max(std::abs(left), std::abs(right));
     float need = peak > ceiling ? ceiling / peak : 1.0f;
+    float leaving = required[static_cast<std::size_t>(index)];
     required[static_cast<std::size_t>(index)] = need;
-    // The lowest gain needed anywhere in the window (64 compares: cheaper than bookkeeping at this size).
-    float lowest = 1;
-    for (float r : required) lowest = std::min(lowest, r);
+    // The lowest gain needed anywhere in the window, looked for again only when the lowest one leaves it.
+    if (need <= lowest) {
+        lowest = need;
+    } else if (leaving <= lowest && lowest < 1) {
+        lowest = 1;
+        for (float r : required) lowest = std::min(lowest, r);
+    }
     held = lowest < held ? lowest : held + (lowest - held) * release;
     // Averaged over the window, the gain is at or below what each frame inside it needs, and it moves
     // without steps.

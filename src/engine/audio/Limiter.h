@@ -23,6 +23,7 @@ private:
     std::array<float, Lookahead> required{};  // the gain each frame in the window needs
     std::array<float, Lookahead> smoothed{};
     double smoothedSum = Lookahead;
+    float lowest = 1;  // of `required`
     float held = 1;
     int index = 0;
     int sinceRecount = 0;

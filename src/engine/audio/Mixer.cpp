@@ -442,24 +442,57 @@ void Mixer::MixVoice(MixerVoice& v, int frames) {
     float* buffer = groups[static_cast<std::size_t>(v.group)].buffer.data();
     auto slot = static_cast<std::size_t>(&v - voices.data());
     const double length = static_cast<double>(v.frames);
-    for (int i = 0; i < frames; ++i) {
+    auto end = [&] {
+        v.active = false;
+        ended[slot].store(v.generation, std::memory_order_release);
+    };
+    int i = 0;
+    while (i < frames) {
+        if (v.position >= length) {
+            if (!v.loop) {
+                end();
+                break;
+            }
+            v.position = std::fmod(v.position, length);
+        }
+        bool steady = v.fade == 1 && !v.paused && !v.stopping && v.gain == v.target;
+        // Frames that read only inside the clip, so need neither the wrap nor the end.
+        double room = (length - 1 - v.position) / v.rate;
+        int run = steady && room >= 1 ? static_cast<int>(std::min<double>(frames - i, std::floor(room))) : 0;
+        if (run > 0) {
+            const float g = v.gain;
+            const float* d = v.data;
+            double pos = v.position;
+            if (v.channels == 1) {
+                for (int k = i; k < i + run; ++k) {
+                    auto i0 = static_cast<std::size_t>(pos);
+                    float frac = static_cast<float>(pos - static_cast<double>(i0));
+                    float s = (d[i0] + (d[i0 + 1] - d[i0]) * frac) * g;
+                    buffer[2 * k] += s;
+                    buffer[2 * k + 1] += s;
+                    pos += v.rate;
+                }
+            } else {
+                for (int k = i; k < i + run; ++k) {
+                    auto i0 = static_cast<std::size_t>(pos);
+                    float frac = static_cast<float>(pos - static_cast<double>(i0));
+                    const float* a = d + 2 * i0;
+                    buffer[2 * k] += (a[0] + (a[2] - a[0]) * frac) * g;
+                    buffer[2 * k + 1] += (a[1] + (a[3] - a[1]) * frac) * g;
+                    pos += v.rate;
+                }
+            }
+            v.position = pos;
+            i += run;
+            continue;
+        }
+        // One frame the careful way: fading, gliding to a new volume, or at the clip's end.
         float fadeTarget = v.paused || v.stopping ? 0.0f : 1.0f;
         if (v.fade < fadeTarget) v.fade = std::min(fadeTarget, v.fade + DeclickStep);
         else if (v.fade > fadeTarget) v.fade = std::max(fadeTarget, v.fade - DeclickStep);
         if (v.fade <= 0 && (v.stopping || v.paused)) {
-            if (v.stopping) {
-                v.active = false;
-                ended[slot].store(v.generation, std::memory_order_release);
-            }
+            if (v.stopping) end();
             break;
-        }
-        if (v.position >= length) {
-            if (!v.loop) {
-                v.active = false;
-                ended[slot].store(v.generation, std::memory_order_release);
-                break;
-            }
-            v.position = std::fmod(v.position, length);
         }
         auto i0 = static_cast<std::size_t>(v.position);
         float frac = static_cast<float>(v.position - static_cast<double>(i0));
@@ -468,19 +501,16 @@ void Mixer::MixVoice(MixerVoice& v, int frames) {
         if (past) i1 = 0;
         float weight = past && !v.loop ? 0.0f : 1.0f;  // a clip that ends is silence after its end
         v.gain += (v.target - v.gain) * GainSmoothing;
+        if (std::abs(v.gain - v.target) < 1e-6f) v.gain = v.target;
         float g = v.gain * v.fade;
-        if (v.channels == 1) {
-            float a = v.data[i0], b = v.data[i1] * weight;
-            float s = (a + (b - a) * frac) * g;
-            buffer[2 * i] += s;
-            buffer[2 * i + 1] += s;
-        } else {
-            for (int c = 0; c < 2; ++c) {
-                float a = v.data[2 * i0 + c], b = v.data[2 * i1 + c] * weight;
-                buffer[2 * i + c] += (a + (b - a) * frac) * g;
-            }
+        for (int c = 0; c < 2; ++c) {
+            int ch = v.channels == 1 ? 0 : c;
+            float a = v.data[v.channels * i0 + static_cast<std::size_t>(ch)];
+            float b = v.data[v.channels * i1 + static_cast<std::size_t>(ch)] * weight;
+            buffer[2 * i + c] += (a + (b - a) * frac) * g;
         }
         v.position += v.rate;
+        ++i;
     }
     v.rendered = true;
     positions[slot].store(std::min(v.position, length), std::memory_order_relaxed);
@@ -491,21 +521,28 @@ void Mixer::ProcessGroup(MixerGroup& g, int frames) {
     for (int start = 0; start < frames; start += SubBlock) {
         int end = std::min(frames, start + SubBlock);
         g.UpdateFilters(false);
+        // A low-pass that is open, and a peak of 0 dB, are out of the way: skipped, and start afresh.
+        bool lowPass = g.lowPass && (g.wet > 0 || g.wetTarget > 0);
+        bool peak = g.peak && (g.peakDb != 0 || g.peakDbTarget != 0);
+        if (g.lowPass && !lowPass) g.lowPassFilter.Reset();
+        if (g.peak && !peak) g.peakFilter.Reset();
         for (int i = start; i < end; ++i) {
             float l = b[2 * i], r = b[2 * i + 1];
-            if (g.lowPass) {
+            if (lowPass) {
                 g.wet += (g.wetTarget - g.wet) * GainSmoothing;
                 if (std::abs(g.wet - g.wetTarget) < 1e-5f) g.wet = g.wetTarget;
                 float fl = g.lowPassFilter.Process(l, 0), fr = g.lowPassFilter.Process(r, 1);
                 l += (fl - l) * g.wet;
                 r += (fr - r) * g.wet;
             }
-            if (g.peak) {
+            if (peak) {
                 l = g.peakFilter.Process(l, 0);
                 r = g.peakFilter.Process(r, 1);
             }
-            g.gain += (g.gainTarget - g.gain) * GainSmoothing;
-            if (std::abs(g.gain - g.gainTarget) < 1e-6f) g.gain = g.gainTarget;
+            if (g.gain != g.gainTarget) {
+                g.gain += (g.gainTarget - g.gain) * GainSmoothing;
+                if (std::abs(g.gain - g.gainTarget) < 1e-6f) g.gain = g.gainTarget;
+            }
             b[2 * i] = l * g.gain;
             b[2 * i + 1] = r * g.gain;
         }
