@@ -40,7 +40,8 @@ const std::vector<std::pair<std::string, long long>>& EnumTable(std::string_view
     std::size_t start = 0;
     while (start <= list.size()) {
         auto comma = list.find(',', start);
-        auto part = TrimText(list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        auto part = TrimText(
+            list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (!part.empty()) {
             auto eq = part.find('=');
             std::string name(TrimText(part.substr(0, eq)));
@@ -68,6 +69,14 @@ std::string NumberText(double v) {
         return std::to_string(static_cast<long long>(v));
     return fmt::format("{}", v);
 }
+
+std::string RealText(float v) {
+    if (v == static_cast<float>(static_cast<long long>(v)) && std::abs(v) < 1e7f)
+        return std::to_string(static_cast<long long>(v));
+    return fmt::format("{}", v);
+}
+
+std::string RealText(double v) { return NumberText(v); }
 
 bool ParseNumber(std::string_view text, double& out) {
     text = TrimText(text);
@@ -164,7 +173,8 @@ public:
     FieldPointer result;
 
 protected:
-    void Field(std::string_view n, FieldKind, void* value, const FieldTraits& traits, bool readOnly) override {
+    void Field(std::string_view n, FieldKind, void* value, const FieldTraits& traits,
+               bool readOnly) override {
         if (result.found || n != name) return;
         result.found = true;
         result.traits = &traits;
@@ -179,6 +189,17 @@ protected:
 
 private:
     std::string_view name;
+};
+
+class SaveVisitor : public Fields {
+public:
+    DataNode map = DataNode::MakeMap(0, std::make_shared<const std::string>("saved"));
+
+protected:
+    void Field(std::string_view name, FieldKind kind, void* value, const FieldTraits& traits, bool) override {
+        if (kind == FieldKind::State || !traits.save) return;
+        map.Add(std::string(name), traits.save(value));
+    }
 };
 
 class ListVisitor : public Fields {
@@ -221,7 +242,37 @@ void RemapRecord(void* value, void (*describe)(void*, Fields&), const RemapConte
     describe(value, v);
 }
 
+DataNode SaveRecord(void* value, void (*describe)(void*, Fields&)) {
+    SaveVisitor v;
+    describe(value, v);
+    return std::move(v.map);
+}
+
+namespace {
+const std::shared_ptr<const std::string>& SavedFile() {
+    static const auto file = std::make_shared<const std::string>("saved");
+    return file;
+}
+}  // namespace
+
+DataNode SavedScalar(std::string text, bool quoted) {
+    return DataNode::MakeScalar(std::move(text), 0, SavedFile(), quoted);
+}
+DataNode SavedNull() { return DataNode::MakeNull(0, SavedFile()); }
+DataNode SavedList() { return DataNode::MakeList(0, SavedFile()); }
+DataNode SavedVector(const float* v, int n) {
+    DataNode list = SavedList();
+    for (int i = 0; i < n; ++i) list.Add(SavedScalar(NumberText(v[i]), false));
+    return list;
+}
+
 }  // namespace Detail
+
+DataNode SaveFields(Referable& target) {
+    Detail::SaveVisitor v;
+    target.Describe(v);
+    return std::move(v.map);
+}
 
 void LoadFields(Referable& target, const DataNode& map, LoadContext& ctx,
                 std::initializer_list<std::string_view> ignoredKeys, bool partial) {
