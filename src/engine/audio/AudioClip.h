@@ -16,16 +16,14 @@
 //           at: 0             # seconds from the start of the sound
 //           duration: 0.1     # seconds the note is held before its release (default: attack + decay)
 //           gain: 0           # dB
-//           envelope: {attack: 0.005, decay: 0, sustain: 1, release: 0.05}   # seconds; sustain is a level 0..1
-//           sweep: {to: B6, time: 0.08}      # glides the pitch to a note or hertz (or `by` semitones)
+//           envelope: {attack: 0.005, decay: 0, sustain: 1, release: 0.05}   # seconds; sustain is a level
+//           0..1 sweep: {to: B6, time: 0.08}      # glides the pitch to a note or hertz (or `by` semitones)
 //           filter: {type: lowpass, cutoff: 2000, to: 400, time: 0.3, resonance: 0.7}
 //                             # lowpass highpass bandpass; `to` and `time` sweep the cutoff
 //           duty: 0.5         # square: the share of each cycle spent high
-//           fm: {ratio: 3.5, index: 2}       # sine: modulated by a sine at ratio x pitch, fading with the envelope
-//           brightness: 0.5   # pluck: 0 dull .. 1 bright
-//           drive: 0          # dB pushed into a soft clipper (distortion)
-//           vibrato: {rate: 5, depth: 15}    # hertz, cents
-//           detune: 0         # cents
+//           fm: {ratio: 3.5, index: 2}       # sine: modulated by a sine at ratio x pitch, fading with the
+//           envelope brightness: 0.5   # pluck: 0 dull .. 1 bright drive: 0          # dB pushed into a soft
+//           clipper (distortion) vibrato: {rate: 5, depth: 15}    # hertz, cents detune: 0         # cents
 //
 // Music is instruments playing tracks of note patterns over a loop of whole bars:
 //

@@ -26,7 +26,8 @@ void AudioSource::Describe(Fields& fields) {
 int AudioSource::Group() const {
     int g = output.Index();
     if (g >= 0) return g;
-    Log::Warning("{}: the mixer has no group \"{}\"; it plays through the top group", DebugName(), output.Name());
+    Log::Warning("{}: the mixer has no group \"{}\"; it plays through the top group", DebugName(),
+                 output.Name());
     return 0;
 }
 
@@ -176,7 +177,8 @@ void AudioSource::SyncVoices() {
     Mixer* mixer = Mixer::CurrentOrNull();
     if (!mixer) return;
     std::erase_if(run.oneShots, [&](auto& o) { return !mixer->IsVoiceAlive(o.voice); });
-    if (run.sentVolume == volume && run.sentPitch == pitch && run.sentLoop == loop && run.sentMute == mute) return;
+    if (run.sentVolume == volume && run.sentPitch == pitch && run.sentLoop == loop && run.sentMute == mute)
+        return;
     run.sentVolume = volume, run.sentPitch = pitch, run.sentLoop = loop, run.sentMute = mute;
     mixer->SetVoice(run.voice, Gain(1), pitch, loop);
     for (auto& o : run.oneShots) mixer->SetVoice(o.voice, Gain(o.scale), pitch, false);

@@ -23,10 +23,18 @@ void Filter::Set(Mode mode, float cutoff, float q, float gainDb) {
     a2 = static_cast<float>(g * d1);
     a3 = static_cast<float>(g * g * d1);
     switch (mode) {
-        case Mode::LowPass: m0 = 0, m1 = 0, m2 = 1; break;
-        case Mode::HighPass: m0 = 1, m1 = static_cast<float>(-k), m2 = -1; break;
-        case Mode::BandPass: m0 = 0, m1 = static_cast<float>(k), m2 = 0; break;
-        case Mode::Peak: m0 = 1, m1 = static_cast<float>(k * (amp * amp - 1)), m2 = 0; break;
+        case Mode::LowPass:
+            m0 = 0, m1 = 0, m2 = 1;
+            break;
+        case Mode::HighPass:
+            m0 = 1, m1 = static_cast<float>(-k), m2 = -1;
+            break;
+        case Mode::BandPass:
+            m0 = 0, m1 = static_cast<float>(k), m2 = 0;
+            break;
+        case Mode::Peak:
+            m0 = 1, m1 = static_cast<float>(k * (amp * amp - 1)), m2 = 0;
+            break;
     }
 }
 

@@ -38,7 +38,8 @@ void Limiter::Process(float& left, float& right) {
     float gain = std::min(1.0f, static_cast<float>(smoothedSum / Lookahead));
     // The frame leaving is the one that came in Lookahead - 1 frames ago.
     int out = (index + 1) % Lookahead;
-    float l = delayLine[static_cast<std::size_t>(2 * out)], r = delayLine[static_cast<std::size_t>(2 * out + 1)];
+    float l = delayLine[static_cast<std::size_t>(2 * out)],
+          r = delayLine[static_cast<std::size_t>(2 * out + 1)];
     delayLine[static_cast<std::size_t>(2 * index)] = left;
     delayLine[static_cast<std::size_t>(2 * index + 1)] = right;
     index = out;

@@ -18,10 +18,10 @@
 namespace Engine {
 namespace Audio {
 
-constexpr int Chunk = 256;     // frames mixed at a time
-constexpr int SubBlock = 32;   // frames between filter coefficient updates
+constexpr int Chunk = 256;           // frames mixed at a time
+constexpr int SubBlock = 32;         // frames between filter coefficient updates
 constexpr float OpenCutOff = 20000;  // a low-pass at or above this is out of the way
-const float GainSmoothing = 1 - std::exp(-1.0f / (0.005f * SampleRate));             // per frame: 5 ms
+const float GainSmoothing = 1 - std::exp(-1.0f / (0.005f * SampleRate));              // per frame: 5 ms
 const float FilterSmoothing = 1 - std::exp(-float(SubBlock) / (0.02f * SampleRate));  // per block: 20 ms
 constexpr float DeclickStep = 1.0f / 240;  // 5 ms fades when a voice stops, pauses or jumps
 
@@ -72,7 +72,8 @@ struct MixerGroup {
                 peakDb = Approach(peakDb, peakDbTarget, false);
                 peakMoved = true;
             }
-            if (peakMoved) peakFilter.Set(Filter::Mode::Peak, centre, Filter::QFromOctaves(octaves, centre), peakDb);
+            if (peakMoved)
+                peakFilter.Set(Filter::Mode::Peak, centre, Filter::QFromOctaves(octaves, centre), peakDb);
         }
     }
     void Settle() {
@@ -85,8 +86,9 @@ struct MixerGroup {
     }
     /// One block's step towards a target; frequencies move evenly in pitch.
     static float Approach(float value, float target, bool logarithmic) {
-        float next = logarithmic ? std::exp(std::log(value) + (std::log(target) - std::log(value)) * FilterSmoothing)
-                                 : value + (target - value) * FilterSmoothing;
+        float next = logarithmic
+                         ? std::exp(std::log(value) + (std::log(target) - std::log(value)) * FilterSmoothing)
+                         : value + (target - value) * FilterSmoothing;
         float close = logarithmic ? std::abs(next / target - 1) : std::abs(next - target);
         return close < 1e-4f ? target : next;
     }
@@ -205,12 +207,24 @@ void Mixer::Configure(const MixerLayout& newLayout) {
         const MixerGroupLayout& g = layout.groups[static_cast<std::size_t>(p.group)];
         float v = 0;
         switch (p.property) {
-            case MixerProperty::Volume: v = g.volumeDb; break;
-            case MixerProperty::CutOff: v = g.cutoff; break;
-            case MixerProperty::Resonance: v = g.resonance; break;
-            case MixerProperty::Centre: v = g.centre; break;
-            case MixerProperty::Octaves: v = g.octaves; break;
-            case MixerProperty::Gain: v = g.gainDb; break;
+            case MixerProperty::Volume:
+                v = g.volumeDb;
+                break;
+            case MixerProperty::CutOff:
+                v = g.cutoff;
+                break;
+            case MixerProperty::Resonance:
+                v = g.resonance;
+                break;
+            case MixerProperty::Centre:
+                v = g.centre;
+                break;
+            case MixerProperty::Octaves:
+                v = g.octaves;
+                break;
+            case MixerProperty::Gain:
+                v = g.gainDb;
+                break;
         }
         parameterValues.push_back(v);
     }
@@ -218,7 +232,8 @@ void Mixer::Configure(const MixerLayout& newLayout) {
 }
 
 bool Mixer::SetFloat(std::string_view name, float value) {
-    auto it = std::find_if(layout.parameters.begin(), layout.parameters.end(), [&](auto& p) { return p.name == name; });
+    auto it = std::find_if(layout.parameters.begin(), layout.parameters.end(),
+                           [&](auto& p) { return p.name == name; });
     if (it == layout.parameters.end()) {
         Log::Warning("the mixer has no parameter \"{}\"", name);
         return false;
@@ -267,7 +282,8 @@ void Mixer::Tidy() {
 const Mixer::Slot* Mixer::Live(VoiceHandle v) const {
     if (v.slot >= slots.size()) return nullptr;
     const Slot& s = slots[v.slot];
-    if (!s.busy || s.generation != v.generation || ended[v.slot].load(std::memory_order_acquire) == v.generation)
+    if (!s.busy || s.generation != v.generation ||
+        ended[v.slot].load(std::memory_order_acquire) == v.generation)
         return nullptr;
     return &s;
 }
@@ -284,7 +300,9 @@ VoiceHandle Mixer::Play(ClipPtr clip, const VoiceStart& start) {
         }
     }
     if (found == ~0u) {
-        if (!warnedFull) Log::Warning("every one of the mixer's {} voices is busy: \"{}\" does not play", MaxVoices, clip->Name());
+        if (!warnedFull)
+            Log::Warning("every one of the mixer's {} voices is busy: \"{}\" does not play", MaxVoices,
+                         clip->Name());
         warnedFull = true;
         return {};
     }
@@ -366,15 +384,25 @@ void Mixer::Apply(const Command& c) {
         if (c.group < 0 || c.group >= static_cast<int>(groups.size())) return;
         MixerGroup& g = groups[static_cast<std::size_t>(c.group)];
         switch (c.property) {
-            case MixerProperty::Volume: g.gainTarget = DbToGain(c.value); break;
+            case MixerProperty::Volume:
+                g.gainTarget = DbToGain(c.value);
+                break;
             case MixerProperty::CutOff:
                 g.cutoffTarget = c.value;
                 g.wetTarget = c.value < OpenCutOff ? 1.0f : 0.0f;
                 break;
-            case MixerProperty::Resonance: g.resonanceTarget = c.value; break;
-            case MixerProperty::Centre: g.centreTarget = c.value; break;
-            case MixerProperty::Octaves: g.octavesTarget = c.value; break;
-            case MixerProperty::Gain: g.peakDbTarget = c.value; break;
+            case MixerProperty::Resonance:
+                g.resonanceTarget = c.value;
+                break;
+            case MixerProperty::Centre:
+                g.centreTarget = c.value;
+                break;
+            case MixerProperty::Octaves:
+                g.octavesTarget = c.value;
+                break;
+            case MixerProperty::Gain:
+                g.peakDbTarget = c.value;
+                break;
         }
         return;
     }
@@ -405,7 +433,9 @@ void Mixer::Apply(const Command& c) {
             v.rate = std::clamp(c.pitch, 0.01f, 16.0f);
             v.loop = c.loop;
             break;
-        case Command::Type::Pause: v.paused = c.paused; break;
+        case Command::Type::Pause:
+            v.paused = c.paused;
+            break;
         case Command::Type::Stop:
             v.stopping = true;
             if (!v.rendered) {  // never heard: nothing to fade
@@ -417,7 +447,8 @@ void Mixer::Apply(const Command& c) {
             v.position = std::clamp(c.seconds * SampleRate, 0.0, static_cast<double>(v.frames));
             v.fade = 0;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -488,8 +519,10 @@ void Mixer::MixVoice(MixerVoice& v, int frames) {
         }
         // One frame the careful way: fading, gliding to a new volume, or at the clip's end.
         float fadeTarget = v.paused || v.stopping ? 0.0f : 1.0f;
-        if (v.fade < fadeTarget) v.fade = std::min(fadeTarget, v.fade + DeclickStep);
-        else if (v.fade > fadeTarget) v.fade = std::max(fadeTarget, v.fade - DeclickStep);
+        if (v.fade < fadeTarget)
+            v.fade = std::min(fadeTarget, v.fade + DeclickStep);
+        else if (v.fade > fadeTarget)
+            v.fade = std::max(fadeTarget, v.fade - DeclickStep);
         if (v.fade <= 0 && (v.stopping || v.paused)) {
             if (v.stopping) end();
             break;
@@ -551,7 +584,8 @@ void Mixer::ProcessGroup(MixerGroup& g, int frames) {
 
 void Mixer::RenderChunk(float* out, int frames) {
     std::size_t samples = static_cast<std::size_t>(frames) * 2;
-    for (auto& g : groups) std::fill(g.buffer.begin(), g.buffer.begin() + static_cast<std::ptrdiff_t>(samples), 0.0f);
+    for (auto& g : groups)
+        std::fill(g.buffer.begin(), g.buffer.begin() + static_cast<std::ptrdiff_t>(samples), 0.0f);
     bool any = false;
     for (auto& v : voices)
         if (v.active) {

@@ -97,7 +97,8 @@ public:
     int LiveVoices() const;
 
     // Sound.
-    /// Mixes the next frames into `interleavedStereo` (left, right, left ...). Called by one thread at a time.
+    /// Mixes the next frames into `interleavedStereo` (left, right, left ...). Called by one thread at a
+    /// time.
     void Render(std::span<float> interleavedStereo);
     /// Renders `seconds` of sound when no device pulls it, and tidies up after ended voices.
     void Advance(float seconds);
@@ -143,7 +144,7 @@ private:
     // Between the threads.
     std::mutex queueMutex;
     std::vector<Command> queue;
-    std::mutex renderMutex;  // held by Render, and by Configure
+    std::mutex renderMutex;                               // held by Render, and by Configure
     std::unique_ptr<std::atomic<std::uint32_t>[]> ended;  // per slot: the last generation that has ended
     std::unique_ptr<std::atomic<double>[]> positions;     // per slot: frames into the clip
     std::atomic<std::size_t> recorded{0};

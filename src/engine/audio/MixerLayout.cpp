@@ -10,7 +10,8 @@
 namespace Engine {
 namespace {
 
-float Number(const DataNode& map, std::string_view key, const std::string& prefix, float fallback, float lo, float hi) {
+float Number(const DataNode& map, std::string_view key, const std::string& prefix, float fallback, float lo,
+             float hi) {
     const DataNode* n = map.Get(key);
     if (!n) return fallback;
     std::string field = prefix + "." + std::string(key);
@@ -19,14 +20,16 @@ float Number(const DataNode& map, std::string_view key, const std::string& prefi
     return static_cast<float>(v);
 }
 
-void CheckKeys(const DataNode& map, const std::string& prefix, std::initializer_list<std::string_view> allowed) {
+void CheckKeys(const DataNode& map, const std::string& prefix,
+               std::initializer_list<std::string_view> allowed) {
     if (!map.IsMap()) map.Fail(prefix, "expected a map of fields");
     for (auto& [key, value] : map.Entries())
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
             value.Fail(prefix + "." + key, "is not a field here");
 }
 
-void ReadGroup(MixerLayout& layout, const std::string& name, const DataNode& node, int parent, const std::string& prefix) {
+void ReadGroup(MixerLayout& layout, const std::string& name, const DataNode& node, int parent,
+               const std::string& prefix) {
     if (layout.Find(name) >= 0) node.Fail(prefix, fmt::format("a second group named \"{}\"", name));
     MixerGroupLayout g;
     g.name = name;
@@ -58,7 +61,8 @@ void ReadGroup(MixerLayout& layout, const std::string& name, const DataNode& nod
     int self = static_cast<int>(layout.groups.size()) - 1;
     if (const DataNode* children = node.IsMap() ? node.Get("children") : nullptr) {
         if (!children->IsMap()) children->Fail(prefix + ".children", "expected a map of groups");
-        for (auto& [child, value] : children->Entries()) ReadGroup(layout, child, value, self, prefix + ".children." + child);
+        for (auto& [child, value] : children->Entries())
+            ReadGroup(layout, child, value, self, prefix + ".children." + child);
     }
 }
 
@@ -84,7 +88,8 @@ MixerLayout MixerLayout::Parse(const DataNode& root) {
         if (key != "groups" && key != "parameters") value.Fail(key, "is not a field of a mixer");
     const DataNode* groups = root.Get("groups");
     if (!groups || !groups->IsMap() || groups->Size() != 1)
-        (groups ? *groups : root).Fail("groups", "expected one top group, such as Master, holding the others");
+        (groups ? *groups : root)
+            .Fail("groups", "expected one top group, such as Master, holding the others");
     auto& [topName, top] = groups->Entries().front();
     ReadGroup(layout, topName, top, -1, "groups." + topName);
 
@@ -100,19 +105,28 @@ MixerLayout MixerLayout::Parse(const DataNode& root) {
             if (g < 0) value.Fail(field, fmt::format("no group \"{}\"", group));
             MixerParameterLayout p{name, g, MixerProperty::Volume};
             const MixerGroupLayout& gl = layout.groups[static_cast<std::size_t>(g)];
-            if (property == "volume") p.property = MixerProperty::Volume;
-            else if (property == "lowpass.cutoff") p.property = MixerProperty::CutOff;
-            else if (property == "lowpass.resonance") p.property = MixerProperty::Resonance;
-            else if (property == "peak.centre") p.property = MixerProperty::Centre;
-            else if (property == "peak.octaves") p.property = MixerProperty::Octaves;
-            else if (property == "peak.gain") p.property = MixerProperty::Gain;
+            if (property == "volume")
+                p.property = MixerProperty::Volume;
+            else if (property == "lowpass.cutoff")
+                p.property = MixerProperty::CutOff;
+            else if (property == "lowpass.resonance")
+                p.property = MixerProperty::Resonance;
+            else if (property == "peak.centre")
+                p.property = MixerProperty::Centre;
+            else if (property == "peak.octaves")
+                p.property = MixerProperty::Octaves;
+            else if (property == "peak.gain")
+                p.property = MixerProperty::Gain;
             else
-                value.Fail(field, fmt::format("\"{}\" is not a property: volume, lowpass.cutoff, lowpass.resonance, "
-                                              "peak.centre, peak.octaves, peak.gain", property));
+                value.Fail(field,
+                           fmt::format("\"{}\" is not a property: volume, lowpass.cutoff, lowpass.resonance, "
+                                       "peak.centre, peak.octaves, peak.gain",
+                                       property));
             bool needsLowPass = p.property == MixerProperty::CutOff || p.property == MixerProperty::Resonance;
             bool needsPeak = p.property == MixerProperty::Centre || p.property == MixerProperty::Octaves ||
                              p.property == MixerProperty::Gain;
-            if (needsLowPass && !gl.lowPass) value.Fail(field, fmt::format("group \"{}\" has no lowpass", group));
+            if (needsLowPass && !gl.lowPass)
+                value.Fail(field, fmt::format("group \"{}\" has no lowpass", group));
             if (needsPeak && !gl.peak) value.Fail(field, fmt::format("group \"{}\" has no peak", group));
             layout.parameters.push_back(p);
         }
@@ -124,12 +138,18 @@ MixerLayout MixerLayout::Read(const std::string& file) { return Parse(DataNode::
 
 float ClampProperty(MixerProperty property, float value) {
     switch (property) {
-        case MixerProperty::Volume: return std::clamp(value, Audio::MutedDb, 24.0f);
-        case MixerProperty::CutOff: return std::clamp(value, 10.0f, 24000.0f);
-        case MixerProperty::Resonance: return std::clamp(value, 0.1f, 10.0f);
-        case MixerProperty::Centre: return std::clamp(value, 20.0f, 20000.0f);
-        case MixerProperty::Octaves: return std::clamp(value, 0.05f, 5.0f);
-        case MixerProperty::Gain: return std::clamp(value, -30.0f, 30.0f);
+        case MixerProperty::Volume:
+            return std::clamp(value, Audio::MutedDb, 24.0f);
+        case MixerProperty::CutOff:
+            return std::clamp(value, 10.0f, 24000.0f);
+        case MixerProperty::Resonance:
+            return std::clamp(value, 0.1f, 10.0f);
+        case MixerProperty::Centre:
+            return std::clamp(value, 20.0f, 20000.0f);
+        case MixerProperty::Octaves:
+            return std::clamp(value, 0.05f, 5.0f);
+        case MixerProperty::Gain:
+            return std::clamp(value, -30.0f, 30.0f);
     }
     return value;
 }

@@ -22,7 +22,8 @@ void ExpectMap(const DataNode& node, const std::string& field) {
 }
 
 /// Every key of `map` must be one of `allowed`.
-void CheckKeys(const DataNode& map, const std::string& prefix, std::initializer_list<std::string_view> allowed) {
+void CheckKeys(const DataNode& map, const std::string& prefix,
+               std::initializer_list<std::string_view> allowed) {
     ExpectMap(map, prefix);
     for (auto& [key, value] : map.Entries())
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
@@ -58,13 +59,15 @@ bool Flag(const DataNode& map, std::string_view key, const std::string& prefix, 
 }
 
 Wave ParseWave(const DataNode& node, const std::string& field) {
-    static const std::pair<const char*, Wave> names[] = {
-        {"sine", Wave::Sine},   {"square", Wave::Square}, {"saw", Wave::Saw},     {"triangle", Wave::Triangle},
-        {"noise", Wave::Noise}, {"pink", Wave::Pink},     {"brown", Wave::Brown}, {"pluck", Wave::Pluck}};
+    static const std::pair<const char*, Wave> names[] = {{"sine", Wave::Sine},   {"square", Wave::Square},
+                                                         {"saw", Wave::Saw},     {"triangle", Wave::Triangle},
+                                                         {"noise", Wave::Noise}, {"pink", Wave::Pink},
+                                                         {"brown", Wave::Brown}, {"pluck", Wave::Pluck}};
     const std::string& s = node.AsString(field);
     for (auto& [name, w] : names)
         if (s == name) return w;
-    node.Fail(field, fmt::format("\"{}\" is not a wave: sine, square, saw, triangle, noise, pink, brown, pluck", s));
+    node.Fail(field,
+              fmt::format("\"{}\" is not a wave: sine, square, saw, triangle, noise, pink, brown, pluck", s));
 }
 
 Envelope ParseEnvelope(const DataNode& node, const std::string& prefix) {
@@ -78,8 +81,8 @@ Envelope ParseEnvelope(const DataNode& node, const std::string& prefix) {
 }
 
 constexpr std::initializer_list<std::string_view> LayerKeys = {
-    "wave", "pitch",      "interval", "at",    "duration", "gain",    "envelope", "sweep",
-    "filter", "duty",     "fm",       "brightness", "drive", "vibrato", "detune"};
+    "wave",   "pitch", "interval", "at",         "duration", "gain",    "envelope", "sweep",
+    "filter", "duty",  "fm",       "brightness", "drive",    "vibrato", "detune"};
 
 Layer ParseLayer(const DataNode& node, const std::string& prefix) {
     Layer l;
@@ -101,7 +104,8 @@ Layer ParseLayer(const DataNode& node, const std::string& prefix) {
         l.sweep = true;
         const DataNode* to = s->Get("to");
         const DataNode* by = s->Get("by");
-        if ((to != nullptr) == (by != nullptr)) s->Fail(sp, "needs either `to` (a pitch) or `by` (semitones)");
+        if ((to != nullptr) == (by != nullptr))
+            s->Fail(sp, "needs either `to` (a pitch) or `by` (semitones)");
         if (to) l.sweepToHz = Pitch(*to, Join(sp, "to"));
         if (by) {
             l.sweepBy = true;
@@ -115,10 +119,15 @@ Layer ParseLayer(const DataNode& node, const std::string& prefix) {
         const DataNode* type = f->Get("type");
         if (!type) f->Fail(Join(fp, "type"), "is required: lowpass, highpass or bandpass");
         const std::string& t = type->AsString(Join(fp, "type"));
-        if (t == "lowpass") l.filter = FilterType::LowPass;
-        else if (t == "highpass") l.filter = FilterType::HighPass;
-        else if (t == "bandpass") l.filter = FilterType::BandPass;
-        else type->Fail(Join(fp, "type"), fmt::format("\"{}\" is not a filter: lowpass, highpass, bandpass", t));
+        if (t == "lowpass")
+            l.filter = FilterType::LowPass;
+        else if (t == "highpass")
+            l.filter = FilterType::HighPass;
+        else if (t == "bandpass")
+            l.filter = FilterType::BandPass;
+        else
+            type->Fail(Join(fp, "type"),
+                       fmt::format("\"{}\" is not a filter: lowpass, highpass, bandpass", t));
         l.cutoff = Number(*f, "cutoff", fp, l.cutoff, 10, 24000);
         l.cutoffTo = Number(*f, "to", fp, -1, 10, 24000);
         l.filterTime = Number(*f, "time", fp, 0, 0, 600);
@@ -178,7 +187,8 @@ Instrument ParseInstrument(const std::string& name, const DataNode& node, const 
         std::vector<std::string_view> keys(LayerKeys);
         keys.push_back("gate");
         for (auto& [key, value] : node.Entries())
-            if (std::find(keys.begin(), keys.end(), key) == keys.end()) value.Fail(Join(prefix, key), "is not a field here");
+            if (std::find(keys.begin(), keys.end(), key) == keys.end())
+                value.Fail(Join(prefix, key), "is not a field here");
         in.layers.push_back(ParseLayer(node, prefix));
     }
     in.gate = Number(node, "gate", prefix, in.gate, 0.01f, 4);
@@ -196,7 +206,9 @@ public:
                 Read(node.Items()[i], fmt::format("{}[{}]", field, i), steps, stepLength, depth);
             return;
         }
-        if (!node.IsScalar()) node.Fail(field, steps ? "expected steps such as \"x...x...\"" : "expected notes such as \"C4 8 E4 G4 4\"");
+        if (!node.IsScalar())
+            node.Fail(field, steps ? "expected steps such as \"x...x...\""
+                                   : "expected notes such as \"C4 8 E4 G4 4\"");
         const std::string& text = node.Scalar();
         std::size_t i = 0;
         while (i < text.size()) {
@@ -240,12 +252,20 @@ private:
 
     void Step(const DataNode& node, const std::string& field, char c, double stepLength) {
         switch (c) {
-            case 'x': events.push_back({beat, stepLength, 0, 1}); break;
-            case 'o': events.push_back({beat, stepLength, 0, 0.4f}); break;
+            case 'x':
+                events.push_back({beat, stepLength, 0, 1});
+                break;
+            case 'o':
+                events.push_back({beat, stepLength, 0, 0.4f});
+                break;
             case '.':
-            case '-': break;
-            case '|': BarLine(node, field); return;
-            default: node.Fail(field, fmt::format("'{}' is not a step: x (hit), o (soft hit), . (nothing), |", c));
+            case '-':
+                break;
+            case '|':
+                BarLine(node, field);
+                return;
+            default:
+                node.Fail(field, fmt::format("'{}' is not a step: x (hit), o (soft hit), . (nothing), |", c));
         }
         beat += stepLength;
     }
@@ -266,10 +286,13 @@ private:
             std::size_t from = 0;
             while (from <= token.size()) {
                 std::size_t plus = token.find('+', from);
-                std::string_view one = token.substr(from, plus == std::string_view::npos ? token.npos : plus - from);
+                std::string_view one =
+                    token.substr(from, plus == std::string_view::npos ? token.npos : plus - from);
                 float hz;
                 if (!ParseNoteName(one, hz))
-                    node.Fail(field, fmt::format("\"{}\" is not a note (C4, F#5, Bb3, a chord C4+E4, a rest -)", one));
+                    node.Fail(
+                        field,
+                        fmt::format("\"{}\" is not a note (C4, F#5, Bb3, a chord C4+E4, a rest -)", one));
                 events.push_back({beat, length, hz, 1});
                 if (plus == std::string_view::npos) break;
                 from = plus + 1;
@@ -285,11 +308,15 @@ private:
         int value = 0;
         auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (ec != std::errc() || p != digits.data() + digits.size() ||
-            (value != 1 && value != 2 && value != 4 && value != 8 && value != 16 && value != 32 && value != 64))
-            node.Fail(field, fmt::format("\"{}\" is not a note length: 1, 2, 4, 8, 16, 32 or 64, maybe dotted", token));
+            (value != 1 && value != 2 && value != 4 && value != 8 && value != 16 && value != 32 &&
+             value != 64))
+            node.Fail(
+                field,
+                fmt::format("\"{}\" is not a note length: 1, 2, 4, 8, 16, 32 or 64, maybe dotted", token));
         length = 4.0 / value * (dotted ? 1.5 : 1.0);
         beat = lastStart + length;
-        for (std::size_t i = static_cast<std::size_t>(lastNote); i < events.size(); ++i) events[i].length = length;
+        for (std::size_t i = static_cast<std::size_t>(lastNote); i < events.size(); ++i)
+            events[i].length = length;
         lastNote = -1;  // one length per note
     }
 
@@ -306,8 +333,10 @@ Track ParseTrack(Recipe& r, const DataNode& node, const std::string& prefix, con
     const DataNode* inst = node.Get("instrument");
     if (!inst) node.Fail(Join(prefix, "instrument"), "is required");
     const std::string& name = inst->AsString(Join(prefix, "instrument"));
-    auto it = std::find_if(r.instruments.begin(), r.instruments.end(), [&](auto& i) { return i.name == name; });
-    if (it == r.instruments.end()) inst->Fail(Join(prefix, "instrument"), fmt::format("no instrument \"{}\"", name));
+    auto it =
+        std::find_if(r.instruments.begin(), r.instruments.end(), [&](auto& i) { return i.name == name; });
+    if (it == r.instruments.end())
+        inst->Fail(Join(prefix, "instrument"), fmt::format("no instrument \"{}\"", name));
     t.instrument = static_cast<int>(it - r.instruments.begin());
     t.gainDb = Number(node, "gain", prefix, 0, MutedDb, 24);
     t.pan = Number(node, "pan", prefix, 0, -1, 1);
@@ -333,7 +362,8 @@ Track ParseTrack(Recipe& r, const DataNode& node, const std::string& prefix, con
         at.Fail(field, fmt::format("lasts {:g} quarter notes, longer than the tune's {:g}", t.beats, loop));
     double times = loop / t.beats;
     if (std::abs(times - std::round(times)) > 1e-6)
-        at.Fail(field, fmt::format("lasts {:g} quarter notes, which does not divide the tune's {:g}", t.beats, loop));
+        at.Fail(field, fmt::format("lasts {:g} quarter notes, which does not divide the tune's {:g}", t.beats,
+                                   loop));
     t.notes = std::move(reader.events);
     if (transpose != 0)
         for (auto& n : t.notes)
@@ -358,7 +388,8 @@ void ParseEffect(Recipe& r, const DataNode& node) {
 
 void ParseMusic(Recipe& r, const DataNode& node) {
     const std::string prefix = "music";
-    CheckKeys(node, prefix, {"tempo", "beatsPerBar", "bars", "peak", "seed", "delay", "patterns", "instruments", "tracks"});
+    CheckKeys(node, prefix,
+              {"tempo", "beatsPerBar", "bars", "peak", "seed", "delay", "patterns", "instruments", "tracks"});
     r.kind = Recipe::Kind::Music;
     r.tempo = Number(node, "tempo", prefix, r.tempo, 20, 400);
     r.beatsPerBar = static_cast<int>(Number(node, "beatsPerBar", prefix, 4, 1, 16));
@@ -389,8 +420,10 @@ bool ParseNoteName(std::string_view text, float& hz) {
     if (letter < 'A' || letter > 'G') return false;
     int note = semitones[letter - 'A'];
     std::size_t i = 1;
-    if (text[i] == '#') note += 1, ++i;
-    else if (text[i] == 'b') note -= 1, ++i;
+    if (text[i] == '#')
+        note += 1, ++i;
+    else if (text[i] == 'b')
+        note -= 1, ++i;
     int octave = 0;
     auto [p, ec] = std::from_chars(text.data() + i, text.data() + text.size(), octave);
     if (ec != std::errc() || p != text.data() + text.size() || i == text.size() || octave < -1 || octave > 9)
@@ -404,8 +437,10 @@ Recipe Recipe::Parse(const DataNode& root) {
     r.file = root.File();
     if (!root.IsMap() || root.Size() != 1 || (!root.Get("effect") && !root.Get("music")))
         root.Fail("", "a sound recipe is a map with one key: effect or music");
-    if (const DataNode* e = root.Get("effect")) ParseEffect(r, *e);
-    else ParseMusic(r, *root.Get("music"));
+    if (const DataNode* e = root.Get("effect"))
+        ParseEffect(r, *e);
+    else
+        ParseMusic(r, *root.Get("music"));
     return r;
 }
 

@@ -124,7 +124,8 @@ private:
 
 /// One layer sounding once: `noteHz` is the played note (0: the layer's own pitch), `hold` the seconds
 /// it is held unless the layer says otherwise. Writes from the layer's start, `at` not included.
-void RenderLayer(const Layer& l, float noteHz, float hold, std::uint64_t seed, float gain, std::vector<float>& out) {
+void RenderLayer(const Layer& l, float noteHz, float hold, std::uint64_t seed, float gain,
+                 std::vector<float>& out) {
     if (l.duration >= 0) hold = l.duration;
     EnvelopeShape env(l.envelope, hold);
     std::size_t n = static_cast<std::size_t>(std::ceil(env.End() * Rate)) + 1;
@@ -139,7 +140,7 @@ void RenderLayer(const Layer& l, float noteHz, float hold, std::uint64_t seed, f
     std::unique_ptr<Pluck> pluck;
     if (l.wave == Wave::Pluck) pluck = std::make_unique<Pluck>(base, l.brightness, noise);
     Filter filter;
-    Filter::Mode mode = l.filter == FilterType::HighPass  ? Filter::Mode::HighPass
+    Filter::Mode mode = l.filter == FilterType::HighPass   ? Filter::Mode::HighPass
                         : l.filter == FilterType::BandPass ? Filter::Mode::BandPass
                                                            : Filter::Mode::LowPass;
     float driveGain = DbToGain(l.driveDb);
@@ -160,7 +161,8 @@ void RenderLayer(const Layer& l, float noteHz, float hold, std::uint64_t seed, f
         switch (l.wave) {
             case Wave::Sine:
                 if (l.fmIndex > 0) {
-                    v = static_cast<float>(std::sin(Tau * phase + l.fmIndex * level * std::sin(Tau * modPhase)));
+                    v = static_cast<float>(
+                        std::sin(Tau * phase + l.fmIndex * level * std::sin(Tau * modPhase)));
                     modPhase += dt * l.fmRatio;
                     modPhase -= std::floor(modPhase);
                 } else {
@@ -174,13 +176,17 @@ void RenderLayer(const Layer& l, float noteHz, float hold, std::uint64_t seed, f
                 v -= PolyBlep(off - std::floor(off), dt);
                 break;
             }
-            case Wave::Saw: v = static_cast<float>(2 * phase - 1) - PolyBlep(phase, dt); break;
+            case Wave::Saw:
+                v = static_cast<float>(2 * phase - 1) - PolyBlep(phase, dt);
+                break;
             case Wave::Triangle: {
                 double p = phase;
                 v = static_cast<float>(p < 0.25 ? 4 * p : p < 0.75 ? 2 - 4 * p : 4 * p - 4);
                 break;
             }
-            case Wave::Noise: v = noise.Next(); break;
+            case Wave::Noise:
+                v = noise.Next();
+                break;
             case Wave::Pink: {
                 float w = noise.Next();
                 pink0 = 0.99765f * pink0 + w * 0.0990460f;
@@ -193,7 +199,9 @@ void RenderLayer(const Layer& l, float noteHz, float hold, std::uint64_t seed, f
                 brown = (brown + 0.02f * noise.Next()) / 1.02f;
                 v = brown * 3.5f;
                 break;
-            case Wave::Pluck: v = pluck->Next(); break;
+            case Wave::Pluck:
+                v = pluck->Next();
+                break;
         }
         phase += dt;
         phase -= std::floor(phase);
@@ -272,7 +280,8 @@ std::vector<float> RenderEffect(const Recipe& r) {
     }
     bool cut = r.length > 0;
     float seconds = cut ? r.length : natural + DelayTail(r.delay);
-    std::vector<float> out(std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(seconds * Rate))), 0.0f);
+    std::vector<float> out(std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(seconds * Rate))),
+                           0.0f);
     std::vector<float> part;
     for (std::size_t i = 0; i < r.layers.size(); ++i) {
         const Layer& l = r.layers[i];
@@ -335,7 +344,8 @@ std::vector<float> RenderMusic(const Recipe& r) {
 }  // namespace
 
 std::shared_ptr<AudioClip> Synthesize(const Recipe& recipe, std::string name) {
-    if (recipe.kind == Recipe::Kind::Music) return std::make_shared<AudioClip>(std::move(name), 2, RenderMusic(recipe));
+    if (recipe.kind == Recipe::Kind::Music)
+        return std::make_shared<AudioClip>(std::move(name), 2, RenderMusic(recipe));
     return std::make_shared<AudioClip>(std::move(name), 1, RenderEffect(recipe));
 }
 

@@ -23,8 +23,10 @@ public:
         setenv(name, value, 1);
     }
     ~ScopedEnv() {
-        if (had) setenv(name, previous.c_str(), 1);
-        else unsetenv(name);
+        if (had)
+            setenv(name, previous.c_str(), 1);
+        else
+            unsetenv(name);
     }
 
 private:
@@ -40,7 +42,8 @@ TEST(AudioDeviceTest, PullsTheMixerFromItsThread) {
     AudioDevice device;
     ASSERT_TRUE(device.Open(mixer));
     EXPECT_EQ(device.Driver(), "dummy");
-    for (int i = 0; i < 200 && device.FramesPulled() < 4800; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 200 && device.FramesPulled() < 4800; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_GE(device.FramesPulled(), 4800u);
     device.Close();
     EXPECT_FALSE(device.IsOpen());

@@ -17,13 +17,15 @@ namespace AudioTest {
 inline Engine::ClipPtr Sine(float hz, float seconds, float amplitude) {
     std::vector<float> s(static_cast<std::size_t>(seconds * Engine::Audio::SampleRate));
     for (std::size_t i = 0; i < s.size(); ++i)
-        s[i] = amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * hz * i / Engine::Audio::SampleRate));
+        s[i] = amplitude *
+               static_cast<float>(std::sin(2 * std::numbers::pi * hz * i / Engine::Audio::SampleRate));
     return std::make_shared<Engine::AudioClip>("sine", 1, std::move(s));
 }
 
 inline Engine::ClipPtr Constant(float value, float seconds) {
     return std::make_shared<Engine::AudioClip>(
-        "constant", 1, std::vector<float>(static_cast<std::size_t>(seconds * Engine::Audio::SampleRate), value));
+        "constant", 1,
+        std::vector<float>(static_cast<std::size_t>(seconds * Engine::Audio::SampleRate), value));
 }
 
 /// `seconds` of the mixer's interleaved stereo output.
@@ -36,7 +38,8 @@ inline std::vector<float> Render(Engine::Mixer& mixer, float seconds) {
 /// Every `stride`-th sample from `offset`: one channel of interleaved sound.
 inline std::vector<float> Channel(std::span<const float> s, int channels = 2, int offset = 0) {
     std::vector<float> out;
-    for (std::size_t i = static_cast<std::size_t>(offset); i < s.size(); i += static_cast<std::size_t>(channels))
+    for (std::size_t i = static_cast<std::size_t>(offset); i < s.size();
+         i += static_cast<std::size_t>(channels))
         out.push_back(s[i]);
     return out;
 }

@@ -61,7 +61,8 @@ TEST(ContentTest, EngineTestSoundsAreDistinctLoopCleanlyAndMixUnderTheCeiling) {
         return Peak(out);
     };
     float musicPeak = alone(tune, music);
-    for (const ClipPtr& e : {coin, splash, hurt}) EXPECT_GT(alone(e, sfx), 2 * musicPeak) << e->Name() << " over the music";
+    for (const ClipPtr& e : {coin, splash, hurt})
+        EXPECT_GT(alone(e, sfx), 2 * musicPeak) << e->Name() << " over the music";
 
     // Everything at once, effects landing on the loop point.
     std::string folder = KIRO_BIN_DIR "/audio-check";

@@ -19,7 +19,8 @@ MixerLayout TestLayout() { return MixerLayout::Read(KIRO_ASSET_DIR "/audio/engin
 /// Gain in dB that a group applies to a sine of `hz`, measured once the filters have settled.
 float MeasuredDb(Mixer& mixer, float hz, int group) {
     const float amplitude = 0.25f;
-    VoiceHandle v = mixer.Play(Sine(hz, 1, amplitude), {.loop = true, .group = group});  // whole cycles: a clean loop
+    VoiceHandle v =
+        mixer.Play(Sine(hz, 1, amplitude), {.loop = true, .group = group});  // whole cycles: a clean loop
     Render(mixer, 0.3f);
     auto out = Channel(Render(mixer, 0.2f));
     mixer.StopVoice(v);
@@ -94,7 +95,11 @@ TEST_F(MixerTest, GroupsRouteThroughTheirParents) {
     struct Case {
         float musicDb, sfxDb, kiroDb, expected;
     };
-    for (Case c : {Case{0, 0, 0, 0.3f}, {0, -80, 0, 0.1f}, {0, 0, -80, 0.1f}, {-80, 0, 0, 0.2f}, {0, -6.0206f, 0, 0.2f}}) {
+    for (Case c : {Case{0, 0, 0, 0.3f},
+                   {0, -80, 0, 0.1f},
+                   {0, 0, -80, 0.1f},
+                   {-80, 0, 0, 0.2f},
+                   {0, -6.0206f, 0, 0.2f}}) {
         mixer.SetFloat("MusicVolume", c.musicDb);
         mixer.SetFloat("SFXVolume", c.sfxDb);
         mixer.SetFloat("KiroVol", c.kiroDb);
@@ -121,7 +126,8 @@ TEST_F(MixerTest, ParameterChangesDoNotClick) {
     add(0.1f);
     mixer.SetFloat("MusicCutOffFreq", 22000);
     add(0.1f);
-    float natural = 0.5f * 2 * std::numbers::pi_v<float> * 100 / Audio::SampleRate;  // the sine's own steepest step
+    float natural =
+        0.5f * 2 * std::numbers::pi_v<float> * 100 / Audio::SampleRate;  // the sine's own steepest step
     EXPECT_LT(MaxStep(out), natural * 2) << "a jump in gain would step by up to 0.5";
 }
 
@@ -157,7 +163,8 @@ TEST_F(MixerTest, DoublingThePitchHalvesTheDuration) {
         mixer.Play(Constant(0.25f, 0.5f), {.pitch = pitch});
         auto out = Channel(Render(mixer, 1));
         auto last = std::find_if(out.rbegin(), out.rend(), [](float v) { return v > 0.1f; });
-        return static_cast<int>(out.rend() - last) - (Audio::Limiter::Lookahead - 1);  // less the limiter's delay
+        return static_cast<int>(out.rend() - last) -
+               (Audio::Limiter::Lookahead - 1);  // less the limiter's delay
     };
     EXPECT_NEAR(lastSoundingFrame(1), 24000, 2);
     EXPECT_NEAR(lastSoundingFrame(2), 12000, 2);

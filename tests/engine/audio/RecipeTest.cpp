@@ -18,13 +18,15 @@ Recipe Parse(const std::string& text) { return Recipe::Parse(DataNode::ParseText
 
 std::string Music(const std::string& tracks, const std::string& extra = "") {
     return "music:\n  tempo: 120\n  bars: 2\n" + extra +
-           "  instruments:\n    lead: {wave: sine}\n    drum: {wave: noise, duration: 0.05}\n  tracks:\n" + tracks;
+           "  instruments:\n    lead: {wave: sine}\n    drum: {wave: noise, duration: 0.05}\n  tracks:\n" +
+           tracks;
 }
 
 TEST(RecipeTest, NotesCarryTheirLengthAndPatternsRepeat) {
-    Recipe r = Parse(Music("    - {instrument: lead, notes: \"C4 8 E4 G4 4 - 2 | @p\"}\n"
-                           "    - {instrument: drum, steps: \"x.o. x...\", step: 8}\n",
-                           "  patterns: {p: \"A4+C5 2. C5 8 -\"}\n"));
+    Recipe r =
+        Parse(Music("    - {instrument: lead, notes: \"C4 8 E4 G4 4 - 2 | @p\"}\n"
+                    "    - {instrument: drum, steps: \"x.o. x...\", step: 8}\n",
+                    "  patterns: {p: \"A4+C5 2. C5 8 -\"}\n"));
     const Track& lead = r.tracks[0];
     ASSERT_EQ(lead.notes.size(), 6u);
     struct Expected {
@@ -57,15 +59,18 @@ TEST(RecipeTest, FaultsNameFileLineAndField) {
     const Case cases[] = {
         {"effect:\n  layers:\n    - wave: sawtooth\n", 3, "effect.layers[0].wave", "is not a wave"},
         {"effect:\n  layers:\n    - wave: sine\n      pich: C4\n", 4, "effect.layers[0].pich", "not a field"},
-        {"effect:\n  layers:\n    - {wave: sine, pitch: H2}\n", 3, "effect.layers[0].pitch", "neither a note"},
+        {"effect:\n  layers:\n    - {wave: sine, pitch: H2}\n", 3, "effect.layers[0].pitch",
+         "neither a note"},
         {"effect:\n  loop: true\n  layers:\n    - {wave: noise}\n", 2, "effect.length", "needs its length"},
-        {Music("    - instrument: lead\n      notes: \"C4 8 H4 8\"\n"), 9, "tracks[0].notes", "\"H4\" is not a note"},
+        {Music("    - instrument: lead\n      notes: \"C4 8 H4 8\"\n"), 9, "tracks[0].notes",
+         "\"H4\" is not a note"},
         {Music("    - {instrument: lead, notes: \"C4 4 D4 |\"}\n"), 8, "tracks[0].notes", "bar line"},
         {Music("    - {instrument: lead, notes: \"C4 3\"}\n"), 8, "tracks[0].notes", "not a note length"},
         {Music("    - {instrument: flute, notes: \"C4 1\"}\n"), 8, "tracks[0].instrument", "no instrument"},
         {Music("    - {instrument: lead, notes: \"C4 2.\"}\n"), 8, "tracks[0].notes", "does not divide"},
         {Music("    - {instrument: drum, steps: \"x.y.\"}\n"), 8, "tracks[0].steps", "not a step"},
-        {Music("    - instrument: lead\n      notes: [\"C4 1\", \"@chorus\"]\n"), 9, "tracks[0].notes[1]", "no pattern"},
+        {Music("    - instrument: lead\n      notes: [\"C4 1\", \"@chorus\"]\n"), 9, "tracks[0].notes[1]",
+         "no pattern"},
     };
     for (const Case& c : cases) {
         try {
@@ -88,7 +93,8 @@ TEST(RecipeTest, TheSameRecipeGivesTheSameSamples) {
     auto a = Synthesize(Parse(text), "a");
     auto b = Synthesize(Parse(text), "b");
     ASSERT_GT(a->Frames(), 10000u);
-    EXPECT_TRUE(std::equal(a->Samples().begin(), a->Samples().end(), b->Samples().begin(), b->Samples().end()));
+    EXPECT_TRUE(
+        std::equal(a->Samples().begin(), a->Samples().end(), b->Samples().begin(), b->Samples().end()));
     auto reseeded = Synthesize(Parse(std::string(text).replace(text.find("seed: 4"), 7, "seed: 5")), "c");
     EXPECT_FALSE(std::equal(a->Samples().begin(), a->Samples().end(), reseeded->Samples().begin(),
                             reseeded->Samples().end()));
@@ -97,10 +103,11 @@ TEST(RecipeTest, TheSameRecipeGivesTheSameSamples) {
 
 TEST(RecipeTest, MusicLoopsWithoutASeam) {
     // A held note whose release rings past the loop's end: cut off there, it would click.
-    auto tune = Synthesize(Parse("music:\n  tempo: 120\n  bars: 1\n  delay: {time: 0.3, feedback: 0.5, mix: 0.3}\n"
-                                 "  instruments:\n    pad: {wave: triangle, envelope: {attack: 0.05, release: 0.6}, gate: 1}\n"
-                                 "  tracks:\n    - {instrument: pad, notes: \"- 2. E4 4\"}\n"),
-                           "pad");
+    auto tune = Synthesize(
+        Parse("music:\n  tempo: 120\n  bars: 1\n  delay: {time: 0.3, feedback: 0.5, mix: 0.3}\n"
+              "  instruments:\n    pad: {wave: triangle, envelope: {attack: 0.05, release: 0.6}, gate: 1}\n"
+              "  tracks:\n    - {instrument: pad, notes: \"- 2. E4 4\"}\n"),
+        "pad");
     ASSERT_EQ(tune->Frames(), 96000u) << "four beats at 120";
     auto left = Channel(tune->Samples());
     float inside = MaxStep(left);
@@ -114,9 +121,10 @@ TEST(RecipeTest, MusicLoopsWithoutASeam) {
 }
 
 TEST(RecipeTest, LoopingEffectsWrapToo) {
-    auto loop = Synthesize(Parse("effect:\n  loop: true\n  length: 0.5\n  layers:\n"
-                                 "    - {wave: sine, pitch: 300, duration: 0.4, envelope: {attack: 0.1, release: 0.1}}\n"),
-                           "hum");
+    auto loop = Synthesize(
+        Parse("effect:\n  loop: true\n  length: 0.5\n  layers:\n"
+              "    - {wave: sine, pitch: 300, duration: 0.4, envelope: {attack: 0.1, release: 0.1}}\n"),
+        "hum");
     EXPECT_EQ(loop->Frames(), 24000u);
     auto s = Channel(loop->Samples(), 1);
     EXPECT_LE(std::abs(s.front() - s.back()), MaxStep(s));
