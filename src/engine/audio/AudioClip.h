@@ -5,25 +5,28 @@
 // An effect is layers of sound mixed together:
 //
 //     effect:
-//       peak: -3              # dBFS that the finished clip is scaled to (default -3)
-//       seed: 1               # noise and plucks draw from this seed (default 1)
-//       loop: false           # true: a loop of `length` seconds; what rings past its end wraps to the start
-//       length: 0.8           # seconds (default: until every layer and the echo have died away)
-//       delay: {time: 0.11, feedback: 0.3, mix: 0.25}   # an echo: seconds, share fed back, share heard
+//       peak: -3          # dBFS that the finished clip is scaled to (default -3)
+//       seed: 1           # noise and plucks draw from this seed (default 1)
+//       loop: false       # true: a loop of `length` seconds; what rings past its end wraps to the start
+//       length: 0.8       # seconds (default: until every layer and the echo have died away)
+//       delay: {time: 0.11, feedback: 0.3, mix: 0.25}  # an echo: seconds, share fed back, share heard
 //       layers:
-//         - wave: sine        # sine square saw triangle | noise pink brown | pluck (a plucked string)
-//           pitch: E6         # a note (C4, F#5, Bb3) or hertz; noise has none
-//           at: 0             # seconds from the start of the sound
-//           duration: 0.1     # seconds the note is held before its release (default: attack + decay)
-//           gain: 0           # dB
-//           envelope: {attack: 0.005, decay: 0, sustain: 1, release: 0.05}   # seconds; sustain is a level
-//           0..1 sweep: {to: B6, time: 0.08}      # glides the pitch to a note or hertz (or `by` semitones)
+//         - wave: sine    # sine square saw triangle | noise pink brown | pluck (a plucked string)
+//           pitch: E6     # a note (C4, F#5, Bb3) or hertz (default C4); noise has none
+//           at: 0         # seconds from the start of the sound
+//           duration: 0.1 # seconds the note is held before its release (default: attack + decay)
+//           gain: 0       # dB
+//           envelope: {attack: 0.005, decay: 0, sustain: 1, release: 0.05}  # seconds; sustain: 0..1
+//           sweep: {to: B6, time: 0.08}   # glides the pitch to a note or hertz (or `by` semitones)
 //           filter: {type: lowpass, cutoff: 2000, to: 400, time: 0.3, resonance: 0.7}
-//                             # lowpass highpass bandpass; `to` and `time` sweep the cutoff
-//           duty: 0.5         # square: the share of each cycle spent high
-//           fm: {ratio: 3.5, index: 2}       # sine: modulated by a sine at ratio x pitch, fading with the
-//           envelope brightness: 0.5   # pluck: 0 dull .. 1 bright drive: 0          # dB pushed into a soft
-//           clipper (distortion) vibrato: {rate: 5, depth: 15}    # hertz, cents detune: 0         # cents
+//                         # lowpass highpass bandpass; `to` and `time` sweep the cutoff
+//           duty: 0.5     # square: the share of each cycle spent high
+//           fm: {ratio: 3.5, index: 2}    # sine: modulated by a sine at ratio x pitch, fading with
+//                                         # the envelope
+//           brightness: 0.5               # pluck: 0 dull .. 1 bright
+//           drive: 0                      # dB pushed into a soft clipper (distortion)
+//           vibrato: {rate: 5, depth: 15} # hertz, cents
+//           detune: 0                     # cents
 //
 // Music is instruments playing tracks of note patterns over a loop of whole bars:
 //
@@ -35,10 +38,12 @@
 //       seed: 1
 //       delay: {time: 0.402, feedback: 0.25, mix: 0.15}   # over the whole tune, looped with it
 //       patterns:             # phrases that tracks use as @name
-//         hook: "E5 8 G5 A5 4 G5 8 E5 | D5 2 - 2"
+//         hook: "E5 8 G5 A5 4 G5 8 E5 C5 4 | D5 2 - 2"
 //       instruments:          # one layer written inline, or `layers:` (a drum of noise and a tone)
-//         lead: {wave: square, duty: 0.25, envelope: {attack: 0.01, decay: 0.2, sustain: 0.6, release: 0.1}}
-//         kick: {wave: sine, pitch: 150, sweep: {to: 45, time: 0.1}, envelope: {decay: 0.3, sustain: 0}}
+//         lead: {wave: square, duty: 0.25,
+//                envelope: {attack: 0.01, decay: 0.2, sustain: 0.6, release: 0.1}}
+//         kick: {wave: sine, pitch: 150, sweep: {to: 45, time: 0.1}, duration: 0.3,
+//                envelope: {decay: 0.3, sustain: 0}}
 //       tracks:
 //         - {instrument: lead, notes: "@hook @hook", gain: -6, pan: 0.2, transpose: 0}
 //         - {instrument: kick, steps: "x...x...x...x...", step: 16}

@@ -282,7 +282,7 @@ private:
         }
         lastNote = static_cast<int>(events.size());
         lastStart = beat;
-        if (token != "-" && token != "r") {
+        if (token != "-") {
             std::size_t from = 0;
             while (from <= token.size()) {
                 std::size_t plus = token.find('+', from);
