@@ -135,7 +135,8 @@ bool AudioSource::IsPlaying() const {
     if (run.playPending) return true;
     const Mixer* mixer = Mixer::CurrentOrNull();
     if (!mixer) return false;
-    if (!run.userPaused && !run.appPaused && mixer->IsVoiceAlive(run.voice)) return true;
+    if (run.userPaused || run.appPaused) return false;
+    if (mixer->IsVoiceAlive(run.voice)) return true;
     for (auto& o : run.oneShots)
         if (mixer->IsVoiceAlive(o.voice)) return true;
     return false;

@@ -473,7 +473,8 @@ void Mixer::MixVoice(MixerVoice& v, int frames) {
     float* buffer = groups[static_cast<std::size_t>(v.group)].buffer.data();
     auto slot = static_cast<std::size_t>(&v - voices.data());
     const double length = static_cast<double>(v.frames);
-    auto end = [&] {
+    auto end = [&] {  // the position first: once ended, the slot may start another voice
+        positions[slot].store(std::min(v.position, length), std::memory_order_relaxed);
         v.active = false;
         ended[slot].store(v.generation, std::memory_order_release);
     };
@@ -546,7 +547,7 @@ void Mixer::MixVoice(MixerVoice& v, int frames) {
         ++i;
     }
     v.rendered = true;
-    positions[slot].store(std::min(v.position, length), std::memory_order_relaxed);
+    if (v.active) positions[slot].store(std::min(v.position, length), std::memory_order_relaxed);
 }
 
 void Mixer::ProcessGroup(MixerGroup& g, int frames) {

@@ -93,8 +93,9 @@ TEST_F(AudioSourceTest, PausesWithTheApplicationAndStopsWithItsObject) {
     mixer.Advance(0.1f);
     EXPECT_GT(s.PlaybackTime(), at + 0.05f);
 
+    s.PlayOneShot(ClipLibrary::SynthesizeFile(KIRO_TEST_DIR "/engine/assets/audio/test/beep.yaml", "beep"));
     s.Pause();
-    EXPECT_FALSE(s.IsPlaying());
+    EXPECT_FALSE(s.IsPlaying()) << "the clip and its one-shot";
     s.UnPause();
     EXPECT_TRUE(s.IsPlaying());
 
