@@ -218,17 +218,17 @@ void RenderLayer(const Layer& l, float noteHz, float hold, std::uint64_t seed, f
     }
 }
 
-/// Adds `part` at `start`; with a loop of `length` frames, what passes the end wraps to the start.
-void AddAt(std::vector<float>& into, const std::vector<float>& part, std::size_t start, bool wrap) {
+/// Adds `sound` at `start`; with a loop of `length` frames, what passes the end wraps to the start.
+void AddAt(std::vector<float>& into, const std::vector<float>& sound, std::size_t start, bool wrap) {
     std::size_t n = into.size();
     if (n == 0) return;
-    for (std::size_t i = 0; i < part.size(); ++i) {
+    for (std::size_t i = 0; i < sound.size(); ++i) {
         std::size_t at = start + i;
         if (at >= n) {
             if (!wrap) break;
             at %= n;
         }
-        into[at] += part[i];
+        into[at] += sound[i];
     }
 }
 
@@ -282,12 +282,12 @@ std::vector<float> RenderEffect(const Recipe& r) {
     float seconds = cut ? r.length : natural + DelayTail(r.delay);
     std::vector<float> out(std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(seconds * Rate))),
                            0.0f);
-    std::vector<float> part;
+    std::vector<float> sound;
     for (std::size_t i = 0; i < r.layers.size(); ++i) {
         const Layer& l = r.layers[i];
         float hold = l.envelope.attack + l.envelope.decay;
-        RenderLayer(l, 0, hold, SeedOf(r.seed, i, 0, 0), DbToGain(l.gainDb), part);
-        AddAt(out, part, static_cast<std::size_t>(std::lround(l.at * Rate)), r.loop);
+        RenderLayer(l, 0, hold, SeedOf(r.seed, i, 0, 0), DbToGain(l.gainDb), sound);
+        AddAt(out, sound, static_cast<std::size_t>(std::lround(l.at * Rate)), r.loop);
     }
     if (r.delay.Active()) ApplyDelay(out.data(), out.size(), 1, r.delay, r.loop);
     Normalise(out, r.peakDb);
@@ -308,7 +308,7 @@ std::vector<float> RenderMusic(const Recipe& r) {
     std::size_t frames = static_cast<std::size_t>(std::llround(r.LoopBeats() * perBeat));
     std::vector<float> stereo(frames * 2, 0.0f);
     std::vector<float> track(frames);
-    std::vector<float> part;
+    std::vector<float> sound;
     for (std::size_t ti = 0; ti < r.tracks.size(); ++ti) {
         const Track& t = r.tracks[ti];
         const Instrument& inst = r.instruments[static_cast<std::size_t>(t.instrument)];
@@ -323,8 +323,8 @@ std::vector<float> RenderMusic(const Recipe& r) {
                 for (std::size_t li = 0; li < inst.layers.size(); ++li) {
                     const Layer& l = inst.layers[li];
                     float gain = ev.gain * DbToGain(t.gainDb + inst.gainDb + l.gainDb);
-                    RenderLayer(l, ev.hz, hold, SeedOf(r.seed, ti + 1, count, li), gain, part);
-                    AddAt(track, part, start + static_cast<std::size_t>(std::lround(l.at * Rate)), true);
+                    RenderLayer(l, ev.hz, hold, SeedOf(r.seed, ti + 1, count, li), gain, sound);
+                    AddAt(track, sound, start + static_cast<std::size_t>(std::lround(l.at * Rate)), true);
                 }
                 ++count;
             }

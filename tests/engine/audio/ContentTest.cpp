@@ -71,8 +71,8 @@ TEST(ContentTest, EngineTestSoundsAreDistinctLoopCleanlyAndMixUnderTheCeiling) {
     std::vector<float> mix;
     for (const ClipPtr& e : {coin, splash, hurt, coin}) {
         mixer.Play(e, {.group = sfx});
-        auto part = Render(mixer, 0.6f);
-        mix.insert(mix.end(), part.begin(), part.end());
+        auto chunk = Render(mixer, 0.6f);
+        mix.insert(mix.end(), chunk.begin(), chunk.end());
     }
     EXPECT_LT(Peak(mix), Audio::DbToGain(-1));
     EXPECT_TRUE(Audio::WriteWavFile(folder + "/mix.wav", mix, 2));

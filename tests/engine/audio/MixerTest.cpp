@@ -114,8 +114,8 @@ TEST_F(MixerTest, ParameterChangesDoNotClick) {
     Render(mixer, 0.1f);
     std::vector<float> out;
     auto add = [&](float seconds) {
-        auto part = Channel(Render(mixer, seconds));
-        out.insert(out.end(), part.begin(), part.end());
+        auto chunk = Channel(Render(mixer, seconds));
+        out.insert(out.end(), chunk.begin(), chunk.end());
     };
     mixer.SetFloat("MusicVolume", -80);
     add(0.1f);
