@@ -141,6 +141,14 @@ TEST_F(PlayerTest, OneSeedAndOneScriptGiveOneStateHash) {
     EXPECT_NE(Hash(), first);
 }
 
+TEST_F(PlayerTest, RecordRunsOnAndWritesWhatTheMixerPlays) {
+    fs::create_directories(folder);
+    auto wav = (folder / "sound.wav").string();
+    ASSERT_EQ(Play("record " + wav + " 0.5\nstats\nexpect Probe.updates == 30\n"), Passed) << err;
+    EXPECT_NE(out.find(R"("frames":30,)"), std::string::npos) << out;
+    EXPECT_EQ(fs::file_size(wav), 44u + 24000u * 2 * 2);  // a header, then half a second of 16-bit stereo
+}
+
 TEST(CheckContentTest, EveryFaultIsPrintedWithItsFileAndLine) {
     std::string out;
     auto print = [&](std::string_view s) { out += std::string(s) + "\n"; };

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/WavFile.h"
 #include "engine/device/Application.h"
 #include "engine/device/Log.h"
 #include "engine/device/StateReporters.h"
@@ -21,8 +23,8 @@ namespace {
 
 // Commands that need parts of the game or engine that are not there yet.
 const std::set<std::string, std::less<>>& NotAvailableYet() {
-    static const std::set<std::string, std::less<>> names = {"click",  "texts",    "expect-text",
-                                                             "record", "autoplay", "monkey"};
+    static const std::set<std::string, std::less<>> names = {"click", "texts", "expect-text", "autoplay",
+                                                             "monkey"};
     return names;
 }
 
@@ -197,6 +199,20 @@ std::string Player::Execute(const Command& c) {
         drewFrame = true;
     } else if (name == "gizmos") {
         Engine::DebugDraw::SetEnabled(c.Text(0) == "on");
+    } else if (name == "record") {
+        // Runs on through the ordinary frames (counted in stats), keeping what the mixer plays.
+        auto& mixer = Engine::Mixer::Current();
+        float seconds = static_cast<float>(c.Number(1));
+        float dt = 1.0f / static_cast<float>(options.fps);
+        mixer.StartRecording(seconds);
+        for (int i = 0, most = FramesFor(seconds) * 4 + 100; i < most && !mixer.RecordingDone(); ++i) {
+            if (runtime.IsPaused() || gameQuit)
+                mixer.Advance(dt);  // no game frame runs: the mixer plays on by itself
+            else
+                Frames(1);
+        }
+        if (!Engine::Audio::WriteWavFile(c.Text(0), mixer.TakeRecording(), 2))
+            return fmt::format("no recording was written to {}", c.Text(0));
     } else if (name == "stats") {
         Print(Stats());
     } else {
