@@ -228,7 +228,10 @@ void ParticleSystem::Spawn(int count, float age, glm::vec3 behind) {
             if (age >= p.lifetime) continue;
             p.age = age;
             p.position += p.velocity * age + gravity * (0.5f * age * age);
+            if (!velocityOverLifetime.Empty())
+                p.position += glm::vec3(velocityOverLifetime.At(0.5f * age / p.lifetime), 0) * age;
             p.velocity += gravity * age;
+            p.rotation += p.spin * age;
         }
         particles.push_back(p);
     }

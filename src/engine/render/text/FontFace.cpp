@@ -1,5 +1,6 @@
 #include "engine/render/text/FontFace.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -144,20 +145,38 @@ bool FontFace::Rasterise(unsigned glyph, int pixelSize, float outlinePixels, Gly
         out.top = d.face->glyph->bitmap_top;
         return true;
     }
-    FT_Glyph g = nullptr;
-    if (FT_Get_Glyph(d.face->glyph, &g) != 0) return false;
+    // The outline is the glyph and a stroke along both sides of its contours together: the glyph grown
+    // all round, whichever way the font winds its contours.
+    FT_Glyph stroke = nullptr, fill = nullptr;
+    if (FT_Get_Glyph(d.face->glyph, &stroke) != 0) return false;
+    if (FT_Glyph_Copy(stroke, &fill) != 0) {
+        FT_Done_Glyph(stroke);
+        return false;
+    }
     FT_Stroker_Set(d.library->stroker, static_cast<FT_Fixed>(std::lround(outlinePixels * 64)),
                    FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    // The outer border only: filled, it is the glyph grown by the stroke's radius.
-    bool ok = FT_Glyph_StrokeBorder(&g, d.library->stroker, 0, 1) == 0 &&
-              FT_Glyph_To_Bitmap(&g, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0;
+    bool ok = FT_Glyph_Stroke(&stroke, d.library->stroker, 1) == 0 &&
+              FT_Glyph_To_Bitmap(&stroke, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0 &&
+              FT_Glyph_To_Bitmap(&fill, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0;
     if (ok) {
-        auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(g);
-        CopyBitmap(bitmapGlyph->bitmap, out);
-        out.left = bitmapGlyph->left;
-        out.top = bitmapGlyph->top;
+        auto* s = reinterpret_cast<FT_BitmapGlyph>(stroke);
+        auto* f = reinterpret_cast<FT_BitmapGlyph>(fill);
+        CopyBitmap(s->bitmap, out);
+        out.left = s->left;
+        out.top = s->top;
+        GlyphBitmap inner;
+        CopyBitmap(f->bitmap, inner);
+        int dx = f->left - s->left, dy = s->top - f->top;
+        for (int y = 0; y < inner.height; ++y)
+            for (int x = 0; x < inner.width; ++x) {
+                int ox = x + dx, oy = y + dy;
+                if (ox < 0 || oy < 0 || ox >= out.width || oy >= out.height) continue;
+                std::uint8_t& o = out.coverage[static_cast<std::size_t>(oy * out.width + ox)];
+                o = std::max(o, inner.coverage[static_cast<std::size_t>(y * inner.width + x)]);
+            }
     }
-    FT_Done_Glyph(g);
+    FT_Done_Glyph(stroke);
+    FT_Done_Glyph(fill);
     return ok;
 }
 
