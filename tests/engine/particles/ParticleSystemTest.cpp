@@ -148,7 +148,8 @@ TEST_F(ParticleTest, LocalParticlesMoveWithTheObjectAndWorldParticlesStayBehind)
     }
     Frames(1);
     auto worldX = [](const ParticleSystem& ps, const Particle& p) {
-        return ps.simulationSpace == ParticleSpace::Local ? ps.object().TransformPoint(p.position).x : p.position.x;
+        return ps.simulationSpace == ParticleSpace::Local ? ps.object().TransformPoint(p.position).x
+                                                          : p.position.x;
     };
     std::vector<float> startLocal, startWorld;
     for (auto& p : local.Particles()) startLocal.push_back(worldX(local, p));
@@ -203,7 +204,8 @@ std::vector<glm::vec3> ParticlesAfterASecondAndAHalf(std::uint64_t seed) {
 }
 
 TEST(ParticleSeedTest, OneSeedGivesOneSetOfParticles) {
-    auto a = ParticlesAfterASecondAndAHalf(7), b = ParticlesAfterASecondAndAHalf(7), c = ParticlesAfterASecondAndAHalf(8);
+    auto a = ParticlesAfterASecondAndAHalf(7), b = ParticlesAfterASecondAndAHalf(7),
+         c = ParticlesAfterASecondAndAHalf(8);
     ASSERT_GT(a.size(), 40u);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
@@ -259,9 +261,10 @@ TEST_F(ParticleTest, ShapesStartParticlesWhereTheySay) {
         ParticleShapeType type;
         glm::vec2 lo, hi;  // where points may fall
     };
-    for (const Case& c : {Case{ParticleShapeType::Point, {0, 0}, {0, 0}}, Case{ParticleShapeType::Circle, {-2, -2}, {2, 2}},
-                          Case{ParticleShapeType::Box, {-1.5f, -0.5f}, {1.5f, 0.5f}},
-                          Case{ParticleShapeType::Edge, {-2, 0}, {2, 0}}, Case{ParticleShapeType::Cone, {-2, 0}, {2, 0}}}) {
+    for (const Case& c :
+         {Case{ParticleShapeType::Point, {0, 0}, {0, 0}}, Case{ParticleShapeType::Circle, {-2, -2}, {2, 2}},
+          Case{ParticleShapeType::Box, {-1.5f, -0.5f}, {1.5f, 0.5f}},
+          Case{ParticleShapeType::Edge, {-2, 0}, {2, 0}}, Case{ParticleShapeType::Cone, {-2, 0}, {2, 0}}}) {
         ParticleShape shape;
         shape.type = c.type;
         shape.radius = 2;
@@ -271,10 +274,12 @@ TEST_F(ParticleTest, ShapesStartParticlesWhereTheySay) {
             glm::vec3 p, d;
             shape.Sample(random, p, d);
             EXPECT_NEAR(glm::length(d), 1, 1e-4f);
-            EXPECT_TRUE(p.x >= c.lo.x - 1e-4f && p.x <= c.hi.x + 1e-4f && p.y >= c.lo.y - 1e-4f && p.y <= c.hi.y + 1e-4f);
+            EXPECT_TRUE(p.x >= c.lo.x - 1e-4f && p.x <= c.hi.x + 1e-4f && p.y >= c.lo.y - 1e-4f &&
+                        p.y <= c.hi.y + 1e-4f);
             if (c.type == ParticleShapeType::Circle) EXPECT_LE(glm::length(glm::vec2(p)), 2 + 1e-4f);
             if (c.type == ParticleShapeType::Cone) EXPECT_GE(d.y, std::cos(glm::radians(30.0f)) - 1e-4f);
-            if (c.type == ParticleShapeType::Box || c.type == ParticleShapeType::Edge) EXPECT_NEAR(d.y, 1, 1e-4f);
+            if (c.type == ParticleShapeType::Box || c.type == ParticleShapeType::Edge)
+                EXPECT_NEAR(d.y, 1, 1e-4f);
         }
     }
     // The shape's scale stretches it (a wind channel sets its width this way).

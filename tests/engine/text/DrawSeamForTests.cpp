@@ -12,11 +12,14 @@ namespace Engine {
 
 REGISTER_DATA(Material, "Engine.Material");
 
-Texture::Texture(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0) {}
+Texture::Texture(int w, int h)
+    : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0) {}
 Texture::~Texture() = default;
 void Texture::Write(int x, int y, int w, int h, const std::uint8_t* rgba, int strideBytes) {
     for (int row = 0; row < h; ++row)
-        std::memcpy(&pixels[(static_cast<std::size_t>(y + row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4],
+        std::memcpy(&pixels[(static_cast<std::size_t>(y + row) * static_cast<std::size_t>(width) +
+                             static_cast<std::size_t>(x)) *
+                            4],
                     rgba + row * strideBytes, static_cast<std::size_t>(w) * 4);
     ++version;
 }
@@ -27,7 +30,8 @@ void Material::Describe(Fields& fields) {
 }
 
 void DrawList::Add(const SortKey& key, const Texture* texture, std::span<const Vertex> v,
-                   std::span<const std::uint16_t> i, const Material* material, const MaterialProperties* properties) {
+                   std::span<const std::uint16_t> i, const Material* material,
+                   const MaterialProperties* properties) {
     DrawCommand c;
     c.key = key;
     c.texture = texture;

@@ -31,7 +31,9 @@ protected:
         s.fontSize = size;
         return s;
     }
-    static float Width(const TextStyle& s, std::string_view text) { return Layout(s, text, {0, 0}).lines.at(0).width; }
+    static float Width(const TextStyle& s, std::string_view text) {
+        return Layout(s, text, {0, 0}).lines.at(0).width;
+    }
     static std::string LineText(std::string_view text, const TextLine& l) {
         return std::string(text.substr(l.begin, l.end - l.begin));
     }
@@ -40,7 +42,8 @@ protected:
         for (auto* quads : {&l.outlines, &l.fills}) {
             for (auto& q : *quads) {
                 // The quad carries a transparent border pixel; its ink starts one pixel in.
-                glm::vec2 pixel = (q.max - q.min) / (glm::vec2(q.uv.z - q.uv.x, q.uv.w - q.uv.y) * float(GlyphCache::PageSize));
+                glm::vec2 pixel = (q.max - q.min) /
+                                  (glm::vec2(q.uv.z - q.uv.x, q.uv.w - q.uv.y) * float(GlyphCache::PageSize));
                 EXPECT_GE(q.min.x + pixel.x, -e) << what;
                 EXPECT_GE(q.min.y + pixel.y, -e) << what;
                 EXPECT_LE(q.max.x - pixel.x, box.x + e) << what;
@@ -64,7 +67,8 @@ TEST_F(TextTest, FontAssetsOpenTheirFilesAndAMissingFileIsAContentFault) {
         EXPECT_GE(face.LineHeight(), face.Ascender() - face.Descender()) << path;
     }
     FontData missing;
-    DataNode node = DataNode::ParseText("type: FontData\nfile: nowhere/Missing.otf\n", "data/fonts/missing.yaml");
+    DataNode node =
+        DataNode::ParseText("type: FontData\nfile: nowhere/Missing.otf\n", "data/fonts/missing.yaml");
     LoadContext ctx;
     try {
         LoadFields(missing, node, ctx, {"type"});
@@ -72,7 +76,8 @@ TEST_F(TextTest, FontAssetsOpenTheirFilesAndAMissingFileIsAContentFault) {
     } catch (const ContentError& e) {
         EXPECT_EQ(e.Line(), 2);
         EXPECT_EQ(e.Field(), "file");
-        EXPECT_NE(e.Message().find("/usr/share/fonts/opentype/nowhere/Missing.otf: no such font file"), std::string::npos)
+        EXPECT_NE(e.Message().find("/usr/share/fonts/opentype/nowhere/Missing.otf: no such font file"),
+                  std::string::npos)
             << e.what();
     }
 }
@@ -137,16 +142,20 @@ TEST_F(TextTest, AlignmentPlacesTheBlockInItsBox) {
             s.align = h;
             s.verticalAlign = v;
             TextLayout l = Layout(s, "Hello\nsea", box);
-            std::string what = TraitsOf<TextAlign>().toText(&h) + " " + TraitsOf<TextVerticalAlign>().toText(&v);
+            std::string what =
+                TraitsOf<TextAlign>().toText(&h) + " " + TraitsOf<TextVerticalAlign>().toText(&v);
             ASSERT_EQ(l.lines.size(), 2u);
             for (auto& line : l.lines) {
-                float expected = h == TextAlign::Left ? 0 : h == TextAlign::Center ? box.x / 2 - line.width / 2 : box.x - line.width;
+                float expected = h == TextAlign::Left     ? 0
+                                 : h == TextAlign::Center ? box.x / 2 - line.width / 2
+                                                          : box.x - line.width;
                 EXPECT_NEAR(line.left, expected, 0.05f * size) << what;
             }
             EXPECT_GT(l.lines[0].baseline, l.lines[1].baseline) << what;
             if (v == TextVerticalAlign::Top) EXPECT_NEAR(l.max.y, box.y, 0.3f * size) << what;
             if (v == TextVerticalAlign::Bottom) EXPECT_NEAR(l.min.y, 0, 0.3f * size) << what;
-            if (v == TextVerticalAlign::Middle) EXPECT_NEAR((l.min.y + l.max.y) / 2, box.y / 2, 0.15f * size) << what;
+            if (v == TextVerticalAlign::Middle)
+                EXPECT_NEAR((l.min.y + l.max.y) / 2, box.y / 2, 0.15f * size) << what;
             ExpectInside(l, box, what);
         }
     // An unbounded box: centred text is centred on the origin.
@@ -253,7 +262,9 @@ TEST_F(TextTest, OutlinesAreRasterisedRoundTheGlyphAndDrawnUnderIt) {
         int yTop = static_cast<int>(std::lround(g.uv.y * GlyphCache::PageSize));
         int row = yTop + static_cast<int>(g.size.y) - 1 - static_cast<int>(penY - g.offset.y);
         for (int x = 0; x < static_cast<int>(g.size.x); ++x)
-            if (px[(static_cast<std::size_t>(row) * GlyphCache::PageSize + static_cast<std::size_t>(x0 + x)) * 4 + 3] > 128)
+            if (px[(static_cast<std::size_t>(row) * GlyphCache::PageSize + static_cast<std::size_t>(x0 + x)) *
+                       4 +
+                   3] > 128)
                 return g.offset.x + static_cast<float>(x);
         return 1e9f;
     };
@@ -277,7 +288,8 @@ TEST_F(TextTest, OutlinesAreRasterisedRoundTheGlyphAndDrawnUnderIt) {
 
 TEST_F(TextTest, Utf8TextDrawsEveryCharacter) {
     TextStyle s = Style();
-    for (std::string_view text : {std::string_view("Köttbullar"), std::string_view("Smörgåsbord à la crème brûlée, ¡olé! Ñandú €5")}) {
+    for (std::string_view text : {std::string_view("Köttbullar"),
+                                  std::string_view("Smörgåsbord à la crème brûlée, ¡olé! Ñandú €5")}) {
         std::size_t at = 0, inked = 0;
         FontFace& face = s.font->Face();
         while (at < text.size()) {

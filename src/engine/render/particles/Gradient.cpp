@@ -34,13 +34,15 @@ float KeyTime(const DataNode& item, std::string_view field, float previous) {
 
 }  // namespace
 
-Gradient::Gradient(std::vector<ColorKey> c, std::vector<AlphaKey> a) : colors(std::move(c)), alphas(std::move(a)) {
+Gradient::Gradient(std::vector<ColorKey> c, std::vector<AlphaKey> a)
+    : colors(std::move(c)), alphas(std::move(a)) {
     std::sort(colors.begin(), colors.end(), [](auto& x, auto& y) { return x.time < y.time; });
     std::sort(alphas.begin(), alphas.end(), [](auto& x, auto& y) { return x.time < y.time; });
 }
 
 Color Gradient::Evaluate(float t) const {
-    Color c = colors.empty() ? Color::White() : Sample<ColorKey, Color>(colors, t, [](auto& k) { return k.color; });
+    Color c =
+        colors.empty() ? Color::White() : Sample<ColorKey, Color>(colors, t, [](auto& k) { return k.color; });
     if (!alphas.empty()) c.a = Sample<AlphaKey, float>(alphas, t, [](auto& k) { return k.alpha; });
     return c;
 }
@@ -55,14 +57,17 @@ void Gradient::Load(const DataNode& node, std::string_view field, LoadContext& c
         colors.push_back({0, c});
         return;
     }
-    if (!node.IsMap()) node.Fail(field, "expected a colour or {colors: [[time, colour] ...], alphas: [[time, alpha] ...]}");
+    if (!node.IsMap())
+        node.Fail(field, "expected a colour or {colors: [[time, colour] ...], alphas: [[time, alpha] ...]}");
     for (auto& [key, value] : node.Entries()) {
-        if (key != "colors" && key != "alphas") value.Fail(field, fmt::format("\"{}\" is not part of a gradient", key));
+        if (key != "colors" && key != "alphas")
+            value.Fail(field, fmt::format("\"{}\" is not part of a gradient", key));
         if (!value.IsList()) value.Fail(field, fmt::format("{} is a list of keys", key));
         float previous = 0;
         for (auto& item : value.Items()) {
             if (!item.IsList() || item.Items().size() != 2)
-                item.Fail(field, key == "colors" ? "a colour key is [time, colour]" : "an alpha key is [time, alpha]");
+                item.Fail(field, key == "colors" ? "a colour key is [time, colour]"
+                                                 : "an alpha key is [time, alpha]");
             float t = previous = KeyTime(item, field, previous);
             if (key == "colors") {
                 Color c;
@@ -78,7 +83,8 @@ void Gradient::Load(const DataNode& node, std::string_view field, LoadContext& c
 std::string Gradient::ToText() const {
     std::string s = "{colors: [";
     for (std::size_t i = 0; i < colors.size(); ++i)
-        s += fmt::format("{}[{}, \"{}\"]", i ? ", " : "", Detail::NumberText(colors[i].time), colors[i].color.ToText());
+        s += fmt::format("{}[{}, \"{}\"]", i ? ", " : "", Detail::NumberText(colors[i].time),
+                         colors[i].color.ToText());
     s += "], alphas: [";
     for (std::size_t i = 0; i < alphas.size(); ++i)
         s += fmt::format("{}[{}, {}]", i ? ", " : "", Detail::NumberText(alphas[i].time),

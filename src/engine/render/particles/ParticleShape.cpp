@@ -36,7 +36,9 @@ void ParticleShape::Sample(RandomSource& random, glm::vec3& point, glm::vec3& di
             p.x = (random.Value() - 0.5f) * box.x;
             p.y = (random.Value() - 0.5f) * box.y;
             break;
-        case ParticleShapeType::Edge: p.x = random.Range(-1.0f, 1.0f) * radius; break;
+        case ParticleShapeType::Edge:
+            p.x = random.Range(-1.0f, 1.0f) * radius;
+            break;
         case ParticleShapeType::Cone: {
             float u = random.Range(-1.0f, 1.0f);
             float a = glm::radians(angle) * u;

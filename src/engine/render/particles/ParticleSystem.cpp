@@ -15,8 +15,8 @@ namespace Engine {
 REGISTER_COMPONENT(ParticleSystem, "Engine.ParticleSystem");
 
 namespace {
-constexpr float Gravity = -9.81f;       // the world's, units a second squared
-constexpr int MostParticles = 100000;   // whatever content asks for
+constexpr float Gravity = -9.81f;                       // the world's, units a second squared
+constexpr int MostParticles = 100000;                   // whatever content asks for
 constexpr std::size_t QuadsPerBatch = 0x10000 / 4 - 1;  // 16-bit indices
 constexpr float PrewarmStep = 1.0f / 30;
 }  // namespace
@@ -136,7 +136,8 @@ void ParticleSystem::Simulate(float seconds) {
                 // Spread along the way the object came, youngest at its present place.
                 for (int k = 0; k < n; ++k) {
                     float back = static_cast<float>(n - k) / static_cast<float>(n + 1);
-                    Spawn(1, seconds * back, simulationSpace == ParticleSpace::World ? moved * back : glm::vec3(0));
+                    Spawn(1, seconds * back,
+                          simulationSpace == ParticleSpace::World ? moved * back : glm::vec3(0));
                 }
             }
             UpdateBounds();
@@ -144,8 +145,10 @@ void ParticleSystem::Simulate(float seconds) {
     }
     if (played && !stopActed && !IsAlive()) {
         stopActed = true;
-        if (stopAction == ParticleStopAction::Disable) object().SetActive(false);
-        else if (stopAction == ParticleStopAction::Destroy) Assets::Get().ReleaseInstance(object());
+        if (stopAction == ParticleStopAction::Disable)
+            object().SetActive(false);
+        else if (stopAction == ParticleStopAction::Destroy)
+            Assets::Get().ReleaseInstance(object());
     }
 }
 
@@ -330,7 +333,8 @@ void ParticleSystem::Collect(DrawList& list, const Camera& camera) {
     if (indices.size() < batch * 6) {
         indices.clear();
         for (std::size_t q = 0; q < QuadsPerBatch && q < std::max(batch, particles.capacity()); ++q)
-            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(q * 4 + static_cast<std::size_t>(k)));
+            for (int k : {0, 1, 2, 0, 2, 3})
+                indices.push_back(static_cast<std::uint16_t>(q * 4 + static_cast<std::size_t>(k)));
     }
     const MaterialProperties* props = properties.Empty() ? nullptr : &properties;
     SortKey key = Key();

@@ -89,11 +89,11 @@ public:
     int maxParticles = 200;
     ParticleEmission emission;
     ParticleShape shape;
-    Gradient colorOverLifetime;             // times the start colour; empty: unchanged
-    Curve sizeOverLifetime;                 // times the start size; empty: unchanged
+    Gradient colorOverLifetime;  // times the start colour; empty: unchanged
+    Curve sizeOverLifetime;      // times the start size; empty: unchanged
     ParticleVelocity velocityOverLifetime;
-    FloatRange rotationOverLifetime = 0;    // degrees a second, drawn for each particle
-    Sprite sprite;                          // empty: plain square quads
+    FloatRange rotationOverLifetime = 0;  // degrees a second, drawn for each particle
+    Sprite sprite;                        // empty: plain square quads
     ParticleSortMode sortMode = ParticleSortMode::YoungestInFront;
     ParticleStopAction stopAction = ParticleStopAction::None;
 
@@ -150,10 +150,10 @@ private:
     std::vector<Particle> particles;
     RandomSource random;
     bool playing = false;
-    bool played = false;      // has ever emitted, so the stop action may run
+    bool played = false;  // has ever emitted, so the stop action may run
     bool stopActed = false;
     float time = 0;
-    float rateCarry = 0;      // fractions of a particle left over between frames
+    float rateCarry = 0;  // fractions of a particle left over between frames
     float distanceCarry = 0;
     glm::vec3 lastPosition{0};
     glm::vec3 boundsMin{0}, boundsMax{0};

@@ -29,7 +29,8 @@ void ParticleSystems::Add(ParticleSystem& system) {
 
 void ParticleSystems::Remove(ParticleSystem& system) {
     int i = system.registryIndex;
-    if (i < 0 || i >= static_cast<int>(systems.size()) || systems[static_cast<std::size_t>(i)] != &system) return;
+    if (i < 0 || i >= static_cast<int>(systems.size()) || systems[static_cast<std::size_t>(i)] != &system)
+        return;
     system.registryIndex = -1;
     systems[static_cast<std::size_t>(i)] = nullptr;
     holes = true;  // closed at the end of the next step
@@ -61,7 +62,8 @@ void ParticleSystems::Step(float seconds) {
 }
 
 std::size_t ParticleSystems::Count() const {
-    return static_cast<std::size_t>(std::count_if(systems.begin(), systems.end(), [](auto* s) { return s != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(systems.begin(), systems.end(), [](auto* s) { return s != nullptr; }));
 }
 
 }  // namespace Engine

@@ -41,8 +41,8 @@ void CopyBitmap(const FT_Bitmap& bitmap, GlyphBitmap& out) {
     for (int y = 0; y < out.height; ++y) {
         const unsigned char* row = bitmap.pitch >= 0 ? bitmap.buffer + y * bitmap.pitch
                                                      : bitmap.buffer + (out.height - 1 - y) * -bitmap.pitch;
-        std::memcpy(out.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width), row,
-                    static_cast<std::size_t>(out.width));
+        std::memcpy(out.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width),
+                    row, static_cast<std::size_t>(out.width));
     }
 }
 
@@ -62,14 +62,16 @@ struct FontFace::Impl {
     GlyphMetrics Load(char32_t cp) const {
         GlyphMetrics m;
         m.index = FT_Get_Char_Index(face, cp);
-        if (FT_Load_Glyph(face, m.index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return m;
+        if (FT_Load_Glyph(face, m.index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+            return m;
         const FT_Glyph_Metrics& g = face->glyph->metrics;
         float k = 1.0f / unitsPerEm;
         m.advance = static_cast<float>(g.horiAdvance) * k;
         if (g.width > 0 && g.height > 0)
-            m.ink = glm::vec4(static_cast<float>(g.horiBearingX), static_cast<float>(g.horiBearingY - g.height),
-                              static_cast<float>(g.horiBearingX + g.width), static_cast<float>(g.horiBearingY)) *
-                    k;
+            m.ink =
+                glm::vec4(static_cast<float>(g.horiBearingX), static_cast<float>(g.horiBearingY - g.height),
+                          static_cast<float>(g.horiBearingX + g.width), static_cast<float>(g.horiBearingY)) *
+                k;
         return m;
     }
 };

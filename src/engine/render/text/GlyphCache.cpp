@@ -31,12 +31,13 @@ FontFace* GlyphCache::Open(const std::string& path, std::string& error) {
 }
 
 const GlyphImage& GlyphCache::Image(FontFace& font, unsigned glyph, int pixelSize, float outlinePixels) {
-    Key key{&font, glyph, pixelSize, outlinePixels > 0 ? std::max(1, static_cast<int>(std::lround(outlinePixels * 4))) : 0};
+    Key key{&font, glyph, pixelSize,
+            outlinePixels > 0 ? std::max(1, static_cast<int>(std::lround(outlinePixels * 4))) : 0};
     if (auto it = images.find(key); it != images.end()) return it->second;
     GlyphImage image;
     GlyphBitmap bitmap;
-    if (font.Rasterise(glyph, pixelSize, static_cast<float>(key.outlineQuarters) / 4, bitmap) && bitmap.width > 0 &&
-        bitmap.height > 0) {
+    if (font.Rasterise(glyph, pixelSize, static_cast<float>(key.outlineQuarters) / 4, bitmap) &&
+        bitmap.width > 0 && bitmap.height > 0) {
         image = Pack(bitmap.width, bitmap.height, bitmap.coverage.data());
         image.offset = {static_cast<float>(bitmap.left - Border),
                         static_cast<float>(bitmap.top - bitmap.height - Border)};

@@ -189,7 +189,8 @@ bool Fits(const Arrangement& a, float size, glm::vec2 box, float outline, const 
     return true;
 }
 
-void CutToWidth(const std::vector<Item>& items, FontFace& face, const std::vector<Item>& tail, float limit, Span& l) {
+void CutToWidth(const std::vector<Item>& items, FontFace& face, const std::vector<Item>& tail, float limit,
+                Span& l) {
     l.ellipsis = true;
     Measure(items, face, &tail, l);
     while (l.end > l.begin && LineExtent(l) > limit * (1 + Slack)) {
@@ -251,7 +252,8 @@ TextLayout Layout(const TextStyle& style, std::string_view text, glm::vec2 box, 
     return out;
 }
 
-void Layout(const TextStyle& style, std::string_view text, glm::vec2 box, float pixelsPerUnit, TextLayout& out) {
+void Layout(const TextStyle& style, std::string_view text, glm::vec2 box, float pixelsPerUnit,
+            TextLayout& out) {
     out.outlines.clear();
     out.fills.clear();
     out.lines.clear();
@@ -276,7 +278,8 @@ void Layout(const TextStyle& style, std::string_view text, glm::vec2 box, float 
         for (int i = 0; i < 3; ++i) work.ellipsis.push_back({'.', 0, 0, &face.Metrics('.')});
     }
 
-    const Frame frame{face.Ascender(), face.Descender(), face.LineHeight() * std::max(0.0f, style.lineSpacing)};
+    const Frame frame{face.Ascender(), face.Descender(),
+                      face.LineHeight() * std::max(0.0f, style.lineSpacing)};
     const float outline = std::max(0.0f, style.outlineWidth);
     Arrangement& arr = work.arrangement;
     auto arrange = [&](float size) {
@@ -327,7 +330,8 @@ void Layout(const TextStyle& style, std::string_view text, glm::vec2 box, float 
     if (box.y > 0 && n > 0) {
         glm::vec2 v = VerticalExtent(arr, n, frame) * size + glm::vec2(outline, -outline);
         float top = blockTop + v.x, bottom = blockTop + v.y;
-        if (top - bottom <= box.y * (1 + Slack)) blockTop += std::min(0.0f, box.y - top) + std::max(0.0f, -bottom);
+        if (top - bottom <= box.y * (1 + Slack))
+            blockTop += std::min(0.0f, box.y - top) + std::max(0.0f, -bottom);
     }
 
     const int pixels = RasterPixels(size * std::max(pixelsPerUnit, 1e-3f));
@@ -350,14 +354,16 @@ void Layout(const TextStyle& style, std::string_view text, glm::vec2 box, float 
                 inkLeft += shift;
                 inkRight += shift;
             }
-            glm::vec2 lo(inkLeft, baseline + l.ink.y * size - outline), hi(inkRight, baseline + l.ink.w * size + outline);
+            glm::vec2 lo(inkLeft, baseline + l.ink.y * size - outline),
+                hi(inkRight, baseline + l.ink.w * size + outline);
             inkMin = inked ? glm::min(inkMin, lo) : lo;
             inkMax = inked ? glm::max(inkMax, hi) : hi;
             inked = true;
         }
         TextLine line;
-        line.begin = l.begin < static_cast<int>(work.items.size()) ? work.items[static_cast<std::size_t>(l.begin)].byte
-                                                                  : text.size();
+        line.begin = l.begin < static_cast<int>(work.items.size())
+                         ? work.items[static_cast<std::size_t>(l.begin)].byte
+                         : text.size();
         line.end = l.end > l.begin ? work.items[static_cast<std::size_t>(l.end - 1)].byteEnd : line.begin;
         line.left = left;
         line.width = l.advance * size;
@@ -397,8 +403,8 @@ void Layout(const TextStyle& style, std::string_view text, glm::vec2 box, float 
     }
 }
 
-void EmitQuads(const TextLayout& layout, DrawList& list, const SortKey& key, const glm::mat4& toTarget, Color tint,
-               const Material* material, const MaterialProperties* properties) {
+void EmitQuads(const TextLayout& layout, DrawList& list, const SortKey& key, const glm::mat4& toTarget,
+               Color tint, const Material* material, const MaterialProperties* properties) {
     static thread_local std::vector<Vertex> vertices;
     static thread_local std::vector<std::uint16_t> indices;
     auto emit = [&](const std::vector<GlyphQuad>& quads, Color color) {
@@ -428,9 +434,11 @@ void EmitQuads(const TextLayout& layout, DrawList& list, const SortKey& key, con
     emit(layout.fills, layout.color);
 }
 
-const TextLayout& TextLayoutCache::Get(const TextStyle& s, std::string_view t, glm::vec2 b, float pixelsPerUnit) {
-    bool same = valid && s == style && t == text && b == box &&
-                (layout.fontSize <= 0 || RasterPixels(layout.fontSize * pixelsPerUnit) == layout.rasterPixels);
+const TextLayout& TextLayoutCache::Get(const TextStyle& s, std::string_view t, glm::vec2 b,
+                                       float pixelsPerUnit) {
+    bool same =
+        valid && s == style && t == text && b == box &&
+        (layout.fontSize <= 0 || RasterPixels(layout.fontSize * pixelsPerUnit) == layout.rasterPixels);
     if (same) return layout;
     style = s;
     text.assign(t);

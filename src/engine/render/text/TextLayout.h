@@ -79,17 +79,18 @@ struct TextLayout {
     Color color, outlineColor;
     /// The inked area, outlines included (min equals max when nothing is drawn).
     glm::vec2 min{0}, max{0};
-    float fontSize = 0;        // the size used, after best fit
-    int rasterPixels = 0;      // the pixel size its glyphs were rasterised at
-    bool fits = true;          // every glyph lies inside the box
-    bool truncated = false;    // some of the text was cut
+    float fontSize = 0;      // the size used, after best fit
+    int rasterPixels = 0;    // the pixel size its glyphs were rasterised at
+    bool fits = true;        // every glyph lies inside the box
+    bool truncated = false;  // some of the text was cut
 };
 
 /// Lays `text` (UTF-8) out in `box`. `pixelsPerUnit` is how many screen pixels a local unit covers, so
 /// that glyphs are rasterised for the size they appear at (rounded up to a step of a few pixels).
 TextLayout Layout(const TextStyle& style, std::string_view text, glm::vec2 box, float pixelsPerUnit = 1);
 /// The same into an existing layout, reusing its memory.
-void Layout(const TextStyle& style, std::string_view text, glm::vec2 box, float pixelsPerUnit, TextLayout& out);
+void Layout(const TextStyle& style, std::string_view text, glm::vec2 box, float pixelsPerUnit,
+            TextLayout& out);
 
 /// Adds a layout's triangles: outlines, then fills, each through `toTarget` (local units to the list's
 /// space) and tinted by `tint` (an interface group's opacity, say).

@@ -30,7 +30,8 @@ void TextRenderer::Collect(DrawList& list, const Camera& camera) {
     const TextLayout& layout = CurrentLayout();
     if (layout.fills.empty()) return;
     glm::mat4 toWorld = glm::translate(object().LocalToWorld(), glm::vec3(-box / 2.0f, 0));
-    EmitQuads(layout, list, Key(), toWorld, Color::White(), material.Get(), properties.Empty() ? nullptr : &properties);
+    EmitQuads(layout, list, Key(), toWorld, Color::White(), material.Get(),
+              properties.Empty() ? nullptr : &properties);
 }
 
 std::pair<glm::vec3, glm::vec3> TextRenderer::Bounds() const {
