@@ -310,8 +310,12 @@ void ParticleSystem::Collect(DrawList& list, const Camera& camera) {
         if (size <= 0 || c.a <= 0) return;
         std::uint32_t packed = c.ToPremultipliedRGBA8();
         glm::vec2 h = extent * (size / 2);
-        float r = glm::radians(p.rotation), cs = std::cos(r), sn = std::sin(r);
-        glm::vec2 ax(cs * h.x, sn * h.x), ay(-sn * h.y, cs * h.y);
+        glm::vec2 ax(h.x, 0), ay(0, h.y);
+        if (p.rotation != 0) {
+            float r = glm::radians(p.rotation), cs = std::cos(r), sn = std::sin(r);
+            ax = {cs * h.x, sn * h.x};
+            ay = {-sn * h.y, cs * h.y};
+        }
         glm::vec3 centre = p.position;
         auto corner = [&](glm::vec2 offset) {
             glm::vec3 q = centre + glm::vec3(offset, 0);

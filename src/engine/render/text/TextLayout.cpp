@@ -66,7 +66,7 @@ Work& Scratch() {
     return work;
 }
 
-bool IsSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0xA0; }
+bool IsSpace(char32_t cp) { return cp == ' '; }  // tabs read as spaces; a no-break space is not one
 
 void Measure(const std::vector<Item>& items, FontFace& face, const std::vector<Item>* tail, Span& line) {
     float pen = 0;
