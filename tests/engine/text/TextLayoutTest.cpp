@@ -176,7 +176,9 @@ TEST_F(TextTest, BestFitShrinksTextIntoItsBoxAndNeverLeavesIt) {
                           Case{"fonts/dosis-extrabold", {300, 100}, sentence, true},
                           Case{"fonts/dosis-extrabold", {900, 60}, sentence, false},
                           Case{"fonts/cherrybomb", {160, 200}, "EXTRA NITRO BOOST UNLOCKED", true},
-                          Case{"fonts/cherrybomb", {240, 90}, "PLAY", true}}) {
+                          Case{"fonts/cherrybomb", {240, 90}, "PLAY", true},
+                          // Accents rise above the font's ascender: the block moves down to keep them in.
+                          Case{"fonts/cherrybomb", {900, 70}, "ÅLAND ÉTÉ", true}}) {
         TextStyle s = Style(c.font, 80);
         s.overflow = TextOverflow::BestFit;
         s.minSize = 8;
