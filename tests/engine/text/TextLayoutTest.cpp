@@ -129,6 +129,29 @@ TEST_F(TextTest, LinesBreakAtSpacesWithinTheWidthAndAtNewlines) {
     for (auto& line : split.lines) EXPECT_LE(line.width, 120);
 }
 
+TEST_F(TextTest, CaretsStandBeforeEachCharacterAndAfterTheLast) {
+    TextStyle s = Style();
+    s.align = TextAlign::Left;
+    const std::string text = "Göta älv\nå";  // 10 code points in 12 bytes
+    TextLayout l = Layout(s, text, {400, 200});
+    ASSERT_EQ(l.carets.size(), 11u);
+    for (std::size_t i = 1; i < 9; ++i) EXPECT_GT(l.carets[i].x, l.carets[i - 1].x) << i;  // the space too
+    EXPECT_FLOAT_EQ(l.carets[0].y, l.lines[0].baseline);
+    EXPECT_NEAR(l.carets[8].x, l.lines[0].left + l.lines[0].width, 1e-3f);  // before the newline
+    EXPECT_FLOAT_EQ(l.carets[9].x, l.lines[1].left);
+    EXPECT_FLOAT_EQ(l.carets[9].y, l.lines[1].baseline);
+    EXPECT_GT(l.carets[10].x, l.carets[9].x);
+    EXPECT_NEAR(l.lineHeight, l.lines[0].baseline - l.lines[1].baseline, 1e-3f);
+    EXPECT_NEAR(l.extent.y, l.ascender - l.descender + l.lineHeight, 1e-3f);
+    EXPECT_NEAR(l.extent.x, std::max(l.lines[0].width, l.lines[1].width), 1e-3f);
+    // An empty text still has its one caret, where the alignment puts the start of a line.
+    s.align = TextAlign::Center;
+    TextLayout empty = Layout(s, "", {400, 200});
+    ASSERT_EQ(empty.carets.size(), 1u);
+    EXPECT_FLOAT_EQ(empty.carets[0].x, 200);
+    EXPECT_TRUE(empty.fills.empty());
+}
+
 TEST_F(TextTest, AlignmentPlacesTheBlockInItsBox) {
     const glm::vec2 box{400, 200};
     const float size = 40;

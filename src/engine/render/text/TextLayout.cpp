@@ -237,10 +237,10 @@ void Decode(std::string_view text, FontFace& face, std::vector<Item>& out) {
     while (at < text.size()) {
         std::size_t begin = at;
         char32_t cp = Utf8::Next(text, at);
-        if (cp == '\r') continue;
+        static const GlyphMetrics control;  // takes no room and draws nothing
         if (cp == '\t') cp = ' ';
         out.push_back({cp, static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(at),
-                       cp == '\n' ? &face.Metrics(' ') : &face.Metrics(cp)});
+                       cp == '\n' || cp == '\r' ? &control : &face.Metrics(cp)});
     }
 }
 
@@ -257,6 +257,9 @@ void Layout(const TextStyle& style, std::string_view text, glm::vec2 box, float 
     out.outlines.clear();
     out.fills.clear();
     out.lines.clear();
+    out.carets.clear();
+    out.extent = glm::vec2(0);
+    out.lineHeight = out.ascender = out.descender = 0;
     out.color = style.color;
     out.outlineColor = style.outlineColor;
     out.min = out.max = glm::vec2(0);
@@ -266,7 +269,7 @@ void Layout(const TextStyle& style, std::string_view text, glm::vec2 box, float 
     out.truncated = false;
     box = glm::max(box, glm::vec2(0));
     FontData* data = style.font.Get();
-    if (!data || style.fontSize <= 0 || text.empty()) return;
+    if (!data || style.fontSize <= 0) return;
     FontFace& face = data->Face();
 
     Work& work = Scratch();
@@ -393,7 +396,31 @@ void Layout(const TextStyle& style, std::string_view text, glm::vec2 box, float 
         for (int i = l.begin; i < l.end; ++i) place(work.items[static_cast<std::size_t>(i)]);
         if (l.ellipsis)
             for (auto& item : work.ellipsis) place(item);
+
+        // Caret stops for this line and what trails it up to the next one (spaces, the newline); past a
+        // cut, every stop stands where the shown text ends.
+        const int stop = k + 1 < n ? arr.lines[k + 1].begin : static_cast<int>(work.items.size());
+        pen = left;
+        prev = 0;
+        for (int i = l.begin; i < stop; ++i) {
+            const GlyphMetrics& m = *work.items[static_cast<std::size_t>(i)].metrics;
+            bool shown = i < l.end || !l.ellipsis;
+            if (shown) pen += (prev ? face.Kerning(prev, m.index) : 0) * size;
+            out.carets.emplace_back(pen, baseline);
+            if (shown) {
+                pen += m.advance * size;
+                prev = m.index;
+            }
+        }
+        if (k + 1 == n) out.carets.emplace_back(pen, baseline);
+        out.extent.x = std::max(out.extent.x, l.advance * size);
     }
+    if (n == 0)
+        out.carets.assign(work.items.size() + 1, glm::vec2(anchorX, blockTop - frame.ascender * size));
+    out.extent.y = blockHeight;
+    out.lineHeight = frame.advance * size;
+    out.ascender = frame.ascender * size;
+    out.descender = frame.descender * size;
     if (inked) {
         out.min = inkMin;
         out.max = inkMax;

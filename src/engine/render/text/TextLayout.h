@@ -79,6 +79,14 @@ struct TextLayout {
     Color color, outlineColor;
     /// The inked area, outlines included (min equals max when nothing is drawn).
     glm::vec2 min{0}, max{0};
+    /// The widest line by advances and the lines' height from the first one's top to the last one's
+    /// bottom: the room the text asks for (outlines not included).
+    glm::vec2 extent{0};
+    /// For a caret: the pen point on the baseline before each code point of the text, and one after the
+    /// last. Characters that were cut away stand where the text they belonged to ends.
+    std::vector<glm::vec2> carets;
+    /// Local units at the size used: baseline to baseline, and the font's reach above and below it.
+    float lineHeight = 0, ascender = 0, descender = 0;
     float fontSize = 0;      // the size used, after best fit
     int rasterPixels = 0;    // the pixel size its glyphs were rasterised at
     bool fits = true;        // every glyph lies inside the box
