@@ -144,6 +144,9 @@ TEST_F(TextTest, CaretsStandBeforeEachCharacterAndAfterTheLast) {
     EXPECT_NEAR(l.lineHeight, l.lines[0].baseline - l.lines[1].baseline, 1e-3f);
     EXPECT_NEAR(l.extent.y, l.ascender - l.descender + l.lineHeight, 1e-3f);
     EXPECT_NEAR(l.extent.x, std::max(l.lines[0].width, l.lines[1].width), 1e-3f);
+    s.lineSpacing = 1.5f;
+    TextLayout spaced = Layout(s, text, {400, 200});
+    EXPECT_NEAR(spaced.lines[0].baseline - spaced.lines[1].baseline, 1.5f * l.lineHeight, 1e-3f);
     // An empty text still has its one caret, where the alignment puts the start of a line.
     s.align = TextAlign::Center;
     TextLayout empty = Layout(s, "", {400, 200});
