@@ -55,7 +55,7 @@ void DrawList::Clear() {
 void Renderer::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Optional(FIELD(sortingLayer));
-    fields.Optional(FIELD(sortingOrder));
+    fields.Optional("order", sortingOrder);
     fields.Optional(FIELD(material));
     fields.Optional(FIELD(visible));
 }
