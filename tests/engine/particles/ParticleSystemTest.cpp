@@ -3,6 +3,8 @@
 
 #include "engine/Fixture.h"
 #include "engine/assets/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/particles/FloatRange.h"
 #include "engine/render/particles/Gradient.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -180,6 +182,33 @@ TEST_F(ParticleTest, LocalParticlesMoveWithTheObjectAndWorldParticlesStayBehind)
     float lo = 1e9f, hi = -1e9f;
     for (auto& p : trail.Particles()) lo = std::min(lo, p.position.x), hi = std::max(hi, p.position.x);
     EXPECT_GT(hi - lo, 2.5f);
+}
+
+TEST_F(ParticleTest, ParticlesDrawAsQuadsOfTheirColourWithTheirMaterial) {
+    auto cam = Object::Create("Camera");
+    cam->SetPosition({0, 0, -34});
+    auto& camera = cam->AddComponent<Camera>();
+    auto& ps = Quiet();
+    ps.simulationSpace = ParticleSpace::World;
+    ps.startColor = Color::Hex(0xFF8A3D);
+    ps.startSize = 0.5f;
+    ps.emission.bursts = {{0, 6}};
+    ps.material = &runtime.GetAssets().Data<Material>("particles/additive");
+    ps.object().SetPosition({3, 1, 0});
+    ps.object().SetActive(true);
+    Frames(1);
+    DrawList list;
+    Graphics::Get().Collect(camera, list);
+    ASSERT_EQ(list.Commands().size(), 1u);
+    EXPECT_EQ(list.Commands()[0].material, ps.material.Get());
+    ASSERT_EQ(list.Vertices().size(), 24u);
+    for (auto& v : list.Vertices()) {
+        EXPECT_EQ(v.color, ps.startColor.ToPremultipliedRGBA8());
+        EXPECT_NEAR(v.position.x, 3, 0.4f);
+        EXPECT_NEAR(v.position.y, 1, 0.4f);
+    }
+    // A quad is the particle's size across.
+    EXPECT_NEAR(glm::distance(list.Vertices()[0].position, list.Vertices()[1].position), 0.5f, 1e-4f);
 }
 
 // The same seed, the same particles; another seed, others.

@@ -5,7 +5,10 @@
 
 #include "engine/Runtime.h"
 #include "engine/assets/Fields.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Draw.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/render/text/FontFace.h"
 #include "engine/render/text/GlyphCache.h"
@@ -370,6 +373,34 @@ TEST_F(TextTest, ALayoutIsMadeOncePerChange) {
     text.text = "+30";
     EXPECT_GT(text.Bounds().second.x, hi.x);
     EXPECT_EQ(text.LayoutBuilds(), 2u);
+}
+
+TEST_F(TextTest, WorldTextDrawsItsOutlineUnderItsFillWhereItStandsAndLaysOutOnce) {
+    Screen::Reset();
+    Screen::SetSize(1280, 720);
+    auto cam = Object::Create("Camera");
+    cam->SetPosition({0, 0, -34});
+    auto& camera = cam->AddComponent<Camera>();
+    auto score = Object::Create("Score");
+    score->SetPosition({4, 2, 0});
+    auto& text = score->AddComponent<TextRenderer>();
+    text.text = "+3";
+    text.style = Style("fonts/cherrybomb", 1.2f);
+    text.style.outlineWidth = 0.08f;
+    text.style.color = Color::Hex(0xFFD84A);
+    DrawList list;
+    for (int i = 0; i < 3; ++i) Graphics::Get().Collect(camera, list);
+    EXPECT_EQ(text.LayoutBuilds(), 1u);
+    ASSERT_EQ(list.Vertices().size(), 16u);  // two outlines, two fills
+    EXPECT_EQ(list.Vertices().front().color, text.style.outlineColor.ToPremultipliedRGBA8());
+    EXPECT_EQ(list.Vertices().back().color, text.style.color.ToPremultipliedRGBA8());
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (auto& v : list.Vertices()) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+    EXPECT_NEAR((lo.x + hi.x) / 2, 4, 0.1f);
+    EXPECT_NEAR((lo.y + hi.y) / 2, 2, 0.2f);
+    // Drawn at the camera's pixel size: 1.2 units at 720 / 18.2 pixels a unit.
+    EXPECT_EQ(text.CurrentLayout().rasterPixels, RasterPixels(1.2f * camera.PixelsPerUnitAt(34)));
+    Screen::Reset();
 }
 
 }  // namespace

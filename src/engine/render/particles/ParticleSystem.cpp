@@ -5,10 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/particles/ParticleSystems.h"
-#if __has_include("engine/render/Camera.h")
 #include "engine/render/Camera.h"
-#define KIRO_HAS_CAMERA 1
-#endif
 
 namespace Engine {
 
@@ -274,6 +271,10 @@ std::pair<glm::vec3, glm::vec3> ParticleSystem::Bounds() const {
     return {lo, hi};
 }
 
+void ParticleSystem::ListSprites(std::vector<const Sprite*>& out) const {
+    if (sprite.IsSet()) out.push_back(&sprite);
+}
+
 void ParticleSystem::Collect(DrawList& list, const Camera& camera) {
     if (particles.empty()) return;
     const Texture* texture = nullptr;
@@ -284,12 +285,7 @@ void ParticleSystem::Collect(DrawList& list, const Camera& camera) {
         float longest = std::max(art.x, art.y);
         if (longest > 0) {
             extent = art / longest;
-#ifdef KIRO_HAS_CAMERA
             float pixels = camera.PixelsPerUnitAt(camera.DistanceTo(boundsMax));
-#else
-            (void)camera;
-            float pixels = 60;
-#endif
             float largest = startSize.max;
             for (auto& k : sizeOverLifetime.Keys()) largest = std::max(largest, startSize.max * k.value);
             sprite.Request(pixels * largest / longest);

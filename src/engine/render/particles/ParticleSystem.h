@@ -120,6 +120,7 @@ public:
 
     void Collect(DrawList& list, const Camera& camera) override;
     std::pair<glm::vec3, glm::vec3> Bounds() const override;
+    void ListSprites(std::vector<const Sprite*>& out) const override;
 
 protected:
     void OnCreate() override;

@@ -2,10 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#if __has_include("engine/render/Camera.h")
 #include "engine/render/Camera.h"
-#define KIRO_HAS_CAMERA 1
-#endif
 
 namespace Engine {
 
@@ -18,15 +15,22 @@ void TextRenderer::Describe(Fields& fields) {
     fields.Optional(FIELD(box));
 }
 
-const TextLayout& TextRenderer::CurrentLayout() const { return cache.Get(style, text, box, pixelsPerUnit); }
+float TextRenderer::PixelsPerUnit(const Camera& camera) const {
+    glm::vec3 scale = object().LossyScale();
+    return camera.PixelsPerUnitAt(camera.DistanceTo(object().Position())) *
+           std::max(std::abs(scale.x), std::abs(scale.y));
+}
+
+const TextLayout& TextRenderer::CurrentLayout() const {
+    // Before its first drawing (bounds are asked for first), the main camera's view is the best guess.
+    if (!drawn)
+        if (const Camera* camera = Camera::Main()) pixelsPerUnit = PixelsPerUnit(*camera);
+    return cache.Get(style, text, box, pixelsPerUnit);
+}
 
 void TextRenderer::Collect(DrawList& list, const Camera& camera) {
-#ifdef KIRO_HAS_CAMERA
-    pixelsPerUnit = camera.PixelsPerUnitAt(camera.DistanceTo(object().Position())) *
-                    std::max(std::abs(object().LossyScale().x), std::abs(object().LossyScale().y));
-#else
-    (void)camera;
-#endif
+    pixelsPerUnit = PixelsPerUnit(camera);
+    drawn = true;
     const TextLayout& layout = CurrentLayout();
     if (layout.fills.empty()) return;
     glm::mat4 toWorld = glm::translate(object().LocalToWorld(), glm::vec3(-box / 2.0f, 0));

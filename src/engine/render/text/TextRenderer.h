@@ -30,8 +30,11 @@ public:
     std::uint64_t LayoutBuilds() const { return cache.Builds(); }
 
 private:
+    float PixelsPerUnit(const Camera& camera) const;
+
     mutable TextLayoutCache cache;
-    mutable float pixelsPerUnit = 64;  // where it was last drawn; a guess until then
+    mutable float pixelsPerUnit = 64;  // screen pixels per local unit where it was last drawn
+    bool drawn = false;
 };
 
 }  // namespace Engine
