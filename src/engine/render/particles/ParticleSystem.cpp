@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/assets/Assets.h"
-#include "engine/render/particles/ParticleSystems.h"
 #include "engine/render/Camera.h"
+#include "engine/render/particles/ParticleSystems.h"
 
 namespace Engine {
 
