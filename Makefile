@@ -3,7 +3,7 @@ PACKAGES := clang-19 libclang-rt-19-dev clang-format-19 clang-tidy-19 cmake make
   ccache mold libsdl2-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri librsvg2-dev libfreetype-dev \
   libbox2d-dev libyaml-cpp-dev nlohmann-json3-dev libsqlite3-dev libsodium-dev libglm-dev libfmt-dev \
   libstb-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-cherrybomb fonts-dosis xvfb \
-  xauth xdotool
+  xauth xdotool python3 imagemagick sox
 JOBS ?= $(shell nproc)
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 

@@ -40,10 +40,12 @@ Runtime* Runtime::CurrentOrNull() { return current; }
 
 int Runtime::AddHook(Stage stage, std::function<void()> hook, int order) {
     auto& list = hooks[static_cast<int>(stage)];
-    Hook h{nextHook++, order, std::move(hook)};
-    auto at = std::upper_bound(list.begin(), list.end(), h, [](auto& a, auto& b) { return a.order < b.order; });
+    int id = nextHook++;
+    Hook h{id, order, std::move(hook)};
+    auto at =
+        std::upper_bound(list.begin(), list.end(), h, [](auto& a, auto& b) { return a.order < b.order; });
     list.insert(at, std::move(h));
-    return h.id;
+    return id;
 }
 
 void Runtime::RemoveHook(int id) {

@@ -18,12 +18,12 @@ namespace Engine {
 
 /// Where a subsystem hooks into the frame.
 enum class Stage {
-    Input,          // before anything else
-    FixedIntegrate, // each fixed step, after OnFixedUpdate: bodies move
-    FixedContacts,  // each fixed step, after integration: contact callbacks
-    Animate,        // after routines and loads: tweens, skeletons, animators, particles
-    LateAnimate,    // after OnLateUpdate: what follows the final positions (cameras, audio listeners)
-    Draw,           // last, when the frame is drawn
+    Input,           // before anything else
+    FixedIntegrate,  // each fixed step, after OnFixedUpdate: bodies move
+    FixedContacts,   // each fixed step, after integration: contact callbacks
+    Animate,         // after routines and loads: tweens, skeletons, animators, particles
+    LateAnimate,     // after OnLateUpdate: what follows the final positions (cameras, audio listeners)
+    Draw,            // last, when the frame is drawn
     Count
 };
 

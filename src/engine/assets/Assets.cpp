@@ -112,7 +112,8 @@ std::vector<std::string> Assets::List(std::string_view folder, std::string_view 
     for (auto& e : fs::recursive_directory_iterator(base, ec)) {
         if (!e.is_regular_file()) continue;
         auto rel = fs::relative(e.path(), base).generic_string();
-        if (rel.size() > ending.size() && rel.ends_with(ending)) out.push_back(rel.substr(0, rel.size() - ending.size()));
+        if (rel.size() > ending.size() && rel.ends_with(ending))
+            out.push_back(rel.substr(0, rel.size() - ending.size()));
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -126,7 +127,8 @@ DataAsset& Assets::LoadDataNow(std::string_view path, const DataNode& at, std::s
     const DataNode* typeNode = node.Get("type");
     if (!typeNode) node.Fail("type", "is required");
     const DataType* type = DataTypes::Find(typeNode->AsString("type"));
-    if (!type || !type->create) typeNode->Fail("type", fmt::format("no data asset class \"{}\"", typeNode->Scalar()));
+    if (!type || !type->create)
+        typeNode->Fail("type", fmt::format("no data asset class \"{}\"", typeNode->Scalar()));
     auto asset = type->create();
     asset->assetPath = std::string(path);
     DataAsset& ref = *asset;
@@ -175,7 +177,8 @@ Template& Assets::LoadTemplateNow(std::string_view path) {
     return ref;
 }
 
-std::unique_ptr<Object> Assets::BuildObject(const DataNode& node, LoadContext& ctx, const std::string& defaultName) {
+std::unique_ptr<Object> Assets::BuildObject(const DataNode& node, LoadContext& ctx,
+                                            const std::string& defaultName) {
     if (!node.IsMap()) node.Fail("", "an object is a map");
     std::unique_ptr<Object> o;
     bool partial = false;
@@ -244,7 +247,8 @@ void Assets::ApplyObjectNode(Object& o, const DataNode& node, LoadContext& ctx, 
             Object* savedSelf = ctx.self;
             ctx.self = &o;
             LoadFields(*c, value, ctx, {"enabled"}, existing);
-            if (const DataNode* en = value.IsMap() ? value.Get("enabled") : nullptr) c->SetEnabled(en->AsBool("enabled"));
+            if (const DataNode* en = value.IsMap() ? value.Get("enabled") : nullptr)
+                c->SetEnabled(en->AsBool("enabled"));
             ctx.self = savedSelf;
         } else {
             value.Fail(key, "is not a field of an object");

@@ -76,7 +76,8 @@ public:
     DataAsset& LoadDataNow(std::string_view path, const DataNode& at, std::string_view field);
     template <class T>
     T& Data(std::string_view path) {
-        DataNode here = DataNode::MakeScalar(std::string(path), 0, std::make_shared<const std::string>("code"));
+        DataNode here =
+            DataNode::MakeScalar(std::string(path), 0, std::make_shared<const std::string>("code"));
         T* t = dynamic_cast<T*>(&LoadDataNow(path, here, "data"));
         if (!t) here.Fail("data", "is not the asset type asked for");
         return *t;
@@ -120,7 +121,8 @@ private:
         std::function<bool()> ready;
         std::function<void()> complete;
     };
-    std::unique_ptr<Object> BuildObject(const DataNode& node, LoadContext& ctx, const std::string& defaultName);
+    std::unique_ptr<Object> BuildObject(const DataNode& node, LoadContext& ctx,
+                                        const std::string& defaultName);
     void ApplyObjectNode(Object& o, const DataNode& node, LoadContext& ctx, bool partial);
 
     std::string root;

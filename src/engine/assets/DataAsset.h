@@ -48,7 +48,8 @@ template <class T>
 struct DataRegistrar {
     DataRegistrar(const char* name, const char* fullName) {
         DataType t{name, fullName, nullptr};
-        if constexpr (!std::is_abstract_v<T>) t.create = [] { return std::unique_ptr<DataAsset>(std::make_unique<T>()); };
+        if constexpr (!std::is_abstract_v<T>)
+            t.create = [] { return std::unique_ptr<DataAsset>(std::make_unique<T>()); };
         DataTypes::RegisterTyped(std::move(t), typeid(T));
     }
 };
@@ -57,7 +58,7 @@ struct DataRegistrar {
 }  // namespace Engine
 
 /// In the data asset's own .cpp: REGISTER_DATA(Kiro::Game::GameData, "Kiro.Game.GameData").
-#define REGISTER_DATA(Type, FullName)                                                          \
-    static const ::Engine::Detail::DataRegistrar<Type> KIRO_CONCAT(kiroData_, __LINE__) {     \
-        ::Engine::Detail::ShortName(FullName), FullName                                        \
+#define REGISTER_DATA(Type, FullName)                                                     \
+    static const ::Engine::Detail::DataRegistrar<Type> KIRO_CONCAT(kiroData_, __LINE__) { \
+        ::Engine::Detail::ShortName(FullName), FullName                                   \
     }

@@ -22,7 +22,8 @@ namespace {
 DataNode Convert(const YAML::Node& n, const std::shared_ptr<const std::string>& file) {
     int line = n.Mark().line + 1;
     switch (n.Type()) {
-        case YAML::NodeType::Scalar: return DataNode::MakeScalar(n.Scalar(), line, file);
+        case YAML::NodeType::Scalar:
+            return DataNode::MakeScalar(n.Scalar(), line, file);
         case YAML::NodeType::Sequence: {
             auto list = DataNode::MakeList(line, file);
             for (const auto& item : n) list.Add(Convert(item, file));
@@ -37,7 +38,8 @@ DataNode Convert(const YAML::Node& n, const std::shared_ptr<const std::string>& 
             }
             return map;
         }
-        default: return DataNode::MakeNull(line, file);
+        default:
+            return DataNode::MakeNull(line, file);
     }
 }
 

@@ -40,7 +40,8 @@ const std::vector<std::pair<std::string, long long>>& EnumTable(std::string_view
     std::size_t start = 0;
     while (start <= list.size()) {
         auto comma = list.find(',', start);
-        auto part = TrimText(list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        auto part = TrimText(
+            list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (!part.empty()) {
             auto eq = part.find('=');
             std::string name(TrimText(part.substr(0, eq)));
@@ -164,7 +165,8 @@ public:
     FieldPointer result;
 
 protected:
-    void Field(std::string_view n, FieldKind, void* value, const FieldTraits& traits, bool readOnly) override {
+    void Field(std::string_view n, FieldKind, void* value, const FieldTraits& traits,
+               bool readOnly) override {
         if (result.found || n != name) return;
         result.found = true;
         result.traits = &traits;

@@ -156,9 +156,8 @@ const std::vector<std::pair<std::string, long long>>& EnumTable(std::string_view
 template <class T>
 concept ReflectedEnum = std::is_enum_v<T> && requires(T* p) { KiroEnumNames(p); };
 template <class T>
-concept Record = std::is_class_v<T> && !std::is_base_of_v<Referable, T> && requires(T& t, Fields& f) {
-    t.Describe(f);
-};
+concept Record =
+    std::is_class_v<T> && !std::is_base_of_v<Referable, T> && requires(T& t, Fields& f) { t.Describe(f); };
 /// A type that loads and prints itself: Color, Curve, Sprite, asset references ...
 template <class T>
 concept SelfLoading = requires(T& t, const T& ct, const DataNode& n, std::string_view f, LoadContext& c) {
@@ -229,7 +228,9 @@ const FieldTraits& TraitsOf() {
             t.load = [](void* v, const DataNode& n, std::string_view f, LoadContext&) {
                 *static_cast<bool*>(v) = n.AsBool(f);
             };
-            t.toText = [](const void* v) { return std::string(*static_cast<const bool*>(v) ? "true" : "false"); };
+            t.toText = [](const void* v) {
+                return std::string(*static_cast<const bool*>(v) ? "true" : "false");
+            };
             t.fromText = [](void* v, std::string_view s) { return ParseBool(s, *static_cast<bool*>(v)); };
         } else if constexpr (std::is_integral_v<T>) {
             t.typeName = "int";
@@ -248,7 +249,9 @@ const FieldTraits& TraitsOf() {
             t.load = [](void* v, const DataNode& n, std::string_view f, LoadContext&) {
                 *static_cast<T*>(v) = static_cast<T>(n.AsDouble(f));
             };
-            t.toText = [](const void* v) { return NumberText(static_cast<double>(*static_cast<const T*>(v))); };
+            t.toText = [](const void* v) {
+                return NumberText(static_cast<double>(*static_cast<const T*>(v)));
+            };
             t.fromText = [](void* v, std::string_view s) {
                 double d;
                 if (!ParseNumber(s, d)) return false;

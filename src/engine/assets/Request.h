@@ -49,8 +49,8 @@ public:
             fn(state->result);
             return;
         }
-        state->callbacks.push_back({owner, owner ? owner->HandleIndex() : 0u, owner ? owner->HandleGeneration() : 0u,
-                                    std::move(fn)});
+        state->callbacks.push_back({owner, owner ? owner->HandleIndex() : 0u,
+                                    owner ? owner->HandleGeneration() : 0u, std::move(fn)});
     }
     /// A routine waited for it and has ended since: what it asked for is not wanted any more.
     bool Abandoned() const { return state->signal.Abandoned(); }

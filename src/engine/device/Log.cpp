@@ -25,10 +25,14 @@ State& S() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "";
 }
@@ -92,7 +96,9 @@ int AddListener(Listener listener) {
     return s.nextListener++;
 }
 
-void RemoveListener(int id) { std::erase_if(S().listeners, [id](auto& l) { return l.first == id; }); }
+void RemoveListener(int id) {
+    std::erase_if(S().listeners, [id](auto& l) { return l.first == id; });
+}
 
 int ErrorCount() { return S().errors; }
 

@@ -33,12 +33,74 @@ State& S() {
     return s;
 }
 
-constexpr std::array<std::string_view, KeyCount> Names = {
-    "None", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T",
-    "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Space", "Enter", "Escape",
-    "Backspace", "Tab", "Delete", "Left", "Right", "Up", "Down", "Home", "End", "LeftShift", "RightShift",
-    "LeftControl", "RightControl", "LeftAlt", "RightAlt", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9",
-    "F10", "F11", "F12", "BackQuote"};
+constexpr std::array<std::string_view, KeyCount> Names = {"None",
+                                                          "A",
+                                                          "B",
+                                                          "C",
+                                                          "D",
+                                                          "E",
+                                                          "F",
+                                                          "G",
+                                                          "H",
+                                                          "I",
+                                                          "J",
+                                                          "K",
+                                                          "L",
+                                                          "M",
+                                                          "N",
+                                                          "O",
+                                                          "P",
+                                                          "Q",
+                                                          "R",
+                                                          "S",
+                                                          "T",
+                                                          "U",
+                                                          "V",
+                                                          "W",
+                                                          "X",
+                                                          "Y",
+                                                          "Z",
+                                                          "0",
+                                                          "1",
+                                                          "2",
+                                                          "3",
+                                                          "4",
+                                                          "5",
+                                                          "6",
+                                                          "7",
+                                                          "8",
+                                                          "9",
+                                                          "Space",
+                                                          "Enter",
+                                                          "Escape",
+                                                          "Backspace",
+                                                          "Tab",
+                                                          "Delete",
+                                                          "Left",
+                                                          "Right",
+                                                          "Up",
+                                                          "Down",
+                                                          "Home",
+                                                          "End",
+                                                          "LeftShift",
+                                                          "RightShift",
+                                                          "LeftControl",
+                                                          "RightControl",
+                                                          "LeftAlt",
+                                                          "RightAlt",
+                                                          "F1",
+                                                          "F2",
+                                                          "F3",
+                                                          "F4",
+                                                          "F5",
+                                                          "F6",
+                                                          "F7",
+                                                          "F8",
+                                                          "F9",
+                                                          "F10",
+                                                          "F11",
+                                                          "F12",
+                                                          "BackQuote"};
 
 std::size_t I(Key k) { return static_cast<std::size_t>(k); }
 bool ValidButton(int b) { return b >= 0 && b < 3; }
@@ -51,7 +113,8 @@ Key KeyFromName(std::string_view name) {
         if (n.size() != name.size()) continue;
         bool same = true;
         for (std::size_t j = 0; j < n.size() && same; ++j)
-            same = std::tolower(static_cast<unsigned char>(n[j])) == std::tolower(static_cast<unsigned char>(name[j]));
+            same = std::tolower(static_cast<unsigned char>(n[j])) ==
+                   std::tolower(static_cast<unsigned char>(name[j]));
         if (same) return static_cast<Key>(i);
     }
     return Key::None;

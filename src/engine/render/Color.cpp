@@ -16,7 +16,9 @@ int HexDigit(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
-std::uint32_t Byte(float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+std::uint32_t Byte(float v) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 }  // namespace
 
 bool Color::Parse(std::string_view text, Color& out) {
@@ -44,7 +46,8 @@ void Color::Load(const DataNode& node, std::string_view field, LoadContext&) {
     }
     if (node.IsList() && (node.Items().size() == 3 || node.Items().size() == 4)) {
         float c[4] = {1, 1, 1, 1};
-        for (std::size_t i = 0; i < node.Items().size(); ++i) c[i] = static_cast<float>(node.Items()[i].AsDouble(field));
+        for (std::size_t i = 0; i < node.Items().size(); ++i)
+            c[i] = static_cast<float>(node.Items()[i].AsDouble(field));
         *this = {c[0], c[1], c[2], c[3]};
         return;
     }

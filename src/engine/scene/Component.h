@@ -44,6 +44,12 @@ const ComponentType& Of() {
     return *type;
 }
 std::vector<const ComponentType*> All();
+/// The registered dotted name of T, or its C++ name with dots when T is not registered.
+std::string FullNameOf(const std::type_info& type);
+template <class T>
+std::string FullNameOf() {
+    return FullNameOf(typeid(T));
+}
 }  // namespace ComponentTypes
 
 enum class Phase : unsigned { Update = 1, FixedUpdate = 2, LateUpdate = 4 };
@@ -165,7 +171,7 @@ struct ComponentRegistrar {
 /// with an optional execution order (lower runs first; the default is 0).
 #define REGISTER_COMPONENT(Type, FullName, ...)                                                     \
     static const ::Engine::Detail::ComponentRegistrar<Type> KIRO_CONCAT(kiroComponent_, __LINE__) { \
-        ::Engine::Detail::ShortName(FullName), FullName __VA_OPT__(, ) __VA_ARGS__                 \
+        ::Engine::Detail::ShortName(FullName), FullName __VA_OPT__(, ) __VA_ARGS__                  \
     }
 
 namespace Engine::Detail {

@@ -69,8 +69,8 @@ public:
             try {
                 h.call(args...);
             } catch (const std::exception& e) {
-                Detail::ReportHandlerError(h.ownerGeneration ? static_cast<const Referable*>(h.owner) : nullptr,
-                                           e.what());
+                Detail::ReportHandlerError(
+                    h.ownerGeneration ? static_cast<const Referable*>(h.owner) : nullptr, e.what());
             }
         }
     }

@@ -168,9 +168,7 @@ glm::mat4 Object::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 
 glm::vec3 Object::Position() const { return glm::vec3(LocalToWorld()[3]); }
 
-void Object::SetPosition(glm::vec3 p) {
-    SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
-}
+void Object::SetPosition(glm::vec3 p) { SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p); }
 
 float Object::Rotation() const {
     float r = localRotation;
@@ -189,7 +187,9 @@ glm::vec3 Object::LossyScale() const {
     return s;
 }
 
-glm::vec3 Object::TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1)); }
+glm::vec3 Object::TransformPoint(glm::vec3 local) const {
+    return glm::vec3(LocalToWorld() * glm::vec4(local, 1));
+}
 
 glm::vec3 Object::InverseTransformPoint(glm::vec3 worldPoint) const {
     return glm::vec3(WorldToLocal() * glm::vec4(worldPoint, 1));

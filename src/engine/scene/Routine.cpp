@@ -122,9 +122,15 @@ void Routines::RunFrame() {
         if (s.Ended() || s.running) continue;
         bool due = false;
         switch (s.kind) {
-            case WaitKind::ScaledTime: due = frame > s.waitFrame && now >= s.wakeAt; break;
-            case WaitKind::RealTime: due = frame > s.waitFrame && real >= s.wakeAt; break;
-            case WaitKind::NextFrame: due = frame > s.waitFrame; break;
+            case WaitKind::ScaledTime:
+                due = frame > s.waitFrame && now >= s.wakeAt;
+                break;
+            case WaitKind::RealTime:
+                due = frame > s.waitFrame && real >= s.wakeAt;
+                break;
+            case WaitKind::NextFrame:
+                due = frame > s.waitFrame;
+                break;
             case WaitKind::Condition:
                 if (frame > s.waitFrame) {
                     try {
@@ -141,7 +147,8 @@ void Routines::RunFrame() {
                 due = !a || a->Ended();
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         if (due) Resume(s);
     }
@@ -160,13 +167,15 @@ void Routines::RunFixedStep() {
     ++fixedSteps;
     for (std::size_t i = 0; i < all.size(); ++i) {
         RoutineState& s = *all[i];
-        if (!s.Ended() && !s.running && s.kind == WaitKind::FixedStep && s.wakeAt < static_cast<double>(fixedSteps))
+        if (!s.Ended() && !s.running && s.kind == WaitKind::FixedStep &&
+            s.wakeAt < static_cast<double>(fixedSteps))
             Resume(s);
     }
 }
 
 std::size_t Routines::Count() const {
-    return static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [](auto& s) { return !s->Ended(); }));
+    return static_cast<std::size_t>(
+        std::count_if(all.begin(), all.end(), [](auto& s) { return !s->Ended(); }));
 }
 
 void Routines::Compact() {

@@ -25,7 +25,9 @@ class Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
@@ -68,7 +70,17 @@ private:
 };
 
 namespace Detail {
-enum class WaitKind : std::uint8_t { None, ScaledTime, RealTime, NextFrame, EndOfFrame, FixedStep, Condition, Routine, Signal };
+enum class WaitKind : std::uint8_t {
+    None,
+    ScaledTime,
+    RealTime,
+    NextFrame,
+    EndOfFrame,
+    FixedStep,
+    Condition,
+    Routine,
+    Signal
+};
 }
 
 /// Waits `seconds` of scaled time (at least to the next frame).

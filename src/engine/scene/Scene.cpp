@@ -152,9 +152,12 @@ void Scene::DisableComponent(Component& c) {
 
 Scene::PhaseList& Scene::ListOf(Phase p) {
     switch (p) {
-        case Phase::Update: return update;
-        case Phase::FixedUpdate: return fixedUpdate;
-        case Phase::LateUpdate: return lateUpdate;
+        case Phase::Update:
+            return update;
+        case Phase::FixedUpdate:
+            return fixedUpdate;
+        case Phase::LateUpdate:
+            return lateUpdate;
     }
     return update;
 }
@@ -162,7 +165,8 @@ Scene::PhaseList& Scene::ListOf(Phase p) {
 void Scene::AddToPhases(Component& c) {
     for (Phase p : {Phase::Update, Phase::FixedUpdate, Phase::LateUpdate}) {
         if (c.type && (c.type->skipPhases & Bit(p))) continue;
-        PhaseEntry e{&c, c.HandleGeneration(), c.type ? c.type->executionOrder : 0, nextSequence++};
+        PhaseEntry e{&c, c.HandleIndex(), c.HandleGeneration(), c.type ? c.type->executionOrder : 0,
+                     nextSequence++};
         ListOf(p).pending.push_back(e);
     }
 }
@@ -192,11 +196,14 @@ void Scene::RunPhase(Phase phase) {
     void (*call)(Component&) = phase == Phase::Update        ? ComponentCalls::Update
                                : phase == Phase::FixedUpdate ? ComponentCalls::FixedUpdate
                                                              : ComponentCalls::LateUpdate;
-    const char* what = phase == Phase::Update ? "OnUpdate" : phase == Phase::FixedUpdate ? "OnFixedUpdate" : "OnLateUpdate";
+    const char* what = phase == Phase::Update        ? "OnUpdate"
+                       : phase == Phase::FixedUpdate ? "OnFixedUpdate"
+                                                     : "OnLateUpdate";
     bool stale = false;
     for (std::size_t i = 0; i < list.entries.size(); ++i) {
         PhaseEntry& e = list.entries[i];
-        if (Detail::HandleGenerationOf(e.component->HandleIndex()) != e.generation || !e.component->enabledState) {
+        if (!e.component || Detail::HandleGenerationOf(e.index) != e.generation ||
+            !e.component->enabledState) {
             e.component = nullptr;
             stale = true;
             continue;
@@ -284,7 +291,8 @@ void Scene::FreeObject(Object& o) {
 void Scene::SendApplicationPause(bool paused) {
     auto comps = top->GetComponentsInChildren<Component>(false);
     for (Component* c : comps)
-        if (c->enabledState) CallGuarded(*c, "OnApplicationPause", paused ? ComponentCalls::Pause : ComponentCalls::Resume);
+        if (c->enabledState)
+            CallGuarded(*c, "OnApplicationPause", paused ? ComponentCalls::Pause : ComponentCalls::Resume);
 }
 
 void Scene::SendApplicationQuit() {

@@ -49,7 +49,8 @@ long DaysFromCivil(long y, unsigned m, unsigned d) {
 }  // namespace
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, double second) {
-    double days = static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)));
+    double days =
+        static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)));
     return {days * 86400.0 + hour * 3600.0 + minute * 60.0 + second};
 }
 

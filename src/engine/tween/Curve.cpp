@@ -19,12 +19,15 @@ Curve Curve::Linear(float t0, float v0, float t1, float v1) {
     return Curve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
 }
 
-Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) { return Curve({{t0, v0, 0, 0}, {t1, v1, 0, 0}}); }
+Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) {
+    return Curve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
+}
 
 Curve Curve::Constant(float value) { return Curve({{0, value, 0, 0}, {1, value, 0, 0}}); }
 
 void Curve::AddKey(CurveKey key) {
-    auto at = std::upper_bound(keys.begin(), keys.end(), key.time, [](float t, auto& k) { return t < k.time; });
+    auto at =
+        std::upper_bound(keys.begin(), keys.end(), key.time, [](float t, auto& k) { return t < k.time; });
     keys.insert(at, key);
 }
 
@@ -34,8 +37,12 @@ float Curve::Evaluate(float time) const {
     float start = keys.front().time, end = keys.back().time, span = end - start;
     if (span > 0 && (time < start || time > end)) {
         switch (wrap) {
-            case Wrap::Clamp: time = std::clamp(time, start, end); break;
-            case Wrap::Loop: time = start + (time - start) - std::floor((time - start) / span) * span; break;
+            case Wrap::Clamp:
+                time = std::clamp(time, start, end);
+                break;
+            case Wrap::Loop:
+                time = start + (time - start) - std::floor((time - start) / span) * span;
+                break;
             case Wrap::PingPong: {
                 float t = std::fmod(std::abs(time - start), 2 * span);
                 time = start + (t <= span ? t : 2 * span - t);
@@ -65,9 +72,11 @@ void Curve::SmoothMissingTangents(const std::vector<bool>& given) {
             if (i == 0)
                 slope = (keys[1].value - keys[0].value) / std::max(1e-6f, keys[1].time - keys[0].time);
             else if (i + 1 == keys.size())
-                slope = (keys[i].value - keys[i - 1].value) / std::max(1e-6f, keys[i].time - keys[i - 1].time);
+                slope =
+                    (keys[i].value - keys[i - 1].value) / std::max(1e-6f, keys[i].time - keys[i - 1].time);
             else
-                slope = (keys[i + 1].value - keys[i - 1].value) / std::max(1e-6f, keys[i + 1].time - keys[i - 1].time);
+                slope = (keys[i + 1].value - keys[i - 1].value) /
+                        std::max(1e-6f, keys[i + 1].time - keys[i - 1].time);
         }
         keys[i].inTangent = keys[i].outTangent = slope;
     }
@@ -79,11 +88,16 @@ void Curve::Load(const DataNode& node, std::string_view field, LoadContext&) {
     if (node.IsNull()) return;
     if (node.IsScalar()) {
         const std::string& s = node.Scalar();
-        if (s == "linear") *this = Linear(0, 0, 1, 1);
-        else if (s == "easeInOut") *this = EaseInOut(0, 0, 1, 1);
-        else if (s == "one") *this = Constant(1);
-        else if (s == "zero") *this = Constant(0);
-        else node.Fail(field, "expected a list of keys or linear, easeInOut, one, zero");
+        if (s == "linear")
+            *this = Linear(0, 0, 1, 1);
+        else if (s == "easeInOut")
+            *this = EaseInOut(0, 0, 1, 1);
+        else if (s == "one")
+            *this = Constant(1);
+        else if (s == "zero")
+            *this = Constant(0);
+        else
+            node.Fail(field, "expected a list of keys or linear, easeInOut, one, zero");
         return;
     }
     const DataNode* list = &node;
@@ -92,10 +106,14 @@ void Curve::Load(const DataNode& node, std::string_view field, LoadContext&) {
         if (!k) node.Fail(field, "a curve map needs keys");
         if (const DataNode* w = node.Get("wrap")) {
             const std::string& ws = w->AsString(field);
-            if (ws == "clamp") wrap = Wrap::Clamp;
-            else if (ws == "loop") wrap = Wrap::Loop;
-            else if (ws == "pingPong") wrap = Wrap::PingPong;
-            else w->Fail(field, "wrap is clamp, loop or pingPong");
+            if (ws == "clamp")
+                wrap = Wrap::Clamp;
+            else if (ws == "loop")
+                wrap = Wrap::Loop;
+            else if (ws == "pingPong")
+                wrap = Wrap::PingPong;
+            else
+                w->Fail(field, "wrap is clamp, loop or pingPong");
         }
         list = k;
     }
@@ -122,7 +140,8 @@ void Curve::Load(const DataNode& node, std::string_view field, LoadContext&) {
 std::string Curve::ToText() const {
     std::string s = "[";
     for (std::size_t i = 0; i < keys.size(); ++i)
-        s += fmt::format("{}[{}, {}]", i ? ", " : "", Detail::NumberText(keys[i].time), Detail::NumberText(keys[i].value));
+        s += fmt::format("{}[{}, {}]", i ? ", " : "", Detail::NumberText(keys[i].time),
+                         Detail::NumberText(keys[i].value));
     return s + "]";
 }
 

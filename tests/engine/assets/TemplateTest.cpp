@@ -127,9 +127,7 @@ class Requester : public Component {
 public:
     Ref<Object> got;
     bool called = false;
-    Routine Fetch() {
-        got = co_await Assets::Get().Instantiate(TemplateRef("test/sailor"));
-    }
+    Routine Fetch() { got = co_await Assets::Get().Instantiate(TemplateRef("test/sailor")); }
 };
 REGISTER_COMPONENT(Requester, "Test.Requester");
 

@@ -65,8 +65,8 @@ TEST_F(LifecycleTest, ActivationRunsParentsFirstAndLowerExecutionOrderFirst) {
     EXPECT_TRUE(calls.empty()) << "nothing runs on an inactive object";
 
     root->SetActive(true);
-    EXPECT_EQ(calls, (std::vector<std::string>{"early.Create", "early.Enable", "parent.Create", "parent.Enable",
-                                               "child.Create", "child.Enable"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.Create", "early.Enable", "parent.Create",
+                                               "parent.Enable", "child.Create", "child.Enable"}));
     calls.clear();
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"early.Start", "parent.Start", "child.Start", "early.Update",
@@ -74,8 +74,8 @@ TEST_F(LifecycleTest, ActivationRunsParentsFirstAndLowerExecutionOrderFirst) {
     calls.clear();
     root->SetActive(false);
     root->SetActive(true);
-    EXPECT_EQ(calls, (std::vector<std::string>{"parent.Disable", "child.Disable", "early.Disable", "early.Enable",
-                                               "parent.Enable", "child.Enable"}))
+    EXPECT_EQ(calls, (std::vector<std::string>{"parent.Disable", "child.Disable", "early.Disable",
+                                               "early.Enable", "parent.Enable", "child.Enable"}))
         << "OnCreate and OnStart run once";
 }
 
@@ -123,6 +123,7 @@ TEST_F(LifecycleTest, DestructionIsDeferredAndDisablesTheWholeSubtreeFirst) {
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"root.Update", "still here", "child.Update", "root.Disable",
                                                "child.Disable", "root.Destroy", "child.Destroy"}));
+    Frames(2);  // the freed components' places in the frame are dropped safely
     EXPECT_FALSE(root) << "a reference to a destroyed object reads as empty";
     EXPECT_FALSE(childRef);
     EXPECT_THROW((void)root->Name(), NullRefError);
