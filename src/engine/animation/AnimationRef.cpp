@@ -69,7 +69,8 @@ bool AnimationRef::FromText(std::string_view text) {
         return true;
     }
     AnimationRef ref(text);
-    if (ref.figure.empty() || !Readable(ref.figure) || !SkeletonData::Load(ref.figure).FindAnimation(ref.name))
+    if (ref.figure.empty() || !Readable(ref.figure) ||
+        !SkeletonData::Load(ref.figure).FindAnimation(ref.name))
         return false;
     *this = std::move(ref);
     return true;

@@ -59,13 +59,15 @@ TrackEntry& AnimationState::NewEntry(int track, const Animation& animation, bool
     e->animationEnd = animation.Duration();
     e->mixDuration = data->DefaultMix();
     entries.push_back(std::move(e));
-    if (tracks.size() <= static_cast<std::size_t>(track)) tracks.resize(static_cast<std::size_t>(track) + 1, nullptr);
+    if (tracks.size() <= static_cast<std::size_t>(track))
+        tracks.resize(static_cast<std::size_t>(track) + 1, nullptr);
     return *entries.back();
 }
 
 TrackEntry* AnimationState::GetCurrent(int track) const {
-    return track >= 0 && static_cast<std::size_t>(track) < tracks.size() ? tracks[static_cast<std::size_t>(track)]
-                                                                           : nullptr;
+    return track >= 0 && static_cast<std::size_t>(track) < tracks.size()
+               ? tracks[static_cast<std::size_t>(track)]
+               : nullptr;
 }
 
 void AnimationState::EndEntry(TrackEntry& e) {
@@ -194,7 +196,8 @@ void AnimationState::UpdateEntry(TrackEntry& e, float delta) {
         for (const AnimationEvent& ev : e.animation->Events()) {
             float t = ev.time - e.animationStart;
             if (t < 0 || t > duration) continue;
-            if ((inclusive ? t >= from : t > from) && t <= to + EndSlack) pending.push_back({&e, Raise::Event, &ev});
+            if ((inclusive ? t >= from : t > from) && t <= to + EndSlack)
+                pending.push_back({&e, Raise::Event, &ev});
         }
     };
     if (duration <= 0) {
@@ -229,9 +232,15 @@ void AnimationState::Drain() {
     for (std::size_t i = 0; i < pending.size(); ++i) {
         Pending p = pending[i];
         switch (p.what) {
-            case Raise::Complete: p.entry->Complete.Invoke(*p.entry); break;
-            case Raise::End: p.entry->End.Invoke(*p.entry); break;
-            case Raise::Event: p.entry->Event.Invoke(*p.entry, *p.event); break;
+            case Raise::Complete:
+                p.entry->Complete.Invoke(*p.entry);
+                break;
+            case Raise::End:
+                p.entry->End.Invoke(*p.entry);
+                break;
+            case Raise::Event:
+                p.entry->Event.Invoke(*p.entry, *p.event);
+                break;
         }
     }
     pending.clear();
@@ -246,9 +255,10 @@ void AnimationState::MarkKeyed(const TrackEntry& e) {
     for (const TrackEntry* x = &e; x; x = x->mixingFrom) {
         const Animation& a = *x->animation;
         for (auto& tl : a.bones)
-            keyedNow[static_cast<std::size_t>(tl.bone)] |= tl.property == Animation::Property::Rotate      ? KeyRotate
-                                                           : tl.property == Animation::Property::Translate ? KeyTranslate
-                                                                                                            : KeyScale;
+            keyedNow[static_cast<std::size_t>(tl.bone)] |=
+                tl.property == Animation::Property::Rotate      ? KeyRotate
+                : tl.property == Animation::Property::Translate ? KeyTranslate
+                                                                : KeyScale;
         for (auto& tl : a.colors) keyedNow[slots + static_cast<std::size_t>(tl.slot)] |= KeyColor;
     }
 }
@@ -282,7 +292,8 @@ bool AnimationState::Apply(Skeleton& skeleton) {
     }
     auto slots = skeleton.Slots();
     for (std::size_t i = 0; i < slots.size(); ++i)
-        if ((keyedNow[boneCount + i] | keyedBefore[boneCount + i]) & KeyColor) slots[i].color = slots[i].Data().color;
+        if ((keyedNow[boneCount + i] | keyedBefore[boneCount + i]) & KeyColor)
+            slots[i].color = slots[i].Data().color;
     std::swap(keyedNow, keyedBefore);
 
     for (TrackEntry* e : tracks) {

@@ -65,10 +65,14 @@ float Mix(float a, float b, float w) { return a + (b - a) * w; }
 
 const char* TypeName(AnimatorParameterType t) {
     switch (t) {
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Int: return "int";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "";
 }
@@ -110,19 +114,24 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type) const
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) values[static_cast<std::size_t>(i)].i = 1;
+    if (int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0)
+        values[static_cast<std::size_t>(i)].i = 1;
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) values[static_cast<std::size_t>(i)].i = 0;
+    if (int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0)
+        values[static_cast<std::size_t>(i)].i = 0;
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = Parameter(name, AnimatorParameterType::Bool); i >= 0) values[static_cast<std::size_t>(i)].i = value;
+    if (int i = Parameter(name, AnimatorParameterType::Bool); i >= 0)
+        values[static_cast<std::size_t>(i)].i = value;
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = Parameter(name, AnimatorParameterType::Float); i >= 0) values[static_cast<std::size_t>(i)].f = value;
+    if (int i = Parameter(name, AnimatorParameterType::Float); i >= 0)
+        values[static_cast<std::size_t>(i)].f = value;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (int i = Parameter(name, AnimatorParameterType::Int); i >= 0) values[static_cast<std::size_t>(i)].i = value;
+    if (int i = Parameter(name, AnimatorParameterType::Int); i >= 0)
+        values[static_cast<std::size_t>(i)].i = value;
 }
 bool Animator::GetBool(std::string_view name) const {
     int i = Parameter(name, AnimatorParameterType::Bool);
@@ -157,7 +166,8 @@ void Animator::Rebind() {
             Binding b;
             Object* target = object().Find(track.path);
             if (!target) {
-                Log::Error("{}: no object at \"{}\" for the state \"{}\"", DebugName(), track.path, c.states[s].name);
+                Log::Error("{}: no object at \"{}\" for the state \"{}\"", DebugName(), track.path,
+                           c.states[s].name);
             } else {
                 b.target = target;
                 if (track.property == ClipProperty::Color) {
@@ -176,7 +186,7 @@ void Animator::Rebind() {
                     if (!b.renderer) Log::Error("{}: nothing at \"{}\" is drawn", DebugName(), track.path);
                 }
             }
-            bindings[s].push_back(std::move(b));
+            bindings[s].push_back(b);
         }
     }
     Enter(c.entryIndex, 0, 0);
@@ -247,16 +257,29 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     using Mode = AnimatorConditionMode;
     for (const AnimatorCondition& c : t.conditions) {
         const Value& v = values[static_cast<std::size_t>(c.index)];
-        bool isFloat = controller->parameters[static_cast<std::size_t>(c.index)].type == AnimatorParameterType::Float;
+        bool isFloat =
+            controller->parameters[static_cast<std::size_t>(c.index)].type == AnimatorParameterType::Float;
         float x = isFloat ? v.f : static_cast<float>(v.i);
         bool holds = false;
         switch (c.mode) {
-            case Mode::If: holds = v.i != 0; break;
-            case Mode::IfNot: holds = v.i == 0; break;
-            case Mode::Greater: holds = x > c.threshold; break;
-            case Mode::Less: holds = x < c.threshold; break;
-            case Mode::Equals: holds = v.i == static_cast<int>(c.threshold); break;
-            case Mode::NotEqual: holds = v.i != static_cast<int>(c.threshold); break;
+            case Mode::If:
+                holds = v.i != 0;
+                break;
+            case Mode::IfNot:
+                holds = v.i == 0;
+                break;
+            case Mode::Greater:
+                holds = x > c.threshold;
+                break;
+            case Mode::Less:
+                holds = x < c.threshold;
+                break;
+            case Mode::Equals:
+                holds = v.i == static_cast<int>(c.threshold);
+                break;
+            case Mode::NotEqual:
+                holds = v.i != static_cast<int>(c.threshold);
+                break;
         }
         if (!holds) return false;
     }
@@ -287,7 +310,8 @@ void Animator::CollectEvents(float before, float after, bool inclusive) {
     for (long k = first; k <= last; ++k)
         for (const AnimatorStateEvent& e : s.events) {
             float t = static_cast<float>(k) + e.time;
-            if ((inclusive ? t >= before : t > before + EndSlack) && t <= after + EndSlack) raising.push_back(&e.name);
+            if ((inclusive ? t >= before : t > before + EndSlack) && t <= after + EndSlack)
+                raising.push_back(&e.name);
         }
 }
 
@@ -336,7 +360,8 @@ void Animator::ApplyClip(int state, float time, float weight) {
     float length = std::max(s.ClipLength(), ShortestLength);
     float t = s.loop ? std::fmod(time, length) : std::min(time, length);
     auto& list = bindings[static_cast<std::size_t>(state)];
-    for (std::size_t i = 0; i < s.clip.tracks.size() && i < list.size(); ++i) ApplyTrack(s.clip.tracks[i], list[i], t, weight);
+    for (std::size_t i = 0; i < s.clip.tracks.size() && i < list.size(); ++i)
+        ApplyTrack(s.clip.tracks[i], list[i], t, weight);
 }
 
 void Animator::ApplyTrack(const ClipTrack& track, Binding& b, float time, float w) {
@@ -362,12 +387,16 @@ void Animator::ApplyTrack(const ClipTrack& track, Binding& b, float time, float 
             o->SetLocalScale(sc);
             break;
         }
-        case ClipProperty::Rotation: o->SetLocalRotation(Mix(o->LocalRotation(), v, w)); break;
+        case ClipProperty::Rotation:
+            o->SetLocalRotation(Mix(o->LocalRotation(), v, w));
+            break;
         case ClipProperty::Active: {
             // On or off from the last key passed: no easing between.
             const auto& keys = track.curve.Keys();
-            auto after = std::upper_bound(keys.begin(), keys.end(), time, [](float t, auto& k) { return t < k.time; });
-            float held = after == keys.begin() ? (keys.empty() ? 1.0f : keys.front().value) : (after - 1)->value;
+            auto after =
+                std::upper_bound(keys.begin(), keys.end(), time, [](float t, auto& k) { return t < k.time; });
+            float held =
+                after == keys.begin() ? (keys.empty() ? 1.0f : keys.front().value) : (after - 1)->value;
             if (w >= 0.5f) o->SetActive(held >= 0.5f);
             break;
         }
@@ -376,7 +405,8 @@ void Animator::ApplyTrack(const ClipTrack& track, Binding& b, float time, float 
             break;
         case ClipProperty::Material:
             if (b.owner && b.renderer)
-                b.renderer->properties.SetFloat(track.material, Mix(b.renderer->properties.GetFloat(track.material, v), v, w));
+                b.renderer->properties.SetFloat(
+                    track.material, Mix(b.renderer->properties.GetFloat(track.material, v), v, w));
             break;
     }
 }

@@ -75,7 +75,7 @@ protected:
 private:
     struct Binding {
         Ref<Object> target;
-        Ref<Component> owner;        // the component holding `color`, or the renderer
+        Ref<Component> owner;  // the component holding `color`, or the renderer
         Color* color = nullptr;
         Renderer* renderer = nullptr;
     };
@@ -105,7 +105,7 @@ private:
     float lastFrom = 0, lastTo = 0;  // normalised times of the last advance, for exit times
     float fadeTime = 0, fadeDuration = 0;
     bool interruptible = false;
-    bool fresh = true;          // the next advance includes the state's start time in its events
+    bool fresh = true;           // the next advance includes the state's start time in its events
     bool motionPending = false;  // the current state's animation is yet to be set on the skeleton
     Ref<TrackEntry> entry;
     std::vector<const std::string*> raising;

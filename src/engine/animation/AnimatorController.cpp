@@ -60,7 +60,9 @@ void ClipTrack::Describe(Fields& f) {
     f.Optional(FIELD(colors));
 }
 
-float ClipTrack::EndTime() const { return property == ClipProperty::Color ? (colors.empty() ? 0 : colors.back().time) : curve.EndTime(); }
+float ClipTrack::EndTime() const {
+    return property == ClipProperty::Color ? (colors.empty() ? 0 : colors.back().time) : curve.EndTime();
+}
 
 Color ClipTrack::ColorAt(float time) const {
     if (colors.empty()) return Color::White();
@@ -133,11 +135,13 @@ void AnimatorController::OnLoaded() {
     if (states.empty()) fail("states", "a controller needs a state");
     for (std::size_t i = 0; i < states.size(); ++i) {
         const auto& s = states[i];
-        if (FindState(s.name) != static_cast<int>(i)) fail("states", fmt::format("a second state named \"{}\"", s.name));
+        if (FindState(s.name) != static_cast<int>(i))
+            fail("states", fmt::format("a second state named \"{}\"", s.name));
         if (!s.motion.empty() && !s.clip.Empty())
             fail("states", fmt::format("the state \"{}\" has both a motion and a clip", s.name));
         for (auto& e : s.events)
-            if (e.time < 0 || e.time > 1) fail("events", fmt::format("\"{}\" is not at a normalised time", e.name));
+            if (e.time < 0 || e.time > 1)
+                fail("events", fmt::format("\"{}\" is not at a normalised time", e.name));
     }
     for (std::size_t i = 0; i < parameters.size(); ++i)
         if (FindParameter(parameters[i].name) != static_cast<int>(i))
@@ -157,13 +161,15 @@ void AnimatorController::OnLoaded() {
         if (t.toIndex < 0) t.to.Fail("to", fmt::format("no state \"{}\"", t.to.name));
         for (auto& c : t.conditions) {
             c.index = FindParameter(c.parameter.name);
-            if (c.index < 0) c.parameter.Fail("parameter", fmt::format("no parameter \"{}\"", c.parameter.name));
+            if (c.index < 0)
+                c.parameter.Fail("parameter", fmt::format("no parameter \"{}\"", c.parameter.name));
             using Mode = AnimatorConditionMode;
             using Type = AnimatorParameterType;
             Type type = parameters[static_cast<std::size_t>(c.index)].type;
-            bool fits = (c.mode == Mode::If || c.mode == Mode::IfNot) ? type == Type::Bool || type == Type::Trigger
-                        : (c.mode == Mode::Greater || c.mode == Mode::Less) ? type == Type::Float || type == Type::Int
-                                                                             : type == Type::Int;
+            bool fits =
+                (c.mode == Mode::If || c.mode == Mode::IfNot) ? type == Type::Bool || type == Type::Trigger
+                : (c.mode == Mode::Greater || c.mode == Mode::Less) ? type == Type::Float || type == Type::Int
+                                                                    : type == Type::Int;
             if (!fits)
                 c.parameter.Fail("mode", fmt::format("\"{}\" cannot be tested that way", c.parameter.name));
         }

@@ -21,7 +21,8 @@
 //           tracks:
 //             - {path: Icon, property: Scale, curve: [[0, 1], [0.2, 1.3], [0.4, 1]]}
 //             - {path: ., property: Active, curve: [[0, 1], [0.4, 0]]}
-//             - {path: Icon, property: Color, colors: [{time: 0, color: "#FFFFFF"}, {time: 0.4, color: "#FFFFFF00"}]}
+//             - {path: Icon, property: Color, colors: [{time: 0, color: "#FFFFFF"}, {time: 0.4, color:
+//             "#FFFFFF00"}]}
 //             - {path: Icon, property: Material, material: _Glow, curve: [[0, 0], [0.4, 1]]}
 //     transitions:                      # tried in order, those without `from` (from any state) first
 //       - {from: Idle, to: Wave, conditions: [{parameter: Wave}], duration: 0.1}
@@ -35,9 +36,9 @@
 // `duration` seconds; meanwhile only an interruptible transition lets others be taken.
 //
 // Clip properties: PositionX, PositionY, PositionZ, ScaleX, ScaleY, Scale (x and y), Rotation (degrees),
-// Active (on from a key of 0.5 or more until the next key), Color (the `color` field of the object's first component that has one, a
-// SpriteRenderer's, say) and Material (a named float of the object's renderer). Paths lead from the
-// animator's object to the one animated ("." is itself).
+// Active (on from a key of 0.5 or more until the next key), Color (the `color` field of the object's first
+// component that has one, a SpriteRenderer's, say) and Material (a named float of the object's renderer).
+// Paths lead from the animator's object to the one animated ("." is itself).
 
 #include <memory>
 #include <string>
@@ -56,8 +57,20 @@ REFLECT_ENUM(AnimatorParameterType, Float, Int, Bool, Trigger)
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 REFLECT_ENUM(AnimatorConditionMode, If, IfNot, Greater, Less, Equals, NotEqual)
 
-enum class ClipProperty { PositionX, PositionY, PositionZ, ScaleX, ScaleY, Scale, Rotation, Active, Color, Material };
-REFLECT_ENUM(ClipProperty, PositionX, PositionY, PositionZ, ScaleX, ScaleY, Scale, Rotation, Active, Color, Material)
+enum class ClipProperty {
+    PositionX,
+    PositionY,
+    PositionZ,
+    ScaleX,
+    ScaleY,
+    Scale,
+    Rotation,
+    Active,
+    Color,
+    Material
+};
+REFLECT_ENUM(ClipProperty, PositionX, PositionY, PositionZ, ScaleX, ScaleY, Scale, Rotation, Active, Color,
+             Material)
 
 /// A name in content that must name something else of the controller; remembers its line for the fault.
 struct ControllerName {

@@ -30,7 +30,8 @@ void BoneFollower::Follow() {
     if (boneFigure != &s.Data()) {
         boneFigure = &s.Data();
         boneIndex = s.Data().FindBone(bone);
-        if (boneIndex < 0) Log::Error("the figure {} has no bone \"{}\" ({})", s.Data().Path(), bone, DebugName());
+        if (boneIndex < 0)
+            Log::Error("the figure {} has no bone \"{}\" ({})", s.Data().Path(), bone, DebugName());
     }
     if (boneIndex < 0) return;
     const Bone& b = s.Bones()[static_cast<std::size_t>(boneIndex)];

@@ -9,7 +9,8 @@ namespace Engine {
 float Bone::WorldRotation() const { return glm::degrees(std::atan2(world.c, world.a)); }
 
 glm::vec2 Bone::WorldScale() const {
-    return {std::sqrt(world.a * world.a + world.c * world.c), std::sqrt(world.b * world.b + world.d * world.d)};
+    return {std::sqrt(world.a * world.a + world.c * world.c),
+            std::sqrt(world.b * world.b + world.d * world.d)};
 }
 
 void Bone::SetToSetupPose() {
@@ -64,7 +65,8 @@ bool Skeleton::SetSkin(std::string_view name) {
     skinName = s ? s->name : "default";
     for (auto& slot : slots) slot.attachment = slot.data->attachment;
     if (skin)
-        for (auto [slot, attachment] : skin->attachments) slots[static_cast<std::size_t>(slot)].attachment = attachment;
+        for (auto [slot, attachment] : skin->attachments)
+            slots[static_cast<std::size_t>(slot)].attachment = attachment;
     return true;
 }
 

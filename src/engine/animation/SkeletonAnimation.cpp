@@ -82,7 +82,8 @@ void SkeletonAnimation::Collect(DrawList& list, const Camera& camera) {
     SkeletonDrawSettings s;
     s.transform = object().LocalToWorld();
     s.key = Key();
-    s.pixelsPerUnit = camera.PixelsPerUnitAt(std::max(camera.DistanceTo(object().Position()), camera.nearClip));
+    s.pixelsPerUnit =
+        camera.PixelsPerUnitAt(std::max(camera.DistanceTo(object().Position()), camera.nearClip));
     s.material = material.Get();
     s.properties = &properties;
     DrawSkeleton(*skeleton, list, s);

@@ -24,7 +24,8 @@ struct FigureLibrary {
 
 void CheckKeys(const DataNode& map, std::initializer_list<std::string_view> allowed) {
     for (auto& [key, value] : map.Entries())
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) value.Fail(key, "is not a field here");
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+            value.Fail(key, "is not a field here");
 }
 
 const DataNode& NeedMap(const DataNode& node, std::string_view field) {
@@ -71,7 +72,8 @@ KeyCurve LoadCurve(const DataNode* node) {
     } else if (node->IsList() && node->Items().size() == 4) {
         c.kind = KeyCurve::Kind::Bezier;
         float v[4];
-        for (int i = 0; i < 4; ++i) v[i] = static_cast<float>(node->Items()[static_cast<std::size_t>(i)].AsDouble("curve"));
+        for (int i = 0; i < 4; ++i)
+            v[i] = static_cast<float>(node->Items()[static_cast<std::size_t>(i)].AsDouble("curve"));
         c.x1 = std::clamp(v[0], 0.0f, 1.0f);
         c.y1 = v[1];
         c.x2 = std::clamp(v[2], 0.0f, 1.0f);
@@ -105,8 +107,8 @@ std::size_t KeyIndex(const std::vector<float>& times, float t) {
 
 /// The value of keyed `values` at `t`, shaped by each key's curve.
 template <class T>
-T Sample(const std::vector<float>& times, const std::vector<T>& values, const std::vector<KeyCurve>& curves, float t,
-         T (*lerp)(const T&, const T&, float)) {
+T Sample(const std::vector<float>& times, const std::vector<T>& values, const std::vector<KeyCurve>& curves,
+         float t, T (*lerp)(const T&, const T&, float)) {
     if (t <= times.front()) return values.front();
     if (t >= times.back()) return values.back();
     std::size_t i = KeyIndex(times, t);
@@ -124,9 +126,12 @@ Color LerpColor(const Color& a, const Color& b, float t) { return Color::Lerp(a,
 
 float KeyCurve::Apply(float t) const {
     switch (kind) {
-        case Kind::Linear: return t;
-        case Kind::Stepped: return t >= 1 ? 1 : 0;
-        case Kind::Bezier: break;
+        case Kind::Linear:
+            return t;
+        case Kind::Stepped:
+            return t >= 1 ? 1 : 0;
+        case Kind::Bezier:
+            break;
     }
     // Find the curve parameter whose x is t (x rises monotonically with x1, x2 in 0..1), then its y.
     auto bez = [](float p1, float p2, float s) {
@@ -167,7 +172,8 @@ int SlotData::FindAttachment(std::string_view n) const {
 
 // Applying an animation.
 
-void Animation::Apply(Skeleton& skeleton, const SkeletonPose& base, float time, float weight, bool setAttachments) const {
+void Animation::Apply(Skeleton& skeleton, const SkeletonPose& base, float time, float weight,
+                      bool setAttachments) const {
     if (weight <= 0 && !setAttachments) return;
     auto bonesOut = skeleton.Bones();
     for (const BoneTimeline& tl : bones) {
@@ -176,7 +182,9 @@ void Animation::Apply(Skeleton& skeleton, const SkeletonPose& base, float time, 
         const auto& from = base.bones[static_cast<std::size_t>(tl.bone)];
         glm::vec2 v = Sample<glm::vec2>(tl.times, tl.values, tl.curves, time, LerpVec);
         switch (tl.property) {
-            case Property::Rotate: b.rotation += weight * WrapDegrees(setup.rotation + v.x - from.rotation); break;
+            case Property::Rotate:
+                b.rotation += weight * WrapDegrees(setup.rotation + v.x - from.rotation);
+                break;
             case Property::Translate:
                 b.x += weight * (setup.x + v.x - from.x);
                 b.y += weight * (setup.y + v.y - from.y);
@@ -257,7 +265,8 @@ std::unique_ptr<SkeletonData> SkeletonData::FromNode(const DataNode& root, std::
         bone.scaleY = Number(b, "scaleY", 1);
         bone.length = Number(b, "length", 0);
         Affine local = Affine::Compose(bone.x, bone.y, bone.rotation, bone.scaleX, bone.scaleY);
-        bone.setupWorld = bone.parent < 0 ? local : d.bones[static_cast<std::size_t>(bone.parent)].setupWorld * local;
+        bone.setupWorld =
+            bone.parent < 0 ? local : d.bones[static_cast<std::size_t>(bone.parent)].setupWorld * local;
         d.bones.push_back(std::move(bone));
     }
     if (d.bones.empty()) bonesNode->Fail("bones", "a figure needs a bone");
@@ -282,7 +291,8 @@ std::unique_ptr<SkeletonData> SkeletonData::FromNode(const DataNode& root, std::
             CheckKeys(n, {"name", "bone", "attachment", "attachments", "color", "order"});
             SlotData slot;
             slot.name = RequiredText(n, "name");
-            if (d.FindSlot(slot.name) >= 0) n.Fail("name", fmt::format("a second slot named \"{}\"", slot.name));
+            if (d.FindSlot(slot.name) >= 0)
+                n.Fail("name", fmt::format("a second slot named \"{}\"", slot.name));
             const std::string& bone = RequiredText(n, "bone");
             slot.bone = d.FindBone(bone);
             if (slot.bone < 0) n.Get("bone")->Fail("bone", fmt::format("no bone \"{}\"", bone));
@@ -293,9 +303,11 @@ std::unique_ptr<SkeletonData> SkeletonData::FromNode(const DataNode& root, std::
             d.slots.push_back(std::move(slot));
             namedAt.emplace_back();
             int index = static_cast<int>(d.slots.size() - 1);
-            if (const DataNode* a = n.Get("attachment")) d.slots.back().attachment = attachmentIndex(index, *a, "attachment");
+            if (const DataNode* a = n.Get("attachment"))
+                d.slots.back().attachment = attachmentIndex(index, *a, "attachment");
             if (const DataNode* more = n.Get("attachments"))
-                for (auto& a : NeedList(*more, "attachments").Items()) attachmentIndex(index, a, "attachments");
+                for (auto& a : NeedList(*more, "attachments").Items())
+                    attachmentIndex(index, a, "attachments");
         }
     }
     for (std::size_t i = 0; i < d.slots.size(); ++i) d.drawOrder.push_back(static_cast<int>(i));
@@ -315,7 +327,8 @@ std::unique_ptr<SkeletonData> SkeletonData::FromNode(const DataNode& root, std::
         for (auto& [skinName, skinNode] : NeedMap(*skinsNode, "skins").Entries()) {
             SkinData skin;
             skin.name = skinName;
-            if (skin.name == "default") skinNode.Fail(skinName, "\"default\" is the figure's own attachments");
+            if (skin.name == "default")
+                skinNode.Fail(skinName, "\"default\" is the figure's own attachments");
             if (!skinNode.IsNull())
                 for (auto& [slotName, attachment] : NeedMap(skinNode, skinName).Entries()) {
                     int s = slotNamed(slotName, attachment, slotName);

@@ -22,9 +22,8 @@
 //         duration: 1.2            # default: the time of the last key or event
 //         bones:
 //           arm:
-//             rotate: [{time: 0, angle: 0}, {time: 0.3, angle: 60, curve: [0.4, 0, 0.6, 1]}, {time: 0.6, angle: 0}]
-//             translate: [{time: 0, x: 0, y: 0}]
-//             scale: [{time: 0, x: 1, y: 1, curve: stepped}]
+//             rotate: [{time: 0, angle: 0}, {time: 0.3, angle: 60, curve: [0.4, 0, 0.6, 1]}, {time: 0.6,
+//             angle: 0}] translate: [{time: 0, x: 0, y: 0}] scale: [{time: 0, x: 1, y: 1, curve: stepped}]
 //         slots:
 //           head:
 //             color: [{time: 0, color: "#FFFFFF"}, {time: 0.6, color: "#FFD0D0"}]
@@ -70,8 +69,8 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, x = 0, y = 0;
     glm::vec2 Apply(glm::vec2 p) const { return {a * p.x + b * p.y + x, c * p.x + d * p.y + y}; }
     Affine operator*(const Affine& o) const {
-        return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c, c * o.b + d * o.d, a * o.x + b * o.y + x,
-                c * o.x + d * o.y + y};
+        return {a * o.a + b * o.c, a * o.b + b * o.d,     c * o.a + d * o.c,
+                c * o.b + d * o.d, a * o.x + b * o.y + x, c * o.x + d * o.y + y};
     }
     Affine Inverse() const;
     /// Translate, then rotate (degrees), then scale.
@@ -148,7 +147,8 @@ public:
     /// Poses `skeleton` at `time` (seconds into the animation) with `weight`, blending each keyed value
     /// towards the animation's from what `base` held: value += weight * (keyed - base). Attachments are set
     /// when `attachments` is true.
-    void Apply(Skeleton& skeleton, const SkeletonPose& base, float time, float weight, bool attachments) const;
+    void Apply(Skeleton& skeleton, const SkeletonPose& base, float time, float weight,
+               bool attachments) const;
 
 private:
     friend class SkeletonData;

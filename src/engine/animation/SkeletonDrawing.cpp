@@ -36,8 +36,8 @@ void DrawSkeleton(const Skeleton& skeleton, DrawList& list, const SkeletonDrawSe
         const glm::vec4 r = a->sprite.LocalRect();
         auto at = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0, 1)); };
         const glm::vec3 corners[4] = {at(r.x, r.y), at(r.z, r.y), at(r.z, r.w), at(r.x, r.w)};
-        list.AddQuad(settings.key, texture, corners, a->sprite.UvRect(), c.ToPremultipliedRGBA8(), settings.material,
-                     settings.properties);
+        list.AddQuad(settings.key, texture, corners, a->sprite.UvRect(), c.ToPremultipliedRGBA8(),
+                     settings.material, settings.properties);
     }
 }
 
@@ -50,7 +50,8 @@ bool SkeletonBounds(const Skeleton& skeleton, glm::vec2& min, glm::vec2& max) {
         if (!a || !a->sprite.IsSet()) continue;
         const Affine t = slot.GetBone().World() * a->offset;
         const glm::vec4 r = a->sprite.LocalRect();
-        for (glm::vec2 k : {glm::vec2(r.x, r.y), glm::vec2(r.z, r.y), glm::vec2(r.z, r.w), glm::vec2(r.x, r.w)}) {
+        for (glm::vec2 k :
+             {glm::vec2(r.x, r.y), glm::vec2(r.z, r.y), glm::vec2(r.z, r.w), glm::vec2(r.x, r.w)}) {
             glm::vec2 p = t.Apply(k);
             min = glm::min(min, p);
             max = glm::max(max, p);

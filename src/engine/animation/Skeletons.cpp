@@ -67,8 +67,8 @@ void Skeletons::Add(BoneFollower& f) { followers.items.push_back(&f); }
 void Skeletons::Remove(BoneFollower& f) { Drop(followers, f); }
 
 std::size_t Skeletons::Count() const {
-    return static_cast<std::size_t>(std::count_if(skeletons.items.begin(), skeletons.items.end(),
-                                                  [](auto* s) { return s != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(skeletons.items.begin(), skeletons.items.end(), [](auto* s) { return s != nullptr; }));
 }
 
 void Skeletons::Update() {

@@ -67,8 +67,8 @@ TweenState* Tween::State() const {
     return t ? t->Find(slot, serial) : nullptr;
 }
 
-Tween Tween::Make(const Referable& owner, std::function<glm::vec4()> get, std::function<void(const glm::vec4&)> set,
-                  glm::vec4 from, glm::vec4 to, float seconds) {
+Tween Tween::Make(const Referable& owner, std::function<glm::vec4()> get,
+                  std::function<void(const glm::vec4&)> set, glm::vec4 from, glm::vec4 to, float seconds) {
     TweenState& s = Tweens::Get().Create(owner, Kind::Lerp);
     s.fromGiven = !get;
     s.get = std::move(get);
@@ -90,7 +90,8 @@ Tween Tween::MoveY(Object& target, float to, float seconds) { return MoveAxis(ta
 Tween Tween::MoveZ(Object& target, float to, float seconds) { return MoveAxis(target, 2, to, seconds); }
 
 Tween Tween::LocalMove(Object& target, glm::vec3 to, float seconds) {
-    return ObjectTween(target, Kind::Lerp, LocalPositionOf(&target), SetLocalPositionOf(&target), V(to), seconds);
+    return ObjectTween(target, Kind::Lerp, LocalPositionOf(&target), SetLocalPositionOf(&target), V(to),
+                       seconds);
 }
 
 Tween Tween::Scale(Object& target, glm::vec3 to, float seconds) {
@@ -101,12 +102,13 @@ Tween Tween::Scale(Object& target, float to, float seconds) { return Scale(targe
 Tween Tween::Rotate(Object& target, float toDegrees, float seconds) {
     Object* o = &target;
     return ObjectTween(
-        target, Kind::Lerp, [o] { return V(o->Rotation()); }, [o](const glm::vec4& v) { o->SetRotation(v.x); },
-        V(toDegrees), seconds);
+        target, Kind::Lerp, [o] { return V(o->Rotation()); },
+        [o](const glm::vec4& v) { o->SetRotation(v.x); }, V(toDegrees), seconds);
 }
 
 Tween Tween::PunchScale(Object& target, glm::vec3 punch, float seconds, int vibrato, float elasticity) {
-    Tween t = ObjectTween(target, Kind::Punch, LocalScaleOf(&target), SetLocalScaleOf(&target), V(punch), seconds);
+    Tween t =
+        ObjectTween(target, Kind::Punch, LocalScaleOf(&target), SetLocalScaleOf(&target), V(punch), seconds);
     TweenState& s = *t.State();
     s.vibrato = vibrato;
     s.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
@@ -114,8 +116,8 @@ Tween Tween::PunchScale(Object& target, glm::vec3 punch, float seconds, int vibr
 }
 
 Tween Tween::PunchPosition(Object& target, glm::vec3 punch, float seconds, int vibrato, float elasticity) {
-    Tween t =
-        ObjectTween(target, Kind::Punch, LocalPositionOf(&target), SetLocalPositionOf(&target), V(punch), seconds);
+    Tween t = ObjectTween(target, Kind::Punch, LocalPositionOf(&target), SetLocalPositionOf(&target),
+                          V(punch), seconds);
     TweenState& s = *t.State();
     s.vibrato = vibrato;
     s.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
@@ -124,8 +126,8 @@ Tween Tween::PunchPosition(Object& target, glm::vec3 punch, float seconds, int v
 
 Tween Tween::ShakePosition(Object& target, float seconds, glm::vec3 strength, int vibrato, float randomness,
                            bool fadeOut) {
-    Tween t = ObjectTween(target, Kind::Shake, LocalPositionOf(&target), SetLocalPositionOf(&target), V(strength),
-                          seconds);
+    Tween t = ObjectTween(target, Kind::Shake, LocalPositionOf(&target), SetLocalPositionOf(&target),
+                          V(strength), seconds);
     TweenState& s = *t.State();
     s.vibrato = vibrato;
     s.randomness = randomness;
@@ -135,8 +137,8 @@ Tween Tween::ShakePosition(Object& target, float seconds, glm::vec3 strength, in
 
 Tween Tween::ShakeScale(Object& target, float seconds, glm::vec3 strength, int vibrato, float randomness,
                         bool fadeOut) {
-    Tween t =
-        ObjectTween(target, Kind::Shake, LocalScaleOf(&target), SetLocalScaleOf(&target), V(strength), seconds);
+    Tween t = ObjectTween(target, Kind::Shake, LocalScaleOf(&target), SetLocalScaleOf(&target), V(strength),
+                          seconds);
     TweenState& s = *t.State();
     s.vibrato = vibrato;
     s.randomness = randomness;
@@ -252,18 +254,18 @@ void Sequence::Place(float at, Tween tween) {
 Sequence& Sequence::Append(Tween tween) {
     if (TweenState* s = State()) {
         s->lastStart = s->duration;
-        Place(s->duration, std::move(tween));
+        Place(s->duration, tween);
     }
     return *this;
 }
 
 Sequence& Sequence::Join(Tween tween) {
-    if (TweenState* s = State()) Place(s->lastStart, std::move(tween));
+    if (TweenState* s = State()) Place(s->lastStart, tween);
     return *this;
 }
 
 Sequence& Sequence::Insert(float at, Tween tween) {
-    Place(at, std::move(tween));
+    Place(at, tween);
     return *this;
 }
 

@@ -90,7 +90,8 @@ public:
     /// Swings the local scale or position out by `punch` and back to where it was. `vibrato` counts the
     /// swings after the first (0: one swing out and back); `elasticity` (0..1) is how far the swings go
     /// past the start on the other side.
-    static Tween PunchScale(Object& target, glm::vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
+    static Tween PunchScale(Object& target, glm::vec3 punch, float seconds, int vibrato = 10,
+                            float elasticity = 1);
     static Tween PunchPosition(Object& target, glm::vec3 punch, float seconds, int vibrato = 10,
                                float elasticity = 1);
     /// Shakes the local position or scale by up to `strength` on each axis, `vibrato` shakes a second, each
@@ -111,8 +112,9 @@ public:
     template <Tweenable T>
     static Tween To(const Referable& owner, std::type_identity_t<std::function<T()>> getter,
                     std::type_identity_t<std::function<void(T)>> setter, T to, float seconds) {
-        return Make(owner, [g = std::move(getter)] { return TweenValue<T>::ToVec(g()); },
-                    Setter<T>(std::move(setter)), glm::vec4(0), TweenValue<T>::ToVec(to), seconds);
+        return Make(
+            owner, [g = std::move(getter)] { return TweenValue<T>::ToVec(g()); },
+            Setter<T>(std::move(setter)), glm::vec4(0), TweenValue<T>::ToVec(to), seconds);
     }
 
     /// Ends every tween of `target` (not those of its children or components); returns how many.
@@ -188,7 +190,9 @@ public:
 
     Sequence& Eased(Ease ease) { return Self(Tween::Eased(ease)); }
     Sequence& Delayed(float seconds) { return Self(Tween::Delayed(seconds)); }
-    Sequence& Looped(int count, LoopType type = LoopType::Restart) { return Self(Tween::Looped(count, type)); }
+    Sequence& Looped(int count, LoopType type = LoopType::Restart) {
+        return Self(Tween::Looped(count, type));
+    }
     Sequence& Unscaled() { return Self(Tween::Unscaled()); }
     Sequence& OnComplete(std::function<void()> fn) { return Self(Tween::OnComplete(std::move(fn))); }
     Sequence& OnComplete(const Referable& owner, std::function<void()> fn) {

@@ -173,7 +173,9 @@ void Tweens::Start(TweenState& s) {
             if (s.relative) s.to = s.from + s.to;
             s.change = s.to - s.from;
             break;
-        case TweenState::Kind::Punch: s.from = s.get(); break;
+        case TweenState::Kind::Punch:
+            s.from = s.get();
+            break;
         case TweenState::Kind::Shake: {
             s.from = s.get();
             int n = std::max(2, static_cast<int>(std::lround(static_cast<float>(s.vibrato) * s.duration)));
@@ -189,7 +191,9 @@ void Tweens::Start(TweenState& s) {
             }
             break;
         }
-        case TweenState::Kind::Sequence: s.lastTime = -1; break;
+        case TweenState::Kind::Sequence:
+            s.lastTime = -1;
+            break;
     }
 }
 
@@ -207,8 +211,12 @@ void Tweens::Render(TweenState& s, float t) {
             s.set(v);
             break;
         }
-        case TweenState::Kind::Punch: s.set(s.from + PunchOffset(s, u)); break;
-        case TweenState::Kind::Shake: s.set(s.from + ShakeOffset(s, u)); break;
+        case TweenState::Kind::Punch:
+            s.set(s.from + PunchOffset(s, u));
+            break;
+        case TweenState::Kind::Shake:
+            s.set(s.from + ShakeOffset(s, u));
+            break;
         case TweenState::Kind::Sequence: {
             if (loop != s.lastLoop) {
                 // Finish the loop that was playing, then begin the new one.

@@ -24,7 +24,8 @@ protected:
 
     /// Records what an entry raises, with the track time it was raised at.
     TrackEntry& Watch(TrackEntry& e) {
-        e.Complete.Subscribe(&owner, 0, [this](TrackEntry& t) { log.push_back(fmt::format("complete {}", t.trackTime)); });
+        e.Complete.Subscribe(
+            &owner, 0, [this](TrackEntry& t) { log.push_back(fmt::format("complete {}", t.trackTime)); });
         e.End.Subscribe(&owner, 0, [this](TrackEntry& t) { log.push_back("end " + t.AnimationName()); });
         e.Event.Subscribe(&owner, 0, [this](TrackEntry& t, const AnimationEvent& ev) {
             log.push_back(fmt::format("{} {} {} {}", ev.name, t.trackTime, ev.intValue, ev.stringValue));
@@ -49,9 +50,9 @@ TEST_F(AnimationStateTest, APlayOnceCompletesOnceAndALoopEachTimeItWrapsWithEven
     log.clear();
     Watch(state.SetAnimation(0, "step", true)).mixDuration = 0;
     Play(1.25f);
-    EXPECT_EQ(log, (std::vector<std::string>{"end step", "lift 0.125 0 ", "footfall 0.25 3 left", "complete 0.5",
-                                             "lift 0.5 0 ", "footfall 0.75 3 left", "complete 1", "lift 1 0 ",
-                                             "footfall 1.25 3 left"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"end step", "lift 0.125 0 ", "footfall 0.25 3 left",
+                                             "complete 0.5", "lift 0.5 0 ", "footfall 0.75 3 left",
+                                             "complete 1", "lift 1 0 ", "footfall 1.25 3 left"}));
 }
 
 TEST_F(AnimationStateTest, ATrackAtSpeedTwoTakesHalfTheTime) {

@@ -52,7 +52,8 @@ TEST_F(AnimatorTest, ATriggerTakesItsTransitionOnceAndAnExitTimeLeadsBack) {
     Frames(1);
     EXPECT_EQ(State(), "Raise");
     EXPECT_EQ(Playing(), "raise");
-    EXPECT_FLOAT_EQ(skeleton->AnimationState().GetCurrent(0)->mixDuration, 0.25f) << "the transition's crossfade";
+    EXPECT_FLOAT_EQ(skeleton->AnimationState().GetCurrent(0)->mixDuration, 0.25f)
+        << "the transition's crossfade";
     EXPECT_TRUE(animator->IsInTransition());
     Frames(59);
     EXPECT_EQ(State(), "Raise");
@@ -70,8 +71,10 @@ TEST_F(AnimatorTest, BoolConditionsHoldTheStateAndSpeedScalesNormalisedTime) {
     Frames(1);
     EXPECT_EQ(State(), "Walk");
     Frames(8);
-    EXPECT_NEAR(animator->GetCurrentState().normalizedTime, 0.6f, 1e-3f) << "9 frames of a 0.5 s step at speed 2";
-    EXPECT_NEAR(skeleton->AnimationState().GetCurrent(0)->trackTime, 0.3f, 1e-3f) << "the skeleton keeps pace";
+    EXPECT_NEAR(animator->GetCurrentState().normalizedTime, 0.6f, 1e-3f)
+        << "9 frames of a 0.5 s step at speed 2";
+    EXPECT_NEAR(skeleton->AnimationState().GetCurrent(0)->trackTime, 0.3f, 1e-3f)
+        << "the skeleton keeps pace";
     Seconds(1);
     EXPECT_EQ(State(), "Walk");
     animator->SetBool("Walking", false);

@@ -207,7 +207,8 @@ TEST_F(SkeletonTest, FaultsInAFigureNameItsLine) {
              Case{"bones:\n  - {name: a, rotaton: 3}\n", "3: rotaton: is not a field here"},
              Case{"bones: [{name: a}]\nslots:\n  - {name: s, bone: a, attachment: cape}\n",
                   "4: attachment: art \"animation-test/stick\" has no group with id \"cape\""},
-             Case{"bones: [{name: a}]\nanimations:\n  x:\n    bones:\n      a:\n        rotate: [{time: 1}, {time: 0.5}]\n",
+             Case{"bones: [{name: a}]\nanimations:\n  x:\n    bones:\n      a:\n        rotate: [{time: 1}, "
+                  "{time: 0.5}]\n",
                   "7: time: keys must be in time order"},
              Case{"bones: [{name: a}]\nanimations:\n  x: {duration: 0.5, events: [{name: e, time: 1}]}\n",
                   "4: duration: is shorter than the keys"},

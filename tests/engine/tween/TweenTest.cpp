@@ -47,7 +47,8 @@ TEST_F(TweenTest, EveryEaseStartsAtZeroAndEndsAtOne) {
 TEST_F(TweenTest, ATweenStartsNextFrameCapturesAfterItsDelayAndLandsExactly) {
     auto o = Object::Create("O");
     bool completed = false;
-    auto t = Tween::MoveX(*o, 10, 0.5f).Eased(Ease::Linear).Delayed(0.25f).OnComplete([&] { completed = true; });
+    auto t =
+        Tween::MoveX(*o, 10, 0.5f).Eased(Ease::Linear).Delayed(0.25f).OnComplete([&] { completed = true; });
     Seconds(0.2f);
     EXPECT_FLOAT_EQ(o->Position().x, 0) << "still in its delay";
     o->SetPosition({4, 1, 0});  // moved before the tween starts: it starts from here
@@ -67,7 +68,8 @@ TEST_F(TweenTest, LoopsRestartGoBackOrBuildOn) {
         LoopType type;
         float afterOneAndAHalf, atEnd;
     };
-    for (auto c : {Case{LoopType::Restart, 5, 10}, Case{LoopType::Yoyo, 5, 0}, Case{LoopType::Incremental, 15, 20}}) {
+    for (auto c :
+         {Case{LoopType::Restart, 5, 10}, Case{LoopType::Yoyo, 5, 0}, Case{LoopType::Incremental, 15, 20}}) {
         auto o = Object::Create("O");
         Tween::LocalMove(*o, {10, 0, 0}, 1).Eased(Ease::Linear).Looped(2, c.type);
         Seconds(1.5f);
@@ -99,7 +101,9 @@ TEST_F(TweenTest, ASequencePlacesItsPartsInTime) {
     auto o = Object::Create("O");
     auto p = Object::Create("P");
     std::vector<std::pair<std::string, float>> calls;
-    auto when = [&](std::string what) { calls.emplace_back(std::move(what), static_cast<float>(Time::Now())); };
+    auto when = [&](std::string what) {
+        calls.emplace_back(std::move(what), static_cast<float>(Time::Now()));
+    };
     Sequence seq(*o);
     seq.Append(Tween::MoveX(*o, 1, 0.5f).Eased(Ease::Linear))
         .Join(Tween::MoveY(*p, 2, 0.25f).Eased(Ease::Linear).OnComplete([&] { when("joined"); }))
@@ -133,7 +137,9 @@ TEST_F(TweenTest, AYoyoSequencePlaysBackAndItsCallbacksFireOnEachForwardPass) {
     auto o = Object::Create("O");
     int calls = 0;
     Sequence seq(*o);
-    seq.AppendCallback([&] { ++calls; }).Append(Tween::MoveX(*o, 4, 1).Eased(Ease::Linear)).Looped(4, LoopType::Yoyo);
+    seq.AppendCallback([&] { ++calls; })
+        .Append(Tween::MoveX(*o, 4, 1).Eased(Ease::Linear))
+        .Looped(4, LoopType::Yoyo);
     Seconds(1.5f);
     EXPECT_NEAR(o->Position().x, 2, 1e-3f) << "half-way back";
     Seconds(2.5f);
@@ -155,7 +161,8 @@ TEST_F(TweenTest, ATweenEndsWithItsTargetAndNotWithDeactivation) {
     Frames(2);
     EXPECT_EQ(runtime.Service<Tweens>().Count(), 0u);
     EXPECT_EQ(completed, 0);
-    EXPECT_EQ(watcher.log, (std::vector<std::string>{"start", "done"})) << "a killed tween releases its waiter";
+    EXPECT_EQ(watcher.log, (std::vector<std::string>{"start", "done"}))
+        << "a killed tween releases its waiter";
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
@@ -221,8 +228,10 @@ TEST_F(TweenTest, AnyValueOfAnOwnerWithRelativeEndsAndCurveEases) {
     Color seen;
     Tween::Value(*owner, Color::White(), Color::Clear(), 1, [&](Color c) { seen = c; }).Eased(Ease::Linear);
     float level = 1;
-    Tween::To<float>(*owner, [&] { return level; }, [&](float v) { level = v; }, 2, 1).Relative().Eased(
-        Curve::Linear(0, 0, 1, 1));
+    Tween::To<float>(
+        *owner, [&] { return level; }, [&](float v) { level = v; }, 2, 1)
+        .Relative()
+        .Eased(Curve::Linear(0, 0, 1, 1));
     Seconds(0.5f);
     EXPECT_NEAR(seen.a, 0.5f, 1e-3f);
     EXPECT_NEAR(level, 2, 1e-3f) << "from 1 by 2, half-way";
