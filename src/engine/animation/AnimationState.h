@@ -8,8 +8,8 @@
 //     entry.Complete.Subscribe(this, &Urchin::OnAppeared);   // void OnAppeared(TrackEntry&)
 //
 // Events are raised after the update that caused them, in order; a handler may set animations (they
-// count from the next update). An entry lives until it has stopped showing (End), then any Ref to it
-// reads as empty.
+// count from the next update). An entry that is fading out raises nothing more. An entry lives until it has
+// stopped showing (End), then any Ref to it reads as empty.
 
 #include <cstdint>
 #include <memory>

@@ -31,41 +31,48 @@ void SkeletonAnimation::Describe(Fields& fields) {
     fields.Optional(FIELD(timeScale));
 }
 
-void SkeletonAnimation::Build() {
-    if (skeleton) return;
-    if (!figure.IsSet()) throw std::runtime_error("a SkeletonAnimation without a figure");
-    const SkeletonData& data = figure.Get();
-    skeleton = std::make_unique<Skeleton>(data);
-    state = std::make_unique<Engine::AnimationState>(data);
+bool SkeletonAnimation::Build() {
+    if (skeleton) return true;
+    if (broken) return false;
+    if (!figure.IsSet()) {
+        broken = true;
+        Log::Error("{} has no figure", DebugName());
+        return false;
+    }
+    const SkeletonData* data = nullptr;
+    try {
+        data = &figure.Get();
+    } catch (const ContentError& e) {
+        broken = true;
+        Log::Error("{} ({})", e.what(), DebugName());
+        return false;
+    }
+    skeleton = std::make_unique<Skeleton>(*data);
+    state = std::make_unique<Engine::AnimationState>(*data);
     if (!skin.empty()) skeleton->SetSkin(skin);
     if (!animation.empty()) state->SetAnimation(0, animation, loop);
     Advance(0);
+    return true;
 }
 
 Engine::AnimationState& SkeletonAnimation::AnimationState() {
-    Build();
+    if (!Build()) throw std::runtime_error(DebugName() + " has no figure to play");
     return *state;
 }
 
 Skeleton& SkeletonAnimation::GetSkeleton() {
-    Build();
+    if (!Build()) throw std::runtime_error(DebugName() + " has no figure to pose");
     return *skeleton;
 }
 
 void SkeletonAnimation::Advance(float seconds) {
-    Build();
+    if (!Build()) return;
     state->Update(seconds);
     state->Apply(*skeleton);
     skeleton->UpdateWorldTransform();
 }
 
-void SkeletonAnimation::OnCreate() {
-    try {
-        Build();
-    } catch (const ContentError& e) {
-        Log::Error("{} ({})", e.what(), DebugName());
-    }
-}
+void SkeletonAnimation::OnCreate() { Build(); }
 
 void SkeletonAnimation::OnEnable() {
     Renderer::OnEnable();

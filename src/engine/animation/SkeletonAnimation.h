@@ -31,7 +31,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Both are built on first use (at the latest when the object is first activated).
+    /// Both are built on first use (at the latest when the object is first activated); without a figure
+    /// that reads, they throw (and the figure's fault is logged once).
     Engine::AnimationState& AnimationState();
     Skeleton& GetSkeleton();
     /// Advances the animation state by `seconds`, poses the skeleton and places its bones, now: Advance(0)
@@ -48,10 +49,11 @@ protected:
     void OnDisable() override;
 
 private:
-    void Build();
+    bool Build();
 
     std::unique_ptr<Skeleton> skeleton;
     std::unique_ptr<Engine::AnimationState> state;
+    bool broken = false;
 };
 
 }  // namespace Engine

@@ -164,7 +164,8 @@ protected:
 };
 
 /// Tweens, intervals and callbacks placed on one timeline that plays as a single tween. The tweens put
-/// into it stop running on their own.
+/// into it stop running on their own (give them their settings first: their length is taken when they
+/// are placed); the sequence's clock drives them.
 ///
 ///     Sequence seq(object());
 ///     seq.Append(Tween::MoveY(transform(), 2, 0.5f)).Join(Tween::Scale(transform(), 1.2f, 0.5f))

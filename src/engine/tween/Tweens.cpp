@@ -159,6 +159,9 @@ void Tweens::Complete(TweenState& s) {
 void Tweens::Free(TweenState& s) {
     for (auto& item : s.items)
         if (item.child) Free(*item.child);
+    // A part of a sequence that never reached its end still lets its waiters go.
+    auto waiters = std::move(s.waiters);
+    for (auto& w : waiters) w->Complete();
     auto slot = s.slot;
     s = TweenState{};
     s.slot = slot;
@@ -266,6 +269,9 @@ void Tweens::RenderSequence(TweenState& s, float time) {
         if (forward && local >= total - EndSlack && !c->completedInParent) {
             c->completedInParent = true;
             if (c->onComplete && CallbackOwnerAlive(*c)) Guarded(*c, c->onComplete, "the completion");
+            auto waiters = std::move(c->waiters);
+            c->waiters.clear();
+            for (auto& w : waiters) w->Complete();
         }
     }
 }

@@ -179,6 +179,16 @@ TEST_F(SkeletonTest, AFigureShowsItsFirstPoseAtOnceAndAHiddenOneDoesNotAdvance) 
     EXPECT_NEAR(entry.trackTime, 0.4f, 1e-4f);
 }
 
+TEST_F(SkeletonTest, AFigureThatDoesNotReadIsReportedOnce) {
+    auto o = Object::Create("Ghost");
+    o->SetActive(false);
+    o->AddComponent<SkeletonAnimation>().figure = FigureRef("animation-test/nobody");
+    o->SetActive(true);
+    Frames(3);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(LoggedContaining("no such figure")) << logged[0];
+}
+
 TEST_F(SkeletonTest, ABoneFollowerStaysOnItsBone) {
     auto& s = Figure("raise", false);
     s.object().SetPosition({10, 0, 0});

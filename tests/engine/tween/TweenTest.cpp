@@ -17,6 +17,11 @@ class Mover : public Component {
 public:
     std::vector<std::string> log;
     Ref<Object> target;
+    Tween part;
+    Routine AwaitPart() {
+        co_await part;
+        log.push_back("part");
+    }
     Routine Sink() {
         log.push_back("start");
         co_await Tween::MoveY(*target, -3, 0.5f).Eased(Ease::InBack);
@@ -131,6 +136,26 @@ TEST_F(TweenTest, ASequencePlacesItsPartsInTime) {
     EXPECT_NEAR(calls[2].second, 1.5f, 1e-3f);
     EXPECT_FALSE(seq.IsPlaying());
     EXPECT_EQ(runtime.Service<Tweens>().Count(), 0u) << "the parts end with the sequence";
+}
+
+TEST_F(TweenTest, AwaitingAPartOfASequenceResumesWhenThePartIsPlayedOrTheSequenceKilled) {
+    auto o = Object::Create("O");
+    auto& m = Object::Create("M")->AddComponent<Mover>();
+    Sequence seq(*o);
+    m.part = Tween::MoveX(*o, 1, 0.25f);
+    seq.Append(m.part).AppendInterval(1);
+    m.StartRoutine(m.AwaitPart());
+    Seconds(0.25f);
+    EXPECT_EQ(m.log, (std::vector<std::string>{"part"}));
+
+    Sequence other(*o);
+    m.part = Tween::MoveY(*o, 1, 0.25f);
+    other.AppendInterval(1).Append(m.part);
+    m.StartRoutine(m.AwaitPart());
+    Frames(2);
+    other.Kill();
+    Frames(1);
+    EXPECT_EQ(m.log, (std::vector<std::string>{"part", "part"}));
 }
 
 TEST_F(TweenTest, AYoyoSequencePlaysBackAndItsCallbacksFireOnEachForwardPass) {
