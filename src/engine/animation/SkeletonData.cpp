@@ -133,22 +133,26 @@ float KeyCurve::Apply(float t) const {
         case Kind::Bezier:
             break;
     }
-    // Find the curve parameter whose x is t (x rises monotonically with x1, x2 in 0..1), then its y.
-    auto bez = [](float p1, float p2, float s) {
-        float u = 1 - s;
-        return 3 * u * u * s * p1 + 3 * u * s * s * p2 + s * s * s;
+    // The curve parameter whose x is t (x rises with it, x1 and x2 being in 0..1), by Newton's steps kept
+    // inside a shrinking bracket; then its y.
+    auto bez = [](float p1, float p2, float u) {
+        float v = 1 - u;
+        return 3 * v * v * u * p1 + 3 * v * u * u * p2 + u * u * u;
     };
-    float lo = 0, hi = 1, s = t;
-    for (int i = 0; i < 24; ++i) {
-        float x = bez(x1, x2, s);
-        if (std::abs(x - t) < 1e-6f) break;
-        if (x < t)
-            lo = s;
+    float lo = 0, hi = 1, u = t;
+    for (int i = 0; i < 12; ++i) {
+        float x = bez(x1, x2, u) - t;
+        if (std::abs(x) < 1e-6f) break;
+        if (x < 0)
+            lo = u;
         else
-            hi = s;
-        s = (lo + hi) / 2;
+            hi = u;
+        float v = 1 - u;
+        float slope = 3 * v * v * x1 + 6 * v * u * (x2 - x1) + 3 * u * u * (1 - x2);
+        float next = slope > 1e-6f ? u - x / slope : -1;
+        u = next > lo && next < hi ? next : (lo + hi) / 2;
     }
-    return bez(y1, y2, s);
+    return bez(y1, y2, u);
 }
 
 Affine Affine::Inverse() const {

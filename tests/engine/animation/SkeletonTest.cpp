@@ -95,6 +95,28 @@ TEST_F(SkeletonTest, AnAnimationPosesTheSkeletonAtATimeWithItsCurves) {
     EXPECT_EQ(s.FindSlot("arm")->color, Color::Black());
 }
 
+TEST(KeyCurveTest, ABezierKeyFollowsItsCurve) {
+    for (auto c : {KeyCurve{KeyCurve::Kind::Bezier, 0.42f, 0, 0.58f, 1},
+                   KeyCurve{KeyCurve::Kind::Bezier, 0, 0, 0, 1}, KeyCurve{KeyCurve::Kind::Bezier, 1, 0, 1, 1},
+                   KeyCurve{KeyCurve::Kind::Bezier, 0.2f, 0.6f, 0.4f, 1.4f}}) {
+        for (float x : {0.0f, 0.05f, 0.25f, 0.5f, 0.8f, 0.99f, 1.0f}) {
+            // The point of the curve nearest to x, found by walking along it finely.
+            float best = 0, bestDistance = 2;
+            for (int i = 0; i <= 20000; ++i) {
+                float u = static_cast<float>(i) / 20000, v = 1 - u;
+                float px = 3 * v * v * u * c.x1 + 3 * v * u * u * c.x2 + u * u * u;
+                if (std::abs(px - x) < bestDistance) {
+                    bestDistance = std::abs(px - x);
+                    best = 3 * v * v * u * c.y1 + 3 * v * u * u * c.y2 + u * u * u;
+                }
+            }
+            EXPECT_NEAR(c.Apply(x), best, 2e-3f)
+                << c.x1 << " " << c.y1 << " " << c.x2 << " " << c.y2 << " at " << x;
+        }
+    }
+    EXPECT_EQ((KeyCurve{KeyCurve::Kind::Stepped}.Apply(0.99f)), 0);
+}
+
 TEST_F(SkeletonTest, SkinsAndAttachmentsSwitchTheGroupsShown) {
     Skeleton s(figure);
     auto shown = [&](const char* slot) {
