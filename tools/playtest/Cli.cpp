@@ -74,6 +74,18 @@ int Main(int argc, char** argv) {
     std::uint64_t seed = 1;
     int fps = 60;
     bool veteran = false, touch = false, offline = false, log = false, checkContent = false;
+    cli.footer(
+        "\nCommands, one a line (# starts a comment; a TARGET is Class.field, going on through references "
+        "and\n"
+        "lists: GameController.metaData.allCurrencies[0].availableAmount):\n"
+        "  wait SECONDS, until STATE [SECONDS], click TARGET | click \"TEXT\", press [X Y], release, tap [X "
+        "Y],\n"
+        "  key NAME, type \"TEXT\", background, foreground, clock SECONDS, restart, spawn TEMPLATE [X Y],\n"
+        "  set TARGET VALUE, print TARGET, expect TARGET OP VALUE, expect-text \"TEXT\", states, texts, "
+        "tree,\n"
+        "  screenshot FILE.png, gizmos on|off, record FILE.wav SECONDS, stats\n"
+        "  (autoplay SECONDS and monkey SECONDS are not available yet)\n"
+        "Exit status: 0; 1 when a command failed or the game logged an error; 2 for bad usage or content.");
     cli.add_option("SCRIPT", scriptPath, "the script, or - for standard input");
     cli.add_option("--data-dir", dataDir, "the persistent data folder (default: a new temporary one)")
         ->type_name("DIR");
