@@ -707,7 +707,7 @@ void PhysicsWorld::FixedStep() {
         rec.moving = false;
         b2Body& b = *rec.body;
         // A kinematic body gets there even when faster than a step allows.
-        if (b.GetType() == b2_kinematicBody && glm::distance(G(b.GetPosition()), rec.moveTarget) > 1e-4f)
+        if (b.GetType() == b2_kinematicBody && G(b.GetPosition()) != rec.moveTarget)
             b.SetTransform(V(rec.moveTarget), b.GetAngle());
         b.SetLinearVelocity(V(rec.savedVelocity));
     }
