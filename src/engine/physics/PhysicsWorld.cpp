@@ -69,6 +69,29 @@ int ConvexHull(std::span<const glm::vec2> points, b2Vec2 (&out)[b2_maxPolygonVer
     return count;
 }
 
+// The tree's boxes: a collider's sweep with room around it and ahead of it, so that it is moved in the
+// tree only every few steps.
+constexpr float FatMargin = 0.15f;
+constexpr float FatAhead = 8;       // steps of motion
+constexpr float MostAhead = 8;      // units
+constexpr float FatSlack = 1;       // units of room beyond what is needed before the box is shrunk
+// Units in one step (500 units/s): the fastest things in the game move at 150 units/s.
+constexpr float MaxSweep = 10;
+
+Box Fatten(const Box& swept, glm::vec2 moved) {
+    Box f{swept.lo - FatMargin, swept.hi + FatMargin};
+    glm::vec2 ahead = glm::clamp(moved * FatAhead, glm::vec2(-MostAhead), glm::vec2(MostAhead));
+    (ahead.x < 0 ? f.lo.x : f.hi.x) += ahead.x;
+    (ahead.y < 0 ? f.lo.y : f.hi.y) += ahead.y;
+    return f;
+}
+
+/// Much larger than a fresh one would be (after a jump, or once a fast mover has slowed down).
+bool Oversized(const Box& fat, const Box& fresh) {
+    glm::vec2 have = fat.hi - fat.lo, want = fresh.hi - fresh.lo;
+    return have.x > want.x + 2 * FatSlack || have.y > want.y + 2 * FatSlack;
+}
+
 int Depth(const Object& o) {
     int d = 0;
     for (const Object* p = o.Parent(); p; p = p->Parent()) ++d;
@@ -583,7 +606,9 @@ void PhysicsWorld::EnterPlay(ColliderRecord& rec, int slot) {
     if (rec.proxy >= 0) return;
     rec.box = ShapesBox(rec.shapes, rec.pose);
     rec.hasPrev = false;
-    rec.proxy = tree->CreateProxy(ToB2(rec.box), reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)));
+    rec.fat = Fatten(rec.box, {0, 0});
+    rec.fatChanged = true;
+    rec.proxy = tree->CreateProxy(ToB2(rec.fat), reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)));
 }
 
 void PhysicsWorld::LeavePlay(ColliderRecord& rec, int slot) {
@@ -597,9 +622,15 @@ void PhysicsWorld::SetColliderPose(ColliderRecord& rec, const Pose& pose) {
     rec.pose = pose;
     if (rec.proxy < 0) return;
     rec.box = ShapesBox(rec.shapes, pose);
+    // Farther than anything moves in a step is a jump, not a motion: nothing on the way is met.
+    if (rec.hasPrev && glm::distance(pose.p, rec.prevPose.p) > MaxSweep) rec.hasPrev = false;
     Box swept = rec.hasPrev ? Union(rec.prevBox, rec.box) : rec.box;
     glm::vec2 d = rec.hasPrev ? pose.p - rec.prevPose.p : glm::vec2(0);
-    tree->MoveProxy(rec.proxy, ToB2(swept), V(d));
+    if (Contains(rec.fat, swept) && !Oversized(rec.fat, Fatten(swept, d))) return;
+    rec.fat = Fatten(swept, d);
+    rec.fatChanged = true;
+    // The tree's own box for it always holds ours (it adds a margin, or keeps a larger one).
+    tree->MoveProxy(rec.proxy, ToB2(rec.fat), b2Vec2(0, 0));
 }
 
 bool PhysicsWorld::ShapeContains(const ColliderRecord& rec, glm::vec2 point) const {

@@ -76,8 +76,10 @@ struct ColliderRecord {
     Pose prevPose;                     // the frame at the last trigger pass
     Box box;
     Box prevBox;
+    Box fat;                    // what the tree holds for it: its sweep with room to move
     std::uint64_t version = 0;  // the object's transform version when last looked at
     int proxy = -1;             // leaf of the tree; -1 while out of play
+    bool fatChanged = false;    // the pass looks for new neighbours
     int layer = 0;
     bool trigger = false;
     bool hasPrev = false;     // false until its first pass in play: nothing to sweep from
@@ -136,6 +138,9 @@ Box ShapesBox(const std::vector<ShapePtr>& shapes, const Pose& pose);
 inline Box Union(const Box& a, const Box& b) { return {glm::min(a.lo, b.lo), glm::max(a.hi, b.hi)}; }
 inline bool Overlap(const Box& a, const Box& b) {
     return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y;
+}
+inline bool Contains(const Box& outer, const Box& inner) {
+    return outer.lo.x <= inner.lo.x && outer.lo.y <= inner.lo.y && inner.hi.x <= outer.hi.x && inner.hi.y <= outer.hi.y;
 }
 /// Wakes the body and whatever rests on it: moving it by hand tells Box2D nothing.
 void WakeAround(b2Body& body);
@@ -239,7 +244,8 @@ private:
     std::vector<int> bodyOrder;  // parents before children, for writing transforms
     bool orderDirty = false;
 
-    std::vector<std::uint64_t> triggerPairs;  // sorted
+    std::vector<std::uint64_t> candidates;    // pairs with a trigger whose fat boxes overlap; sorted
+    std::vector<std::uint64_t> triggerPairs;  // touching; sorted
     std::vector<std::uint64_t> nextPairs;
     std::vector<std::uint64_t> passedPairs;  // met and left within one step
     std::vector<PhysicsDetail::SolidPair> solidPairs;

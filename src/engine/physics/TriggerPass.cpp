@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include <box2d/b2_time_of_impact.h>
@@ -68,49 +69,66 @@ bool Moved(const ColliderRecord& r) { return !r.hasPrev || !(r.pose == r.prevPos
 }  // namespace
 
 void PhysicsWorld::TriggerPass() {
-    nextPairs.clear();
-    passedPairs.clear();
-
-    struct Query {
+    // New neighbours: those whose fat boxes have begun to overlap. A pair's boxes can only begin to
+    // overlap when one of them changes, so only those that changed look.
+    struct Finder {
         PhysicsWorld& w;
         int self;
         const ColliderRecord* rec;
-        Box swept;
-        bool moved;
-
         bool QueryCallback(int proxy) {
             int other = static_cast<int>(reinterpret_cast<std::intptr_t>(w.tree->GetUserData(proxy)));
-            if (other == self) return true;
             const ColliderRecord& o = w.colliders[other];
-            // Two triggers find each other; the lower slot handles the pair.
-            if (o.trigger && other < self) return true;
-            if (o.object == rec->object || (rec->body >= 0 && rec->body == o.body)) return true;
-            if (!w.LayersMeet(rec->object->Layer(), o.object->Layer())) return true;
-            bool otherMoved = Moved(o);
-            std::uint64_t key = Key(self, other);
-            if (!moved && !otherMoved) {
-                // Neither has moved since the last pass: as they were.
-                if (std::binary_search(w.triggerPairs.begin(), w.triggerPairs.end(), key)) w.nextPairs.push_back(key);
-                return true;
-            }
-            if (Overlap(rec->box, o.box) && ShapesOverlap(*rec, o)) {
-                w.nextPairs.push_back(key);
-            } else if (rec->hasPrev && o.hasPrev) {
-                Box otherSwept = Union(o.prevBox, o.box);
-                if (Overlap(swept, otherSwept) && ShapesMet(*rec, o)) w.passedPairs.push_back(key);
-            }
+            // Both changed: the lower slot finds the pair.
+            if (other == self || (o.fatChanged && other < self)) return true;
+            if ((rec->trigger || o.trigger) && Overlap(rec->fat, o.fat)) w.nextPairs.push_back(Key(self, other));
             return true;
         }
     };
-
+    nextPairs.clear();
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         const ColliderRecord& rec = colliders[i];
-        if (!rec.component || !rec.trigger || rec.proxy < 0) continue;
-        Query q{*this, static_cast<int>(i), &rec, rec.hasPrev ? Union(rec.prevBox, rec.box) : rec.box, Moved(rec)};
-        tree->Query(&q, ToB2(q.swept));
+        if (!rec.fatChanged || rec.proxy < 0) continue;
+        Finder f{*this, static_cast<int>(i), &rec};
+        tree->Query(&f, ToB2(rec.fat));
     }
-    std::sort(nextPairs.begin(), nextPairs.end());
-    std::sort(passedPairs.begin(), passedPairs.end());
+    for (auto& rec : colliders) rec.fatChanged = false;
+    if (!nextPairs.empty()) {
+        std::sort(nextPairs.begin(), nextPairs.end());
+        passedPairs.clear();
+        std::merge(candidates.begin(), candidates.end(), nextPairs.begin(), nextPairs.end(),
+                   std::back_inserter(passedPairs));
+        passedPairs.erase(std::unique(passedPairs.begin(), passedPairs.end()), passedPairs.end());
+        std::swap(candidates, passedPairs);
+    }
+
+    // Every neighbour pair: touching now, met and left within the step, or apart. A pair is kept while
+    // both are in play, one is a trigger and their fat boxes overlap; whatever else it was is stale.
+    nextPairs.clear();
+    passedPairs.clear();
+    std::size_t kept = 0;
+    for (std::uint64_t key : candidates) {
+        const ColliderRecord& a = colliders[First(key)];
+        const ColliderRecord& b = colliders[Second(key)];
+        if (!a.component || !b.component || a.proxy < 0 || b.proxy < 0 || !(a.trigger || b.trigger) ||
+            !Overlap(a.fat, b.fat))
+            continue;
+        candidates[kept++] = key;
+        if (a.object == b.object || (a.body >= 0 && a.body == b.body)) continue;
+        if (!LayersMeet(a.object->Layer(), b.object->Layer())) continue;
+        if (!Moved(a) && !Moved(b)) {
+            // Neither has moved since the last pass: as they were.
+            if (std::binary_search(triggerPairs.begin(), triggerPairs.end(), key)) nextPairs.push_back(key);
+            continue;
+        }
+        if (Overlap(a.box, b.box) && ShapesOverlap(a, b)) {
+            nextPairs.push_back(key);
+        } else if (a.hasPrev && b.hasPrev && Overlap(Union(a.prevBox, a.box), Union(b.prevBox, b.box)) &&
+                   ShapesMet(a, b)) {
+            passedPairs.push_back(key);
+        }
+    }
+    candidates.resize(kept);
+    // Both lists follow the candidates' order, which is sorted.
 
     // Compare with the pairs of the last pass: what is new has entered, what is gone has left.
     auto old = triggerPairs.begin(), now = nextPairs.begin(), passed = passedPairs.begin();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Assets.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/PhysicsFixture.h"
 
@@ -195,6 +196,34 @@ TEST_F(BodyTest, BodiesAreDrawnInterpolatedBetweenSteps) {
     probe.rb = &rb;
     Frames(30);
     EXPECT_EQ(probe.worst, 0);
+}
+
+TEST_F(BodyTest, ContentSetsBodiesAndCollidersAndEachCopyIsItsOwn) {
+    Placement at;
+    at.position = {5, 0, 0};
+    auto first = runtime.GetAssets().InstantiateNow("engine-test/buoy", at);
+    at.position = {-5, 0, 0};
+    auto second = runtime.GetAssets().InstantiateNow("engine-test/buoy", at);
+    auto* rb = first->GetComponent<Rigidbody2D>();
+    ASSERT_TRUE(rb);
+    EXPECT_EQ(rb->GetBodyType(), BodyType::Kinematic);
+    EXPECT_TRUE(rb->Constraints().freezeRotation);
+    EXPECT_FALSE(rb->Interpolated());
+    auto* ring = first->Find("Ring")->GetComponent<CircleCollider2D>();
+    EXPECT_TRUE(ring->IsTrigger());
+    EXPECT_EQ(ring->AttachedRigidbody(), rb);
+    EXPECT_EQ(ring->Layer(), 0);
+    EXPECT_EQ(first->GetComponent<Collider2D>()->Layer(), 4);
+
+    // Each copy moves on its own.
+    rb->SetVelocity({1, 0});
+    Steps(10);
+    EXPECT_NEAR(rb->Position().x, 5.2f, 1e-4f);
+    EXPECT_EQ(second->GetComponent<Rigidbody2D>()->Position(), glm::vec2(-5, 0));
+    EXPECT_TRUE(ring->OverlapPoint({5.2f, 2.2f}));
+    Ref<Collider2D> found[4];
+    EXPECT_EQ(Physics2D::OverlapPoint({-5, 1.5f}, found), 1);
+    EXPECT_EQ(found[0]->object().Name(), "Ring");
 }
 
 }  // namespace
