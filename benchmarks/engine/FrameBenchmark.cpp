@@ -62,7 +62,8 @@ void BuildScene(int scale) {
         ++made;
         for (int i = 0; i < 150; ++i, ++made) {
             auto coin = Object::Create("Coin", lane0);
-            coin->SetLocalPosition({-50.0f + 100.0f * static_cast<float>(i) / 150, 0.5f + static_cast<float>(i % 5), 0});
+            coin->SetLocalPosition(
+                {-50.0f + 100.0f * static_cast<float>(i) / 150, 0.5f + static_cast<float>(i % 5), 0});
             auto& c = coin->AddComponent<CircleCollider2D>();
             c.SetRadius(0.4f);
             c.SetTrigger(true);

@@ -12,7 +12,8 @@ void BoxCollider2D::Describe(Fields& fields) {
 
 void BoxCollider2D::BuildShapes(ShapeSink& sink) const {
     glm::vec2 h = glm::abs(size) * 0.5f, o = Offset();
-    glm::vec2 corners[4] = {o + glm::vec2(-h.x, -h.y), o + glm::vec2(h.x, -h.y), o + h, o + glm::vec2(-h.x, h.y)};
+    glm::vec2 corners[4] = {o + glm::vec2(-h.x, -h.y), o + glm::vec2(h.x, -h.y), o + h,
+                            o + glm::vec2(-h.x, h.y)};
     sink.Polygon(corners, edgeRadius);
 }
 

@@ -23,8 +23,8 @@ void CapsuleCollider2D::BuildShapes(ShapeSink& sink) const {
         sink.Circle(o, r);
         return;
     }
-    glm::vec2 body[4] = {o - along * half - across * r, o + along * half - across * r, o + along * half + across * r,
-                         o - along * half + across * r};
+    glm::vec2 body[4] = {o - along * half - across * r, o + along * half - across * r,
+                         o + along * half + across * r, o - along * half + across * r};
     sink.Polygon(body, 0);
     sink.Circle(o + along * half, r);
     sink.Circle(o - along * half, r);

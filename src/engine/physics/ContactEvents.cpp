@@ -120,10 +120,12 @@ void PhysicsWorld::Deliver() {
             if (!own || !other) break;
             switch (e.kind) {
                 case EventKind::TriggerEnter:
-                    Send(*own, "OnTriggerEnter", [&](Component& c) { ComponentAccess::TriggerEnter(c, *other); });
+                    Send(*own, "OnTriggerEnter",
+                         [&](Component& c) { ComponentAccess::TriggerEnter(c, *other); });
                     break;
                 case EventKind::TriggerExit:
-                    Send(*own, "OnTriggerExit", [&](Component& c) { ComponentAccess::TriggerExit(c, *other); });
+                    Send(*own, "OnTriggerExit",
+                         [&](Component& c) { ComponentAccess::TriggerExit(c, *other); });
                     break;
                 case EventKind::CollisionEnter:
                 case EventKind::CollisionExit: {
@@ -135,9 +137,11 @@ void PhysicsWorld::Deliver() {
                     k.normal = side == 0 ? e.normal : -e.normal;
                     k.relativeVelocity = side == 0 ? e.relativeVelocity : -e.relativeVelocity;
                     if (e.kind == EventKind::CollisionEnter)
-                        Send(*own, "OnCollisionEnter", [&](Component& c) { ComponentAccess::CollisionEnter(c, k); });
+                        Send(*own, "OnCollisionEnter",
+                             [&](Component& c) { ComponentAccess::CollisionEnter(c, k); });
                     else
-                        Send(*own, "OnCollisionExit", [&](Component& c) { ComponentAccess::CollisionExit(c, k); });
+                        Send(*own, "OnCollisionExit",
+                             [&](Component& c) { ComponentAccess::CollisionExit(c, k); });
                     break;
                 }
             }

@@ -136,8 +136,8 @@ struct OverlapCollector {
     }
 };
 
-int OverlapShape(const b2Shape* shape, const b2Transform& xf, glm::vec2 point, std::span<Ref<Collider2D>> results,
-            int layerMask) {
+int OverlapShape(const b2Shape* shape, const b2Transform& xf, glm::vec2 point,
+                 std::span<Ref<Collider2D>> results, int layerMask) {
     PhysicsWorld* w = PhysicsWorld::Find();
     if (!w || results.empty()) return 0;
     w->SyncTransforms(false);
@@ -162,7 +162,9 @@ glm::vec2 Gravity() {
 
 void SetGravity(glm::vec2 gravity) { PhysicsWorld::Get().SetGravity(gravity); }
 
-void IgnoreLayerCollision(int layerA, int layerB, bool ignore) { PhysicsWorld::Get().SetLayersMeet(layerA, layerB, !ignore); }
+void IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    PhysicsWorld::Get().SetLayersMeet(layerA, layerB, !ignore);
+}
 
 bool GetIgnoreLayerCollision(int layerA, int layerB) {
     PhysicsWorld* w = PhysicsWorld::Find();
@@ -175,7 +177,8 @@ RaycastHit Raycast(glm::vec2 origin, glm::vec2 direction, float distance, int la
     return hit;
 }
 
-int RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, std::span<RaycastHit> hits, int layerMask) {
+int RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, std::span<RaycastHit> hits,
+               int layerMask) {
     return Cast(origin, direction, distance, hits, layerMask);
 }
 
@@ -189,7 +192,8 @@ int OverlapCircle(glm::vec2 center, float radius, std::span<Ref<Collider2D>> res
     return OverlapShape(&circle, xf, center, results, layerMask);
 }
 
-int OverlapBox(glm::vec2 center, glm::vec2 size, float angle, std::span<Ref<Collider2D>> results, int layerMask) {
+int OverlapBox(glm::vec2 center, glm::vec2 size, float angle, std::span<Ref<Collider2D>> results,
+               int layerMask) {
     glm::vec2 half = glm::abs(size) * 0.5f;
     if (!(half.x > 0) || !(half.y > 0)) return OverlapPoint(center, results, layerMask);
     b2PolygonShape box;

@@ -38,7 +38,8 @@ void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
 bool GetIgnoreLayerCollision(int layerA, int layerB);
 
 /// The nearest collider along the ray, triggers and one the ray starts in included (at distance 0).
-RaycastHit Raycast(glm::vec2 origin, glm::vec2 direction, float distance = Endless, int layerMask = AllLayers);
+RaycastHit Raycast(glm::vec2 origin, glm::vec2 direction, float distance = Endless,
+                   int layerMask = AllLayers);
 /// Every collider along the ray, nearest first, each once; at most hits.size() of them (the nearest).
 /// Returns how many were written.
 int RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, std::span<RaycastHit> hits,
@@ -46,7 +47,8 @@ int RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, std::span<
 
 /// The colliders touching a circle, a box (size in units, angle in degrees) or a point; at most
 /// results.size() of them. Each returns how many were written.
-int OverlapCircle(glm::vec2 center, float radius, std::span<Ref<Collider2D>> results, int layerMask = AllLayers);
+int OverlapCircle(glm::vec2 center, float radius, std::span<Ref<Collider2D>> results,
+                  int layerMask = AllLayers);
 int OverlapBox(glm::vec2 center, glm::vec2 size, float angle, std::span<Ref<Collider2D>> results,
                int layerMask = AllLayers);
 int OverlapPoint(glm::vec2 point, std::span<Ref<Collider2D>> results, int layerMask = AllLayers);

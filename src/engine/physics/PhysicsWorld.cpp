@@ -27,9 +27,12 @@ constexpr int MaxSubsteps = 4;
 
 b2BodyType ToB2(BodyType type) {
     switch (type) {
-        case BodyType::Dynamic: return b2_dynamicBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -72,9 +75,9 @@ int ConvexHull(std::span<const glm::vec2> points, b2Vec2 (&out)[b2_maxPolygonVer
 // The tree's boxes: a collider's sweep with room around it and ahead of it, so that it is moved in the
 // tree only every few steps.
 constexpr float FatMargin = 0.15f;
-constexpr float FatAhead = 8;       // steps of motion
-constexpr float MostAhead = 8;      // units
-constexpr float FatSlack = 1;       // units of room beyond what is needed before the box is shrunk
+constexpr float FatAhead = 8;   // steps of motion
+constexpr float MostAhead = 8;  // units
+constexpr float FatSlack = 1;   // units of room beyond what is needed before the box is shrunk
 // Units in one step (500 units/s): the fastest things in the game move at 150 units/s.
 constexpr float MaxSweep = 10;
 
@@ -730,7 +733,8 @@ void PhysicsWorld::FixedStep() {
     }
     int parts = std::clamp(static_cast<int>(std::ceil(fastest * dt / MaxStepTravel)), 1, MaxSubsteps);
     stepping = true;
-    for (int i = 0; i < parts; ++i) world->Step(dt / static_cast<float>(parts), VelocityIterations, PositionIterations);
+    for (int i = 0; i < parts; ++i)
+        world->Step(dt / static_cast<float>(parts), VelocityIterations, PositionIterations);
     stepping = false;
     for (int i : bodyOrder) {
         BodyRecord& rec = bodies[i];
@@ -756,7 +760,8 @@ void PhysicsWorld::WriteBack() {
         if (b.GetType() == b2_staticBody || !b.IsEnabled()) continue;
         Pose pose = BodyPose(b);
         const RigidbodyConstraints& c = rec.component->constraints;
-        if ((c.freezePositionX && pose.p.x != rec.lockedAt.x) || (c.freezePositionY && pose.p.y != rec.lockedAt.y)) {
+        if ((c.freezePositionX && pose.p.x != rec.lockedAt.x) ||
+            (c.freezePositionY && pose.p.y != rec.lockedAt.y)) {
             // The lock holds to within a hair; the transform gets the exact value.
             if (c.freezePositionX) pose.p.x = rec.lockedAt.x;
             if (c.freezePositionY) pose.p.y = rec.lockedAt.y;

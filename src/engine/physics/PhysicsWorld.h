@@ -94,9 +94,9 @@ struct BodyRecord {
     b2Joint* lock = nullptr;  // holds frozen axes where they were put
     glm::vec2 lockedAt{0};
     std::vector<int> colliders;
-    std::uint64_t version = 0;      // the object's transform version as last written or followed
-    std::uint64_t drawnVersion = 0; // ... after it was set to the interpolated pose
-    Pose before;                    // the last step's start and end
+    std::uint64_t version = 0;       // the object's transform version as last written or followed
+    std::uint64_t drawnVersion = 0;  // ... after it was set to the interpolated pose
+    Pose before;                     // the last step's start and end
     Pose after;
     glm::vec2 moveTarget{0};
     glm::vec2 savedVelocity{0};
@@ -140,7 +140,8 @@ inline bool Overlap(const Box& a, const Box& b) {
     return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y;
 }
 inline bool Contains(const Box& outer, const Box& inner) {
-    return outer.lo.x <= inner.lo.x && outer.lo.y <= inner.lo.y && inner.hi.x <= outer.hi.x && inner.hi.y <= outer.hi.y;
+    return outer.lo.x <= inner.lo.x && outer.lo.y <= inner.lo.y && inner.hi.x <= outer.hi.x &&
+           inner.hi.y <= outer.hi.y;
 }
 /// Wakes the body and whatever rests on it: moving it by hand tells Box2D nothing.
 void WakeAround(b2Body& body);

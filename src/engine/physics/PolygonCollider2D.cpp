@@ -9,7 +9,9 @@ namespace Engine {
 
 namespace {
 
-float Cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool InTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
@@ -33,12 +35,14 @@ void PolygonCollider2D::BuildShapes(ShapeSink& sink) const {
         return;
     }
     float area = 0;
-    for (std::size_t i = 0; i < outline.size(); ++i) area += Cross({0, 0}, outline[i], outline[(i + 1) % outline.size()]);
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        area += Cross({0, 0}, outline[i], outline[(i + 1) % outline.size()]);
     if (area < 0) std::reverse(outline.begin(), outline.end());  // counter-clockwise from here on
 
     std::size_t n = outline.size();
     bool convex = true;
-    for (std::size_t i = 0; i < n && convex; ++i) convex = Cross(outline[i], outline[(i + 1) % n], outline[(i + 2) % n]) >= 0;
+    for (std::size_t i = 0; i < n && convex; ++i)
+        convex = Cross(outline[i], outline[(i + 1) % n], outline[(i + 2) % n]) >= 0;
     if (convex && n <= 8) {
         sink.Polygon(outline, 0);
         return;

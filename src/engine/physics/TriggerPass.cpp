@@ -80,7 +80,8 @@ void PhysicsWorld::TriggerPass() {
             const ColliderRecord& o = w.colliders[other];
             // Both changed: the lower slot finds the pair.
             if (other == self || (o.fatChanged && other < self)) return true;
-            if ((rec->trigger || o.trigger) && Overlap(rec->fat, o.fat)) w.nextPairs.push_back(Key(self, other));
+            if ((rec->trigger || o.trigger) && Overlap(rec->fat, o.fat))
+                w.nextPairs.push_back(Key(self, other));
             return true;
         }
     };

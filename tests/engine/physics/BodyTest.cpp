@@ -27,7 +27,9 @@ class Probe : public Component {
 public:
     Rigidbody2D* rb = nullptr;
     float worst = 0;
-    void OnFixedUpdate() override { worst = std::max(worst, std::abs(transform().Position().x - rb->Position().x)); }
+    void OnFixedUpdate() override {
+        worst = std::max(worst, std::abs(transform().Position().x - rb->Position().x));
+    }
 };
 REGISTER_COMPONENT(Probe, "Test.Probe");
 
@@ -58,7 +60,8 @@ TEST_F(BodyTest, AFrozenRiderRestsOnScrollingGroundWithoutBeingDraggedOrJitterin
             auto segment = Make("Ground", {-10.0f + 50.0f * static_cast<float>(i), y0 - 0.5f}, level);
             AddBox(*segment, {50, 1});
             if (test.body >= 0) AddBody(*segment, test.type);
-            if (test.scroll == Scroll::Velocity) segment->GetComponent<Rigidbody2D>()->SetVelocity({-test.speed / Time::FixedStep, 0});
+            if (test.scroll == Scroll::Velocity)
+                segment->GetComponent<Rigidbody2D>()->SetVelocity({-test.speed / Time::FixedStep, 0});
             if (!first) first = segment;
         }
         auto rider = Make("Rider", {0.25f, y0 + 1});
@@ -185,7 +188,9 @@ TEST_F(BodyTest, BodiesAreDrawnInterpolatedBetweenSteps) {
     };
     for (float move : run(true)) EXPECT_NEAR(move, 3.0f / 60, 1e-4f);
     auto judder = run(false);
-    EXPECT_GT(*std::max_element(judder.begin(), judder.end()) - *std::min_element(judder.begin(), judder.end()), 0.05f)
+    EXPECT_GT(
+        *std::max_element(judder.begin(), judder.end()) - *std::min_element(judder.begin(), judder.end()),
+        0.05f)
         << "without interpolation some frames move a whole step and some none";
 
     // Inside a step the transform is where the body truly is.

@@ -37,7 +37,8 @@ protected:
     void Steps(int n = 1) {
         for (int i = 0; i < n; ++i) runtime.FrameWithoutDrawing(Engine::Time::FixedStep);
     }
-    static Engine::Ref<Engine::Object> Make(std::string name, glm::vec2 at, Engine::Ref<Engine::Object> parent = {}) {
+    static Engine::Ref<Engine::Object> Make(std::string name, glm::vec2 at,
+                                            Engine::Ref<Engine::Object> parent = {}) {
         auto o = Engine::Object::Create(std::move(name), parent);
         o->SetPosition({at, 0});
         return o;
@@ -54,7 +55,8 @@ protected:
         c.SetTrigger(trigger);
         return c;
     }
-    static Engine::Rigidbody2D& AddBody(Engine::Object& o, Engine::BodyType type = Engine::BodyType::Dynamic) {
+    static Engine::Rigidbody2D& AddBody(Engine::Object& o,
+                                        Engine::BodyType type = Engine::BodyType::Dynamic) {
         auto& rb = o.AddComponent<Engine::Rigidbody2D>();
         rb.SetBodyType(type);
         return rb;

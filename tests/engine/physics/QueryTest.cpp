@@ -47,7 +47,8 @@ TEST_F(QueryTest, RaysListHitsNearestFirstWithTriggersAndTheColliderTheyStartIn)
     EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, 20, two), 2);
     EXPECT_EQ(Names(two), (std::vector<std::string>{"Start", "Trigger"}));
     EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}).collider->object().Name(), "Start");
-    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, Physics2D::Endless, 1 << 3).collider->object().Name(), "Wall");
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, Physics2D::Endless, 1 << 3).collider->object().Name(),
+              "Wall");
     EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, 3, hits), 1) << "only the one it starts in";
     EXPECT_EQ(Physics2D::RaycastAll({0.5f, 5}, {1, 0}, 20, hits), 0);
 
@@ -74,7 +75,8 @@ TEST_F(QueryTest, OverlapsFillTheCallersBuffer) {
     EXPECT_EQ(Physics2D::OverlapCircle({1, 0}, 1.2f, found), 2);
     EXPECT_EQ(Physics2D::OverlapCircle({1, 0}, 1.2f, {found, 1}), 1) << "no more than the buffer holds";
     EXPECT_EQ(Physics2D::OverlapBox({3, 0}, {3, 0.2f}, 0, found), 2);
-    EXPECT_EQ(Physics2D::OverlapBox({3, 0}, {3, 0.2f}, 90, found), 0) << "turned upright it fits between them";
+    EXPECT_EQ(Physics2D::OverlapBox({3, 0}, {3, 0.2f}, 90, found), 0)
+        << "turned upright it fits between them";
     EXPECT_EQ(Physics2D::OverlapBox({3, 0}, {3, 0.2f}, 0, found, ~(1 << 5)), 1);
     EXPECT_EQ(found[0]->object().Name(), "B");
     ASSERT_EQ(Physics2D::OverlapPoint({4.4f, 0.4f}, found), 1);

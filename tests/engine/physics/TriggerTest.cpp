@@ -58,7 +58,8 @@ TEST_F(TriggerTest, AColliderEnabledWhileOverlappingEnters) {
         {"component", [](Object& o) { o.GetComponent<Collider2D>()->SetEnabled(false); },
          [](Object& o) { o.GetComponent<Collider2D>()->SetEnabled(true); }},
         {"object", [](Object& o) { o.SetActive(false); }, [](Object& o) { o.SetActive(true); }},
-        {"parent", [](Object& o) { o.Parent()->SetActive(false); }, [](Object& o) { o.Parent()->SetActive(true); }},
+        {"parent", [](Object& o) { o.Parent()->SetActive(false); },
+         [](Object& o) { o.Parent()->SetActive(true); }},
         {"made", nullptr, nullptr},
     };
     float x = 0;
@@ -124,7 +125,8 @@ TEST_F(TriggerTest, AVanishingColliderReportsItsExit) {
         test.vanish(*coin);  // the box on it goes too, unless only the coin's collider is switched off
         Steps(1);
         EXPECT_EQ(zoneLog.events, (Events{"enter Coin", "exit Coin"}));
-        if (std::string(test.name) != "collider disabled") EXPECT_EQ(floorLog.events, (Events{"hit Box", "left Box"}));
+        if (std::string(test.name) != "collider disabled")
+            EXPECT_EQ(floorLog.events, (Events{"hit Box", "left Box"}));
         Steps(2);
         EXPECT_EQ(zoneLog.events.size(), 2u) << "told once";
         x += 10;
@@ -163,7 +165,8 @@ TEST_F(TriggerTest, NothingTunnelsAt150UnitsPerSecond) {
             if (!rb) mover->Translate({3, 0, 0}, true);
             Steps(1);
         }
-        EXPECT_NEAR(rb ? rb->Position().x : At(*mover).x, 14, 1e-3f) << "3 units a step, faster than Box2D alone allows";
+        EXPECT_NEAR(rb ? rb->Position().x : At(*mover).x, 14, 1e-3f)
+            << "3 units a step, faster than Box2D alone allows";
         EXPECT_EQ(gateLog.events, (Events{"enter Mover", "exit Mover"}));
         mover->Destroy();
         gate->Destroy();
