@@ -64,26 +64,28 @@ struct ShapeDelete {
 using ShapePtr = std::unique_ptr<b2Shape, ShapeDelete>;
 
 struct ColliderRecord {
+    // What the trigger pass reads for every pair comes first, together.
     Collider2D* component = nullptr;  // nullptr: a free slot
     Object* object = nullptr;
-    Object* parentSeen = nullptr;
-    int body = -1;                     // the body it moves with, or -1: it is its own frame
-    b2Body* ownBody = nullptr;         // the static body that holds a solid without a body of its own
-    std::vector<ShapePtr> shapes;      // in the frame's coordinates
-    std::vector<b2Fixture*> fixtures;  // solids only
-    Affine shapeXf;                    // how the shapes were made from the collider's local units
-    Pose pose;                         // the frame now
-    Pose prevPose;                     // the frame at the last trigger pass
-    Box box;
-    Box prevBox;
-    Box fat;                    // what the tree holds for it: its sweep with room to move
-    std::uint64_t version = 0;  // the object's transform version when last looked at
-    int proxy = -1;             // leaf of the tree; -1 while out of play
-    bool fatChanged = false;    // the pass looks for new neighbours
-    int layer = 0;
+    int body = -1;   // the body it moves with, or -1: it is its own frame
+    int proxy = -1;  // leaf of the tree; -1 while out of play
     bool trigger = false;
     bool hasPrev = false;     // false until its first pass in play: nothing to sweep from
+    bool fatChanged = false;  // the pass looks for new neighbours
     bool rebuilding = false;  // solid contacts lost now may come back in the next step
+    Box fat;                  // what the tree holds for it: its sweep with room to move
+    Box box;
+    Box prevBox;
+    Pose pose;      // the frame now
+    Pose prevPose;  // the frame at the last trigger pass
+    std::vector<ShapePtr> shapes;  // in the frame's coordinates
+
+    Object* parentSeen = nullptr;
+    b2Body* ownBody = nullptr;         // the static body that holds a solid without a body of its own
+    std::vector<b2Fixture*> fixtures;  // solids only
+    Affine shapeXf;                    // how the shapes were made from the collider's local units
+    std::uint64_t version = 0;         // the object's transform version when last looked at
+    int layer = 0;
     int nextFree = -1;
 };
 

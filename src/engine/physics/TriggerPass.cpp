@@ -92,7 +92,6 @@ void PhysicsWorld::TriggerPass() {
         Finder f{*this, static_cast<int>(i), &rec};
         tree->Query(&f, ToB2(rec.fat));
     }
-    for (auto& rec : colliders) rec.fatChanged = false;
     if (!nextPairs.empty()) {
         std::sort(nextPairs.begin(), nextPairs.end());
         passedPairs.clear();
@@ -156,6 +155,7 @@ void PhysicsWorld::TriggerPass() {
     std::swap(triggerPairs, nextPairs);
 
     for (auto& rec : colliders) {
+        rec.fatChanged = false;
         if (!rec.component || rec.proxy < 0) continue;
         rec.prevPose = rec.pose;
         rec.prevBox = rec.box;

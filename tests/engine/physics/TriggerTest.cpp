@@ -40,11 +40,14 @@ TEST_F(TriggerTest, TriggersMovedOnlyByTransformsMeetEachOtherAndASleepingBody) 
     auto sensor = Make("Sensor", {20, 1}, crate);
     AddBox(*sensor, {1.2f, 0.6f}, true);
     auto& sensorLog = Listen(*sensor);
+    auto& crateLog = Listen(*crate);
     Steps(120);
     ASSERT_TRUE(rb.IsSleeping());
+    crateLog.events.clear();
     coin->SetPosition({20, 1.5f, 0});
     Steps(1);
     EXPECT_EQ(sensorLog.events, Events{"enter Coin"});
+    EXPECT_EQ(crateLog.events, (Events{"enter Coin", "enter Coin"})) << "its body's object hears of both its colliders";
     EXPECT_TRUE(rb.IsSleeping()) << "a trigger does not wake what it meets";
 }
 
