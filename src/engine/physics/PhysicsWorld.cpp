@@ -680,19 +680,12 @@ void PhysicsWorld::SyncTransforms(bool full) {
         const glm::mat4& m = rec.object->LocalToWorld();
         Pose frame = rec.body >= 0 ? TransformPose(*bodies[rec.body].object) : FramePose(m);
         if (!Near(ShapeXf(m, frame), rec.shapeXf)) {
-            // Scaled, or moved against its body: new shapes, swept from where the old ones were.
-            Pose prevPose = rec.prevPose;
-            Box prevBox = rec.prevBox;
-            bool hasPrev = rec.hasPrev;
+            // Scaled, or moved against its body: new shapes, met afresh where they are.
             int body = rec.body;
             rec.rebuilding = true;
             Unbuild(rec, slot);
             Build(rec, slot, body);
             rec.rebuilding = false;
-            rec.prevPose = prevPose;
-            rec.prevBox = prevBox;
-            rec.hasPrev = hasPrev && rec.proxy >= 0;
-            if (rec.hasPrev) SetColliderPose(rec, rec.pose);
             continue;
         }
         if (rec.body >= 0) continue;  // it moves with its body
