@@ -8,6 +8,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/device/Log.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -259,6 +260,10 @@ PhysicsWorld::PhysicsWorld()
     hooks[2] = runtime.AddHook(Stage::FixedContacts, [this] { Deliver(); });
     // Before the cameras, which follow what is drawn.
     hooks[3] = runtime.AddHook(Stage::LateAnimate, [this] { Interpolate(); }, -100);
+    // The debug layer lives as long as the runtime, like this world; found again, not held.
+    DebugDraw::AddSource([] {
+        if (PhysicsWorld* w = Find()) w->Outline();
+    });
     instance = this;
 }
 
@@ -810,6 +815,10 @@ void PhysicsWorld::RestoreDrawn() {
         rec.version = o.TransformVersion();
     }
     if (clean) syncedEpoch = Object::TransformEpoch();
+}
+
+Pose PhysicsWorld::BodyDrawnPose(const BodyRecord& rec) const {
+    return rec.drawn ? TransformPose(*rec.object) : rec.after;
 }
 
 // ---- Settings ----

@@ -76,8 +76,8 @@ struct ColliderRecord {
     Box fat;                  // what the tree holds for it: its sweep with room to move
     Box box;
     Box prevBox;
-    Pose pose;      // the frame now
-    Pose prevPose;  // the frame at the last trigger pass
+    Pose pose;                     // the frame now
+    Pose prevPose;                 // the frame at the last trigger pass
     std::vector<ShapePtr> shapes;  // in the frame's coordinates
 
     Object* parentSeen = nullptr;
@@ -207,6 +207,11 @@ public:
     void SolidEnded(b2Contact& contact);
     /// Delivers what is queued, unless a delivery or a step is under way (which then does it).
     void Deliver();
+
+    /// Draws every collider in play on the debug layer (Outlines.cpp).
+    void Outline();
+    /// Where the body's object is drawn: between its last two steps while interpolated.
+    Pose BodyDrawnPose(const BodyRecord& rec) const;
 
 private:
     friend class PhysicsDetail::ContactRelay;

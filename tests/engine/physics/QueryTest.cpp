@@ -4,6 +4,9 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/Draw.h"
 
 using namespace Engine;
 using namespace PhysicsTest;
@@ -111,6 +114,21 @@ TEST_F(QueryTest, ShapesFollowTheirObjectsScaleAndOutline) {
     EXPECT_FALSE(circle.OverlapPoint({10, 0}));
     Ref<Collider2D> found[2];
     EXPECT_EQ(Physics2D::OverlapPoint({10, 0}, found), 0);
+}
+
+TEST_F(QueryTest, CollidersAreOutlinedOnTheDebugLayerOnlyWhenItIsOn) {
+    AddBox(*Make("Box", {0, 0}), {1, 1});
+    AddCircle(*Make("Coin", {3, 0}), 0.5f, true);
+    Make("Edge", {6, 0})->AddComponent<EdgeCollider2D>();
+    auto cam = Make("Camera", {0, 0});
+    cam->SetPosition({0, 0, -20});
+    auto& camera = cam->AddComponent<Camera>();
+    DrawList list;
+    DebugDraw::Collect(list, camera);
+    EXPECT_EQ(DebugDraw::ShapeCount(), 0);
+    DebugDraw::SetEnabled(true);
+    DebugDraw::Collect(list, camera);
+    EXPECT_EQ(DebugDraw::ShapeCount(), 4 + 32 + 1) << "a box's sides, a circle's segments, an edge";
 }
 
 }  // namespace

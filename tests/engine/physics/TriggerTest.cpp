@@ -47,7 +47,8 @@ TEST_F(TriggerTest, TriggersMovedOnlyByTransformsMeetEachOtherAndASleepingBody) 
     coin->SetPosition({20, 1.5f, 0});
     Steps(1);
     EXPECT_EQ(sensorLog.events, Events{"enter Coin"});
-    EXPECT_EQ(crateLog.events, (Events{"enter Coin", "enter Coin"})) << "its body's object hears of both its colliders";
+    EXPECT_EQ(crateLog.events, (Events{"enter Coin", "enter Coin"}))
+        << "its body's object hears of both its colliders";
     EXPECT_TRUE(rb.IsSleeping()) << "a trigger does not wake what it meets";
 }
 
