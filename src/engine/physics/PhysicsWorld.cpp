@@ -75,7 +75,7 @@ int ConvexHull(std::span<const glm::vec2> points, b2Vec2 (&out)[b2_maxPolygonVer
 
 // The tree's boxes: a collider's sweep with room around it and ahead of it, so that it is moved in the
 // tree only every few steps.
-constexpr float FatMargin = 0.15f;
+constexpr float FatMargin = 0.05f;
 constexpr float FatAhead = 8;   // steps of motion
 constexpr float MostAhead = 8;  // units
 constexpr float FatSlack = 1;   // units of room beyond what is needed before the box is shrunk
