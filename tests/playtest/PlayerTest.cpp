@@ -20,7 +20,7 @@ namespace {
 
 // Counts frames and starts, reports a state that changes after one second, and counts its quits in
 // the preferences, as a game's save would.
-class Probe : public Component {
+class PlayProbe : public Component {
 public:
     int updates = 0;
     int quitsBefore = 0;
@@ -47,13 +47,13 @@ private:
     void OnApplicationPause(bool p) override { paused = p; }
     void OnApplicationQuit() override { Prefs::Get().SetInt("quits", Prefs::Get().GetInt("quits") + 1); }
 };
-REGISTER_COMPONENT(Probe, "Test.Playtest.Probe");
+REGISTER_COMPONENT(PlayProbe, "Test.Playtest.PlayProbe");
 
 // Wanders by the shared random generator: its position depends on the seed.
-class Drifter : public Component {
+class PlayDrifter : public Component {
     void OnUpdate() override { transform().Translate({Random::Range(-1.0f, 1.0f), 0, 0}); }
 };
-REGISTER_COMPONENT(Drifter, "Test.Playtest.Drifter");
+REGISTER_COMPONENT(PlayDrifter, "Test.Playtest.PlayDrifter");
 
 class PlayerTest : public ::testing::Test {
 protected:
@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(PlayerTest, UntilWaitsForAStateAndFailsWithTheLineAndTheActiveStates) {
-    EXPECT_EQ(Play("states\nuntil State_Go 2\nexpect Probe.updates >= 60\nstates\n"), Passed) << err;
+    EXPECT_EQ(Play("states\nuntil State_Go 2\nexpect PlayProbe.updates >= 60\nstates\n"), Passed) << err;
     EXPECT_EQ(out,
               "FSM_StateManager on Scene(Clone)/Machine: State_emptyState\nprobe: Test.State_Wait\n"
               "FSM_StateManager on Scene(Clone)/Machine: State_emptyState\nprobe: Test.State_Go\n");
@@ -94,22 +94,22 @@ TEST_F(PlayerTest, UntilWaitsForAStateAndFailsWithTheLineAndTheActiveStates) {
 }
 
 TEST_F(PlayerTest, WhileInTheBackgroundNoFrameRuns) {
-    EXPECT_EQ(Play("wait 1\nbackground\nexpect Probe.paused == true\nwait 1\nforeground\n"
-                   "expect Probe.paused == false\nexpect Probe.updates == 60\n"),
+    EXPECT_EQ(Play("wait 1\nbackground\nexpect PlayProbe.paused == true\nwait 1\nforeground\n"
+                   "expect PlayProbe.paused == false\nexpect PlayProbe.updates == 60\n"),
               Passed)
         << err;
 }
 
 TEST_F(PlayerTest, RestartQuitsInTheOrdinaryWayAndKeepsTheDataFolder) {
-    EXPECT_EQ(Play("expect Probe.quitsBefore == 0\nrestart\nexpect Probe.quitsBefore == 1\nrestart\n"
-                   "expect Probe.quitsBefore == 2\n"),
+    EXPECT_EQ(Play("expect PlayProbe.quitsBefore == 0\nrestart\nexpect PlayProbe.quitsBefore == 1\nrestart\n"
+                   "expect PlayProbe.quitsBefore == 2\n"),
               Passed)
         << err;
-    EXPECT_EQ(Play("expect Probe.quitsBefore == 3\n"), Passed) << err;
+    EXPECT_EQ(Play("expect PlayProbe.quitsBefore == 3\n"), Passed) << err;
 }
 
 TEST_F(PlayerTest, AnErrorInTheGameFailsTheScript) {
-    EXPECT_EQ(Play("wait 9\nwait 2\nexpect Probe.updates == 660\n"), Failed);
+    EXPECT_EQ(Play("wait 9\nwait 2\nexpect PlayProbe.updates == 660\n"), Failed);
     EXPECT_NE(err.find("journey:2: the game logged 1 error, the first: the probe is tired"),
               std::string::npos)
         << err;
@@ -144,7 +144,7 @@ TEST_F(PlayerTest, OneSeedAndOneScriptGiveOneStateHash) {
 TEST_F(PlayerTest, RecordRunsOnAndWritesWhatTheMixerPlays) {
     fs::create_directories(folder);
     auto wav = (folder / "sound.wav").string();
-    ASSERT_EQ(Play("record " + wav + " 0.5\nstats\nexpect Probe.updates == 30\n"), Passed) << err;
+    ASSERT_EQ(Play("record " + wav + " 0.5\nstats\nexpect PlayProbe.updates == 30\n"), Passed) << err;
     EXPECT_NE(out.find(R"("frames":30,)"), std::string::npos) << out;
     EXPECT_EQ(fs::file_size(wav), 44u + 24000u * 2 * 2);  // a header, then half a second of 16-bit stereo
 }

@@ -27,7 +27,7 @@ public:
     void Describe(Fields& f) override { f.Optional(FIELD(allCurrencies)); }
 };
 
-class Rider : public Component {
+class Deckhand : public Component {
 public:
     float health = 1;
     glm::vec2 offset{0.5f, 2};
@@ -37,13 +37,13 @@ public:
         f.Computed("IsAlive", [this] { return health > 0; });
     }
 };
-REGISTER_COMPONENT(Rider, "Test.Playtest.Rider");
+REGISTER_COMPONENT(Deckhand, "Test.Playtest.Deckhand");
 
-class GameController : public Component {
+class Harbourmaster : public Component {
 public:
     Ref<MetaData> metaData;
-    Ref<Rider> rider;
-    Ref<Rider> nobody;
+    Ref<Deckhand> rider;
+    Ref<Deckhand> nobody;
     std::vector<int> scores{3, 5};
     void Describe(Fields& f) override {
         f.Optional(FIELD(metaData));
@@ -52,18 +52,18 @@ public:
         f.Optional(FIELD(scores));
     }
 };
-REGISTER_COMPONENT(GameController, "Test.Playtest.GameController");
+REGISTER_COMPONENT(Harbourmaster, "Test.Playtest.Harbourmaster");
 
 class TargetTest : public EngineTest::EngineFixture {
 protected:
     TargetTest() {
         meta.allCurrencies = {{"coins", 120}, {"gems", 4}};
         auto inactive = Object::Create("Asleep");
-        inactive->AddComponent<GameController>();
+        inactive->AddComponent<Harbourmaster>();
         inactive->SetActive(false);
-        auto o = Object::Create("Game");
-        auto& game = o->AddComponent<GameController>();
-        auto& rider = Object::Create("Rider", o)->AddComponent<Rider>();
+        auto o = Object::Create("Harbour");
+        auto& game = o->AddComponent<Harbourmaster>();
+        auto& rider = Object::Create("Deckhand", o)->AddComponent<Deckhand>();
         game.metaData = &meta;
         game.rider = &rider;
     }
@@ -81,12 +81,12 @@ protected:
 };
 
 TEST_F(TargetTest, FieldsAreFoundThroughReferencesRecordsAndLists) {
-    EXPECT_EQ(Text("GameController.metaData.allCurrencies[0].availableAmount"), "120");
-    EXPECT_EQ(Text("GameController.metaData.allCurrencies[1].id"), "gems");
-    EXPECT_EQ(Text("GameController.rider.health"), "1");
-    EXPECT_EQ(Text("Test.Playtest.Rider.IsAlive"), "true");
-    EXPECT_EQ(Text("GameController.scores[1]"), "5");
-    EXPECT_EQ(Text("GameController.rider"), "Rider on Game/Rider");
+    EXPECT_EQ(Text("Harbourmaster.metaData.allCurrencies[0].availableAmount"), "120");
+    EXPECT_EQ(Text("Harbourmaster.metaData.allCurrencies[1].id"), "gems");
+    EXPECT_EQ(Text("Harbourmaster.rider.health"), "1");
+    EXPECT_EQ(Text("Test.Playtest.Deckhand.IsAlive"), "true");
+    EXPECT_EQ(Text("Harbourmaster.scores[1]"), "5");
+    EXPECT_EQ(Text("Harbourmaster.rider"), "Deckhand on Harbour/Deckhand");
 }
 
 TEST_F(TargetTest, FaultsSayWhereTheWayEnds) {
@@ -95,17 +95,17 @@ TEST_F(TargetTest, FaultsSayWhereTheWayEnds) {
         const char* fault;
     };
     for (auto c : std::initializer_list<Case>{
-             {"GameController", "is not Class.field"},
+             {"Harbourmaster", "is not Class.field"},
              {"Boat.speed", "no active Boat"},
-             {"GameController.meta", "has no field meta (it has metaData, rider, nobody, scores)"},
-             {"GameController.nobody.health", "GameController.nobody is null"},
-             {"GameController.scores[2]", "the list has 2 items"},
-             {"GameController.rider[0]", "is not a list"},
-             {"GameController.scores[0].x", "scores[0] (int) has no fields"},
-             {"GameController.metaData.allCurrencies[0].amount",
+             {"Harbourmaster.meta", "has no field meta (it has metaData, rider, nobody, scores)"},
+             {"Harbourmaster.nobody.health", "Harbourmaster.nobody is null"},
+             {"Harbourmaster.scores[2]", "the list has 2 items"},
+             {"Harbourmaster.rider[0]", "is not a list"},
+             {"Harbourmaster.scores[0].x", "scores[0] (int) has no fields"},
+             {"Harbourmaster.metaData.allCurrencies[0].amount",
               "has no field amount (it has id, availableAmount)"},
-             {"GameController.scores[x]", "[x] is not an index"},
-             {"GameController.rider.", "a field name is missing"},
+             {"Harbourmaster.scores[x]", "[x] is not an index"},
+             {"Harbourmaster.rider.", "a field name is missing"},
          }) {
         auto fault = Fault(c.target);
         EXPECT_NE(fault.find(c.fault), std::string::npos) << c.target << " -> " << fault;
@@ -114,13 +114,13 @@ TEST_F(TargetTest, FaultsSayWhereTheWayEnds) {
 
 TEST_F(TargetTest, SetWritesFromTextAndRefusesWhatCannotBeWritten) {
     auto& scene = runtime.GetScene();
-    EXPECT_EQ(SetTarget(scene, "GameController.metaData.allCurrencies[0].availableAmount", "7"), "");
+    EXPECT_EQ(SetTarget(scene, "Harbourmaster.metaData.allCurrencies[0].availableAmount", "7"), "");
     EXPECT_EQ(meta.allCurrencies[0].availableAmount, 7);
-    EXPECT_EQ(SetTarget(scene, "Rider.offset", "[1, -2]"), "");
-    EXPECT_EQ(Text("Rider.offset"), "[1, -2]");
-    EXPECT_NE(SetTarget(scene, "Rider.health", "lots").find("does not fit"), std::string::npos);
-    EXPECT_NE(SetTarget(scene, "Rider.IsAlive", "false").find("computed"), std::string::npos);
-    EXPECT_NE(SetTarget(scene, "GameController.rider", "x").find("cannot be set"), std::string::npos);
+    EXPECT_EQ(SetTarget(scene, "Deckhand.offset", "[1, -2]"), "");
+    EXPECT_EQ(Text("Deckhand.offset"), "[1, -2]");
+    EXPECT_NE(SetTarget(scene, "Deckhand.health", "lots").find("does not fit"), std::string::npos);
+    EXPECT_NE(SetTarget(scene, "Deckhand.IsAlive", "false").find("computed"), std::string::npos);
+    EXPECT_NE(SetTarget(scene, "Harbourmaster.rider", "x").find("cannot be set"), std::string::npos);
 }
 
 TEST(CompareTest, NumbersVectorsAndTexts) {
@@ -138,7 +138,7 @@ TEST(CompareTest, NumbersVectorsAndTexts) {
              {"true", "==", "1", true},
              {"[1, 2]", "==", "1 2", true},
              {"[1, 2]", "==", "[1, 2.5]", false},
-             {"Rider on Game/Rider", "==", "Rider on Game/Rider", true},
+             {"Deckhand on Harbour/Deckhand", "==", "Deckhand on Harbour/Deckhand", true},
              {"gems", "!=", "coins", true},
              {"gems", "<", "coins", false},
          }) {

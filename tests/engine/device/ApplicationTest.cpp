@@ -60,12 +60,12 @@ TEST_F(ApplicationTest, TheMemoryCounterReadsTheResidentSize) {
     EXPECT_LT(Application::ResidentMiB(), 1024.0 * 64);
 }
 
-class Machine : public Component {};
-REGISTER_COMPONENT(Machine, "Test.Device.Machine");
+class ReportingMachine : public Component {};
+REGISTER_COMPONENT(ReportingMachine, "Test.Device.ReportingMachine");
 
 TEST_F(ApplicationTest, AStateReportEndsWithItsOwner) {
-    auto o = Object::Create("Machine");
-    auto& m = o->AddComponent<Machine>();
+    auto o = Object::Create("ReportingMachine");
+    auto& m = o->AddComponent<ReportingMachine>();
     auto& reporters = StateReporters::Get();
     reporters.Add([](auto& out) { out.push_back({"a", "Kiro.Game.State_Meta_Main"}); }, &m);
     reporters.Add([](auto& out) { out.push_back({"b", ""}); });  // in no state
