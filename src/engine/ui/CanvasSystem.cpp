@@ -1,0 +1,76 @@
+#include "engine/ui/CanvasSystem.h"
+
+#include <algorithm>
+
+#include "engine/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+CanvasSystem::CanvasSystem() {
+    EventSystem::Get();  // canvases take the pointer from the first one on
+    lateHook = Runtime::Current().AddHook(Stage::LateAnimate, [this] { UpdateLayout(); });
+}
+
+CanvasSystem::~CanvasSystem() {
+    if (auto* rt = Runtime::CurrentOrNull()) rt->RemoveHook(lateHook);
+}
+
+CanvasSystem& CanvasSystem::Get() { return Runtime::Current().Service<CanvasSystem>(); }
+
+void CanvasSystem::SetScreenSize(glm::vec2 pixels) { screen = glm::max(pixels, glm::vec2(1)); }
+
+void CanvasSystem::Add(Canvas& canvas) {
+    if (std::find(canvases.begin(), canvases.end(), &canvas) == canvases.end()) canvases.push_back(&canvas);
+}
+
+void CanvasSystem::Remove(Canvas& canvas) { std::erase(canvases, &canvas); }
+
+const std::vector<Canvas*>& CanvasSystem::Ordered() {
+    ordered.clear();
+    for (Canvas* c : canvases)
+        if (c->IsRoot()) ordered.push_back(c);
+    // Canvases in the world and before a camera first, the overlay over them; then by sorting order.
+    std::sort(ordered.begin(), ordered.end(), [](const Canvas* a, const Canvas* b) {
+        bool oa = a->renderMode == CanvasRenderMode::ScreenOverlay, ob = b->renderMode == CanvasRenderMode::ScreenOverlay;
+        if (oa != ob) return ob;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->EnableSequence() < b->EnableSequence();
+    });
+    return ordered;
+}
+
+void CanvasSystem::UpdateLayout() {
+    for (Canvas* c : Ordered()) UpdateLayout(*c);
+}
+
+void CanvasSystem::UpdateLayout(Canvas& canvas) {
+    if (!canvas.IsActiveAndEnabled() || !canvas.IsRoot()) return;
+    canvas.Place();
+    if (auto* rt = RectTransform::Of(canvas.object())) LayOut(*rt, glm::vec2(0), glm::vec2(0.5f), true);
+}
+
+void CanvasSystem::LayOut(RectTransform& rt, glm::vec2 parentSize, glm::vec2 parentPivot, bool top) {
+    // Fitter, then the group, an axis at a time: a wrapped text's height depends on the width it was given.
+    ContentSizeFitter* fitter = top ? nullptr : rt.Fitter();
+    LayoutGroup* group = rt.Layout();
+    if (fitter) fitter->Fit(0, parentSize);
+    glm::vec2 size = top ? rt.Size() : rt.SizeIn(parentSize);
+    if (group) group->LayOut(0, size);
+    if (fitter) {
+        fitter->Fit(1, parentSize);
+        size = rt.SizeIn(parentSize);
+    }
+    if (group) group->LayOut(1, size);
+    if (!top) rt.Sync(parentSize, parentPivot);
+    for (auto& child : rt.object().Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (auto* c = RectTransform::Of(*child)) LayOut(*c, size, rt.pivot, false);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+// The base of everything an interface draws: images, text, raw textures. A graphic fills its element's
+// rectangle; its canvas places it, fades it by the groups above and clips it by the masks above.
+
+#include "engine/render/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMesh.h"
+
+namespace Engine {
+
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    /// Catches the pointer (and so blocks what lies beneath).
+    bool raycastTarget = true;
+
+    void Describe(Fields& fields) override;
+
+    /// Adds this graphic's triangles, in its own space, for a rectangle of the element.
+    virtual void Populate(UiMesh& mesh, const RectArea& rect) = 0;
+    /// What the graphic asks of a layout along an axis (0 x, 1 y), for its element's current size.
+    virtual AxisSizes LayoutSizes(int axis, glm::vec2 size) const;
+
+    RectTransform& GetRectTransform() const { return *rect; }
+    /// The colour drawn: the graphic's own times the tint that a button or toggle gives it.
+    Color DrawColor() const { return color * tint; }
+    /// A button's or toggle's state colour, multiplied in when drawing; not content.
+    Color tint = Color::White();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    RectTransform* rect = nullptr;  // the element's, found when enabled
+};
+
+}  // namespace Engine

@@ -1,0 +1,107 @@
+// Anchored rectangles on the 1920 x 1080 reference, scaled to screens of other shapes, and the object's
+// transform following them both ways.
+
+#include <cmath>
+
+#include "engine/assets/Assets.h"
+#include "engine/ui/UiFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+using RectTransformTest = EngineTest::UiFixture;
+
+void ExpectRect(const RectArea& r, glm::vec2 min, glm::vec2 size, const char* what) {
+    EXPECT_NEAR(r.min.x, min.x, 0.01f) << what;
+    EXPECT_NEAR(r.min.y, min.y, 0.01f) << what;
+    EXPECT_NEAR(r.size.x, size.x, 0.01f) << what;
+    EXPECT_NEAR(r.size.y, size.y, 0.01f) << what;
+}
+
+TEST_F(RectTransformTest, AnchorsAndPivotsHoldOnEveryScreenShape) {
+    struct Case {
+        glm::vec2 screen;
+        float match;
+        float scale;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, 0, 1},      {{1920, 1080}, 1, 1},          {{1280, 720}, 0.5f, 2.0f / 3},
+        {{1440, 1080}, 0, 0.75f},  {{1440, 1080}, 1, 1},          {{1440, 1080}, 0.5f, std::sqrt(0.75f)},
+        {{2520, 1080}, 0, 1.3125f}, {{2520, 1080}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
+        CanvasSystem::Get().SetScreenSize(c.screen);
+        Canvas& canvas = MakeCanvas("Canvas", 0, c.match);
+        Object& root = canvas.object();
+        // A badge hanging from the upper-left corner, a bar stretched along the bottom with 20 to spare at
+        // either end, and a box whose lower-right corner is the middle of the screen.
+        Object& badge = Element("Badge", root, {0, 1}, {0, 1}, {20, -20}, {200, 100}, {0, 1});
+        Object& bar = Element("Bar", root, {0, 0}, {1, 0}, {0, 10}, {-40, 80}, {0.5f, 0});
+        Object& box = Element("Box", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 150}, {1, 0});
+        Frames(1);
+
+        float s = c.scale;
+        EXPECT_NEAR(canvas.ScaleFactor(), s, 1e-4f);
+        glm::vec2 canvasSize = c.screen / s;
+        ExpectRect(Rt(root).Rect(), -canvasSize * 0.5f, canvasSize, "canvas");
+        ExpectRect(ScreenRect(badge), {20 * s, c.screen.y - 120 * s}, glm::vec2(200, 100) * s, "badge");
+        ExpectRect(ScreenRect(bar), {20 * s, 10 * s}, {c.screen.x - 40 * s, 80 * s}, "bar");
+        ExpectRect(ScreenRect(box), c.screen * 0.5f - glm::vec2(300 * s, 0), glm::vec2(300, 150) * s, "box");
+        EXPECT_NEAR(Rt(bar).Size().x, canvasSize.x - 40, 0.01f);
+        root.Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(RectTransformTest, TheObjectFollowsTheFieldsAndAMoveOfTheObjectIsKept) {
+    Canvas& canvas = MakeCanvas("Canvas", 0, 1);  // keeps the height: a wider screen is wider in canvas units
+    Object& panel = Element("Panel", canvas.object(), {0, 0}, {1, 1}, {0, 0}, {-200, -200});
+    Object& icon = Element("Icon", panel, {1, 1}, {1, 1}, {-50, -50}, {100, 100});
+    Frames(1);
+    // Setters move the object at once; the icon hangs 50 in from the panel's upper-right corner.
+    EXPECT_EQ(glm::vec2(icon.Position()), glm::vec2(1920 - 100 - 50, 1080 - 100 - 50));
+    Rt(icon).SetAnchoredPosition({-60, -50});
+    EXPECT_EQ(glm::vec2(icon.Position()), glm::vec2(1920 - 100 - 60, 1080 - 100 - 50));
+
+    // A tween or a mover moves the object: the element stays where it was put, and follows its anchor.
+    icon.SetPosition({1000, 500, 0});
+    Frames(1);
+    glm::vec2 kept = Rt(icon).anchoredPosition;
+    CanvasSystem::Get().SetScreenSize({2520, 1080});
+    Frames(1);
+    EXPECT_EQ(Rt(icon).anchoredPosition, kept);
+    EXPECT_NEAR(icon.Position().x, 1000 + 600, 0.01f);  // the panel's right edge moved 600 to the right
+
+    // A field written directly is picked up by the next pass.
+    Rt(icon).anchoredPosition = {0, 0};
+    Rt(icon).pivot = {1, 1};
+    Frames(1);
+    RectArea r = ScreenRect(icon);
+    EXPECT_NEAR(r.Max().x, 2520 - 100, 0.01f);
+    EXPECT_NEAR(r.Max().y, 1080 - 100, 0.01f);
+
+    // Offsets move one corner and keep the other.
+    Rt(panel).SetOffsetMin({10, 20});
+    EXPECT_EQ(Rt(panel).OffsetMin(), glm::vec2(10, 20));
+    EXPECT_EQ(Rt(panel).OffsetMax(), glm::vec2(-100, -100));
+    EXPECT_EQ(Rt(panel).Size(), glm::vec2(2520 - 110, 1080 - 120));
+}
+
+TEST_F(RectTransformTest, AnInstancePlacedUnderACanvasGoesWhereItsFieldsSayAndReparentingKeepsItsPlace) {
+    Canvas& canvas = MakeCanvas();
+    auto badge = runtime.GetAssets().InstantiateNow("ui/badge", {.parent = Ref<Object>(canvas.object())});
+    Frames(1);
+    RectArea r = ScreenRect(*badge);
+    EXPECT_EQ(r.min, glm::vec2(1920 - 40 - 160, 40));  // lower-right corner, 40 in
+    EXPECT_EQ(r.size, glm::vec2(160, 90));
+
+    Object& box = Box("Box", canvas.object(), {300, 300}, {400, 400});
+    Frames(1);
+    badge->SetParent(Ref<Object>(box));  // keeps its place on screen
+    Frames(1);
+    EXPECT_EQ(ScreenRect(*badge).min, r.min);
+}
+
+}  // namespace
