@@ -58,7 +58,7 @@ void Slider::OnEnable() {
 
 void Slider::OnUpdate() {
     Selectable::OnUpdate();
-    if (value != shownValue) {  // written directly
+    if (value != shownValue || direction != shownDirection) {  // written directly
         value = Clean(value);
         UpdateVisuals();
     }
@@ -66,6 +66,7 @@ void Slider::OnUpdate() {
 
 void Slider::UpdateVisuals() {
     shownValue = value;
+    shownDirection = direction;
     int axis = Axis();
     float t = NormalizedValue();
     if (RectTransform* fill = fillRect.Get()) {

@@ -50,6 +50,7 @@ private:
     void FollowPointer(glm::vec2 screen);
     glm::vec2 grabOffset{0};  // where on the handle it was taken, so that it does not jump
     float shownValue = -1e30f;
+    SliderDirection shownDirection = SliderDirection::LeftToRight;
 };
 
 }  // namespace Engine

@@ -68,11 +68,12 @@ void Toggle::OnDisable() {
 
 void Toggle::OnUpdate() {
     Selectable::OnUpdate();
-    if (shownOn != isOn) ShowGraphic();  // the field was written directly
+    if (shownOn != isOn || shownGraphic != graphic.Get()) ShowGraphic();  // a field was written directly
 }
 
 void Toggle::ShowGraphic() {
     shownOn = isOn;
+    shownGraphic = graphic.Get();
     if (Graphic* g = graphic.Get()) g->tint.a = isOn ? 1.0f : 0.0f;
 }
 

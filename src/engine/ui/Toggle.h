@@ -40,6 +40,7 @@ private:
     void SwitchOff(bool notify);
     void ShowGraphic();
     bool shownOn = false;
+    const Graphic* shownGraphic = nullptr;
 };
 
 }  // namespace Engine
