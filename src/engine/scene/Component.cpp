@@ -57,6 +57,13 @@ const ComponentType* FindExact(const std::type_info& type) {
     return nullptr;
 }
 
+std::string FullNameOf(const std::type_info& type) {
+    if (auto* t = FindExact(type)) return t->fullName;
+    std::string name = Detail::Demangle(type.name());
+    for (std::size_t at; (at = name.find("::")) != std::string::npos;) name.replace(at, 2, ".");
+    return name;
+}
+
 std::vector<const ComponentType*> All() {
     std::vector<const ComponentType*> out;
     for (auto& [name, t] : R().byName) out.push_back(t);

@@ -44,6 +44,12 @@ const ComponentType& Of() {
     return *type;
 }
 std::vector<const ComponentType*> All();
+/// The registered dotted name of T, or its C++ name with dots when T is not registered.
+std::string FullNameOf(const std::type_info& type);
+template <class T>
+std::string FullNameOf() {
+    return FullNameOf(typeid(T));
+}
 }  // namespace ComponentTypes
 
 enum class Phase : unsigned { Update = 1, FixedUpdate = 2, LateUpdate = 4 };

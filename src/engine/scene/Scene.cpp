@@ -165,7 +165,8 @@ Scene::PhaseList& Scene::ListOf(Phase p) {
 void Scene::AddToPhases(Component& c) {
     for (Phase p : {Phase::Update, Phase::FixedUpdate, Phase::LateUpdate}) {
         if (c.type && (c.type->skipPhases & Bit(p))) continue;
-        PhaseEntry e{&c, c.HandleGeneration(), c.type ? c.type->executionOrder : 0, nextSequence++};
+        PhaseEntry e{&c, c.HandleIndex(), c.HandleGeneration(), c.type ? c.type->executionOrder : 0,
+                     nextSequence++};
         ListOf(p).pending.push_back(e);
     }
 }
@@ -201,7 +202,7 @@ void Scene::RunPhase(Phase phase) {
     bool stale = false;
     for (std::size_t i = 0; i < list.entries.size(); ++i) {
         PhaseEntry& e = list.entries[i];
-        if (Detail::HandleGenerationOf(e.component->HandleIndex()) != e.generation ||
+        if (!e.component || Detail::HandleGenerationOf(e.index) != e.generation ||
             !e.component->enabledState) {
             e.component = nullptr;
             stale = true;

@@ -69,6 +69,7 @@ private:
 
     struct PhaseEntry {
         Component* component;
+        std::uint32_t index;  // the component's handle: checked before the pointer is touched
         std::uint32_t generation;
         int order;
         std::uint64_t sequence;

@@ -123,6 +123,7 @@ TEST_F(LifecycleTest, DestructionIsDeferredAndDisablesTheWholeSubtreeFirst) {
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"root.Update", "still here", "child.Update", "root.Disable",
                                                "child.Disable", "root.Destroy", "child.Destroy"}));
+    Frames(2);  // the freed components' places in the frame are dropped safely
     EXPECT_FALSE(root) << "a reference to a destroyed object reads as empty";
     EXPECT_FALSE(childRef);
     EXPECT_THROW((void)root->Name(), NullRefError);
