@@ -148,7 +148,8 @@ void ScrollRect::OnBeginDrag(const PointerEvent& e) {
     RectTransform* view = View();
     if (!view || !content) return;
     dragging = true;
-    pointerStart = view->ScreenToLocal(e.position);
+    // From where the press went down, so that the content keeps under the finger all the way.
+    pointerStart = view->ScreenToLocal(e.pressPosition);
     contentStart = content->anchoredPosition;
 }
 

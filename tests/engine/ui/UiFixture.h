@@ -17,9 +17,13 @@ class UiFixture : public EngineFixture {
 protected:
     UiFixture() {
         Engine::InputFeed::Get().Reset();
+        Engine::InputFeed::Get().SetTouchScreen(false);
         Engine::CanvasSystem::Get().SetScreenSize({1920, 1080});
     }
-    ~UiFixture() override { Engine::InputFeed::Get().Reset(); }
+    ~UiFixture() override {
+        Engine::InputFeed::Get().Reset();
+        Engine::InputFeed::Get().SetTouchScreen(false);
+    }
 
     /// A screen canvas at the top of the scene.
     Engine::Canvas& MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0, float match = 0.5f) {
