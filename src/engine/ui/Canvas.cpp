@@ -28,12 +28,14 @@ void Canvas::Describe(Fields& fields) {
 void Canvas::OnEnable() {
     enableSequence = ++enableCounter;
     if (auto* rt = RectTransform::Of(object())) rt->siblings.canvas = this;
-    CanvasSystem::Get().Add(*this);
+    system = &CanvasSystem::Get();
+    system->Add(*this);
 }
 
 void Canvas::OnDisable() {
     if (auto* rt = RectTransform::Of(object()); rt && rt->siblings.canvas == this) rt->siblings.canvas = nullptr;
     CanvasSystem::Get().Remove(*this);
+    system = nullptr;
     elements.clear();
 }
 
@@ -45,14 +47,25 @@ bool Canvas::IsRoot() const {
     return true;
 }
 
+void Canvas::Refresh() const {
+    glm::vec2 screen = system ? system->ScreenSize() : CanvasSystem::Get().ScreenSize();
+    if (scaled.valid && scaled.screen == screen && scaled.reference == referenceResolution &&
+        scaled.match == matchWidthOrHeight && scaled.mode == renderMode)
+        return;
+    float scale = 1;
+    if (renderMode != CanvasRenderMode::World) {
+        glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1));
+        float match = glm::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+        float logWidth = std::log2(screen.x / reference.x);
+        float logHeight = std::log2(screen.y / reference.y);
+        scale = std::exp2(logWidth + (logHeight - logWidth) * match);
+    }
+    scaled = {screen, referenceResolution, matchWidthOrHeight, renderMode, scale, true};
+}
+
 float Canvas::ScaleFactor() const {
-    if (renderMode == CanvasRenderMode::World) return 1;
-    glm::vec2 screen = CanvasSystem::Get().ScreenSize();
-    glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1));
-    float match = glm::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    float logWidth = std::log2(screen.x / reference.x);
-    float logHeight = std::log2(screen.y / reference.y);
-    return std::exp2(logWidth + (logHeight - logWidth) * match);
+    Refresh();
+    return scaled.scale;
 }
 
 glm::vec2 Canvas::Size() const {
@@ -60,7 +73,8 @@ glm::vec2 Canvas::Size() const {
         auto* rt = RectTransform::Of(object());
         return rt ? rt->sizeDelta : glm::vec2(0);
     }
-    return CanvasSystem::Get().ScreenSize() / ScaleFactor();
+    Refresh();
+    return scaled.screen / scaled.scale;
 }
 
 void Canvas::Place() {
@@ -69,7 +83,7 @@ void Canvas::Place() {
     // directly. (A camera canvas is drawn over its camera's view, which covers the same rectangle.)
     auto* rt = RectTransform::Of(object());
     glm::vec2 pivot = rt ? rt->pivot : glm::vec2(0.5f);
-    glm::vec2 at = pivot * CanvasSystem::Get().ScreenSize();
+    glm::vec2 at = pivot * ScaleFactor() * Size();
     float s = ScaleFactor();
     Object& o = object();
     if (glm::vec2(o.LocalPosition()) != at || o.LocalPosition().z != 0) o.SetLocalPosition({at.x, at.y, 0});

@@ -20,6 +20,7 @@
 
 namespace Engine {
 
+class CanvasSystem;
 class Graphic;
 
 enum class CanvasRenderMode {
@@ -92,8 +93,20 @@ private:
     void Visit(RectTransform& rt, const Affine2& toCanvas, glm::vec2 size, const CanvasElement& inherited,
                int parent);
 
+    void Refresh() const;
+
     std::vector<CanvasElement> elements;
     std::uint64_t enableSequence = 0;
+    CanvasSystem* system = nullptr;  // while enabled
+    // The scale, worked out again only when the screen or the settings change.
+    struct Scaled {
+        glm::vec2 screen{0}, reference{0};
+        float match = 0;
+        CanvasRenderMode mode = CanvasRenderMode::ScreenOverlay;
+        float scale = 1;
+        bool valid = false;
+    };
+    mutable Scaled scaled;
 };
 
 }  // namespace Engine

@@ -11,7 +11,7 @@ void Graphic::Describe(Fields& fields) {
     fields.Optional(FIELD(raycastTarget));
 }
 
-AxisSizes Graphic::LayoutSizes(int, glm::vec2) const { return {}; }
+AxisSizes Graphic::LayoutSizes(int) const { return {}; }
 
 void Graphic::OnEnable() {
     rect = RectTransform::Of(object());

@@ -20,8 +20,8 @@ public:
 
     /// Adds this graphic's triangles, in its own space, for a rectangle of the element.
     virtual void Populate(UiMesh& mesh, const RectArea& rect) = 0;
-    /// What the graphic asks of a layout along an axis (0 x, 1 y), for its element's current size.
-    virtual AxisSizes LayoutSizes(int axis, glm::vec2 size) const;
+    /// What the graphic asks of a layout along an axis (0 x, 1 y).
+    virtual AxisSizes LayoutSizes(int axis) const;
 
     RectTransform& GetRectTransform() const { return *rect; }
     /// The colour drawn: the graphic's own times the tint that a button or toggle gives it.

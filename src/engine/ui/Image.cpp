@@ -23,7 +23,7 @@ void Image::Populate(UiMesh& mesh, const RectArea& rect) {
     Build(mesh, rect, Frame(), DrawColor().ToPremultipliedRGBA8());
 }
 
-AxisSizes Image::LayoutSizes(int axis, glm::vec2) const {
+AxisSizes Image::LayoutSizes(int axis) const {
     SpriteFrame f = Frame();
     AxisSizes s;
     if (type == ImageType::Sliced || type == ImageType::Tiled)

@@ -45,7 +45,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Populate(UiMesh& mesh, const RectArea& rect) override;
-    AxisSizes LayoutSizes(int axis, glm::vec2 size) const override;
+    AxisSizes LayoutSizes(int axis) const override;
 
     /// The geometry of an image of these settings, for a frame of art.
     void Build(UiMesh& mesh, const RectArea& rect, const SpriteFrame& frame, std::uint32_t color) const;

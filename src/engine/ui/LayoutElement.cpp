@@ -46,7 +46,7 @@ AxisSizes SizesOf(const RectTransform& rect, int axis) {
     if (LayoutGroup* group = rect.Layout())
         s = group->Sizes(axis);
     else if (Graphic* graphic = rect.GetGraphic())
-        s = graphic->LayoutSizes(axis, rect.Size());
+        s = graphic->LayoutSizes(axis);
     if (LayoutElement* e = rect.Element()) e->Apply(s, axis);
     s.preferred = std::max(s.preferred, s.min);
     return s;

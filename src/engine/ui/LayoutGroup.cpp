@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <cstring>
+
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
@@ -31,9 +33,15 @@ const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
 }
 
 void LayoutGroup::Mix(std::uint64_t& hash, const void* data, std::size_t bytes) {
-    // FNV-1a: enough to tell one set of inputs from the next.
+    // FNV-1a a word at a time: enough to tell one set of inputs from the next.
     auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+    std::size_t i = 0;
+    for (; i + 4 <= bytes; i += 4) {
+        std::uint32_t w;
+        std::memcpy(&w, p + i, 4);
+        hash = (hash ^ w) * 1099511628211ull;
+    }
+    for (; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
 }
 
 void LayoutGroup::LayOut(int axis, glm::vec2 size) {

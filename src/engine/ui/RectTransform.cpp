@@ -43,10 +43,11 @@ void RectTransform::Describe(Fields& fields) {
 }
 
 RectTransform* RectTransform::Of(const Object& object) {
-    // The class is final, so comparing the type is enough, and cheaper than a cast.
+    // The class is final, so the exact type is enough; and the game is one program, so each type has one
+    // type_info object and comparing addresses is enough too (a cast or a name compare is what shows).
     for (auto& c : object.Components()) {
         Component* p = c.get();
-        if (typeid(*p) == typeid(RectTransform)) return static_cast<RectTransform*>(p);
+        if (&typeid(*p) == &typeid(RectTransform)) return static_cast<RectTransform*>(p);
     }
     return nullptr;
 }

@@ -137,13 +137,15 @@ float Text::ShownSize(glm::vec2 size) const { return ShapeFor({-GetRectTransform
 
 glm::vec2 Text::TextExtent(glm::vec2 size) const { return ShapeFor({-GetRectTransform().pivot * size, size}).extent; }
 
-AxisSizes Text::LayoutSizes(int axis, glm::vec2 size) const {
+AxisSizes Text::LayoutSizes(int axis) const {
     AxisSizes s;
     if (axis == 0) {
         // Unwrapped, the text's natural width.
         s.preferred = LayOutAt(*this, text, {{0, 0}, {1e30f, 1e30f}}, fontSize, false).extent.x;
     } else {
-        s.preferred = LayOutAt(*this, text, {{0, 0}, {size.x, 1e30f}}, fontSize, wrap).extent.y;
+        // As tall as its lines at the width it has.
+        float width = GetRectTransform().Size().x;
+        s.preferred = LayOutAt(*this, text, {{0, 0}, {width, 1e30f}}, fontSize, wrap).extent.y;
     }
     return s;
 }

@@ -34,7 +34,7 @@ public:
     Text() { raycastTarget = false; }
     void Describe(Fields& fields) override;
     void Populate(UiMesh& mesh, const RectArea& rect) override;
-    AxisSizes LayoutSizes(int axis, glm::vec2 size) const override;
+    AxisSizes LayoutSizes(int axis) const override;
 
     void SetText(std::string value) { text = std::move(value); }
     /// The font size the text is drawn at in a rectangle of this size (best fit may have shrunk it).
