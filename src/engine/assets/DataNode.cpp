@@ -106,9 +106,11 @@ const std::string& DataNode::AsString(std::string_view field) const {
     return scalar;
 }
 
-DataNode DataNode::MakeScalar(std::string value, int line, std::shared_ptr<const std::string> file) {
+DataNode DataNode::MakeScalar(std::string value, int line, std::shared_ptr<const std::string> file,
+                              bool quoted) {
     DataNode n;
     n.kind = Kind::Scalar;
+    n.quoted = quoted;
     n.scalar = std::move(value);
     n.line = line;
     n.file = std::move(file);

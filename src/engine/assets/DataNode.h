@@ -45,6 +45,8 @@ public:
     const std::shared_ptr<const std::string>& FilePtr() const { return file; }
 
     const std::string& Scalar() const { return scalar; }
+    /// A scalar written as a string ("text" in JSON, quoted in YAML) rather than a number or a word.
+    bool Quoted() const { return quoted; }
     /// Map entries in file order.
     const std::vector<std::pair<std::string, DataNode>>& Entries() const { return entries; }
     const DataNode* Get(std::string_view key) const;
@@ -61,7 +63,8 @@ public:
     [[noreturn]] void Fail(std::string_view field, std::string_view message) const;
 
     // Building (the parser, and code that assembles content).
-    static DataNode MakeScalar(std::string value, int line, std::shared_ptr<const std::string> file);
+    static DataNode MakeScalar(std::string value, int line, std::shared_ptr<const std::string> file,
+                               bool quoted = false);
     static DataNode MakeNull(int line, std::shared_ptr<const std::string> file);
     static DataNode MakeMap(int line, std::shared_ptr<const std::string> file);
     static DataNode MakeList(int line, std::shared_ptr<const std::string> file);
@@ -75,6 +78,7 @@ private:
     int line = 0;
     std::shared_ptr<const std::string> file = std::make_shared<const std::string>("");
     std::string scalar;
+    bool quoted = false;
     std::vector<std::pair<std::string, DataNode>> entries;
     std::vector<DataNode> items;
 };

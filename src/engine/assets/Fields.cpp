@@ -70,6 +70,14 @@ std::string NumberText(double v) {
     return fmt::format("{}", v);
 }
 
+std::string RealText(float v) {
+    if (v == static_cast<float>(static_cast<long long>(v)) && std::abs(v) < 1e7f)
+        return std::to_string(static_cast<long long>(v));
+    return fmt::format("{}", v);
+}
+
+std::string RealText(double v) { return NumberText(v); }
+
 bool ParseNumber(std::string_view text, double& out) {
     text = TrimText(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -183,6 +191,17 @@ private:
     std::string_view name;
 };
 
+class SaveVisitor : public Fields {
+public:
+    DataNode map = DataNode::MakeMap(0, std::make_shared<const std::string>("saved"));
+
+protected:
+    void Field(std::string_view name, FieldKind kind, void* value, const FieldTraits& traits, bool) override {
+        if (kind == FieldKind::State || !traits.save) return;
+        map.Add(std::string(name), traits.save(value));
+    }
+};
+
 class ListVisitor : public Fields {
 public:
     explicit ListVisitor(bool state) : state(state) {}
@@ -223,7 +242,37 @@ void RemapRecord(void* value, void (*describe)(void*, Fields&), const RemapConte
     describe(value, v);
 }
 
+DataNode SaveRecord(void* value, void (*describe)(void*, Fields&)) {
+    SaveVisitor v;
+    describe(value, v);
+    return std::move(v.map);
+}
+
+namespace {
+const std::shared_ptr<const std::string>& SavedFile() {
+    static const auto file = std::make_shared<const std::string>("saved");
+    return file;
+}
+}  // namespace
+
+DataNode SavedScalar(std::string text, bool quoted) {
+    return DataNode::MakeScalar(std::move(text), 0, SavedFile(), quoted);
+}
+DataNode SavedNull() { return DataNode::MakeNull(0, SavedFile()); }
+DataNode SavedList() { return DataNode::MakeList(0, SavedFile()); }
+DataNode SavedVector(const float* v, int n) {
+    DataNode list = SavedList();
+    for (int i = 0; i < n; ++i) list.Add(SavedScalar(NumberText(v[i]), false));
+    return list;
+}
+
 }  // namespace Detail
+
+DataNode SaveFields(Referable& target) {
+    Detail::SaveVisitor v;
+    target.Describe(v);
+    return std::move(v.map);
+}
 
 void LoadFields(Referable& target, const DataNode& map, LoadContext& ctx,
                 std::initializer_list<std::string_view> ignoredKeys, bool partial) {

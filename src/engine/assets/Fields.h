@@ -75,6 +75,8 @@ struct FieldTraits {
     void* (*item)(void* value, std::size_t index);
     const FieldTraits* itemTraits;
     Referable* (*target)(const void* value);
+    /// The value as content (for save documents); nullptr for types that are not saved.
+    DataNode (*save)(const void* value);
 };
 
 template <class T>
@@ -119,6 +121,8 @@ void LoadFields(Referable& target, const DataNode& map, LoadContext& ctx,
                 std::initializer_list<std::string_view> ignoredKeys = {}, bool partial = false);
 /// Points every reference of `target` at the copies that `ctx` knows.
 void RemapFields(Referable& target, const RemapContext& ctx);
+/// The content fields of `target` as a map, in the order they are listed (what a save document holds).
+DataNode SaveFields(Referable& target);
 
 /// A field found by name, for the scripted player. A computed field has no address: its text and
 /// target are taken when it is found.
@@ -178,6 +182,9 @@ struct IsVector<std::vector<T, A>> : std::true_type {
 };
 
 std::string NumberText(double v);
+/// The shortest text that reads back as the same float (or double).
+std::string RealText(float v);
+std::string RealText(double v);
 bool ParseNumber(std::string_view text, double& out);
 bool ParseBool(std::string_view text, bool& out);
 std::string ReferableText(const Referable* r);
@@ -188,6 +195,11 @@ std::string VectorText(const float* v, int n);
 void LoadRecord(void* value, void (*describe)(void*, Fields&), const DataNode& node, std::string_view field,
                 LoadContext& ctx);
 void RemapRecord(void* value, void (*describe)(void*, Fields&), const RemapContext& ctx);
+DataNode SaveRecord(void* value, void (*describe)(void*, Fields&));
+DataNode SavedScalar(std::string text, bool quoted);
+DataNode SavedNull();
+DataNode SavedList();
+DataNode SavedVector(const float* v, int n);
 [[noreturn]] void FailType(const DataNode& node, std::string_view field, std::string_view wanted);
 
 template <class T>
@@ -232,12 +244,18 @@ const FieldTraits& TraitsOf() {
                 return std::string(*static_cast<const bool*>(v) ? "true" : "false");
             };
             t.fromText = [](void* v, std::string_view s) { return ParseBool(s, *static_cast<bool*>(v)); };
+            t.save = [](const void* v) {
+                return SavedScalar(*static_cast<const bool*>(v) ? "true" : "false", false);
+            };
         } else if constexpr (std::is_integral_v<T>) {
             t.typeName = "int";
             t.load = [](void* v, const DataNode& n, std::string_view f, LoadContext&) {
                 *static_cast<T*>(v) = static_cast<T>(n.AsInt(f));
             };
             t.toText = [](const void* v) { return std::to_string(*static_cast<const T*>(v)); };
+            t.save = [](const void* v) {
+                return SavedScalar(std::to_string(*static_cast<const T*>(v)), false);
+            };
             t.fromText = [](void* v, std::string_view s) {
                 double d;
                 if (!ParseNumber(s, d) || d != static_cast<double>(static_cast<long long>(d))) return false;
@@ -249,9 +267,8 @@ const FieldTraits& TraitsOf() {
             t.load = [](void* v, const DataNode& n, std::string_view f, LoadContext&) {
                 *static_cast<T*>(v) = static_cast<T>(n.AsDouble(f));
             };
-            t.toText = [](const void* v) {
-                return NumberText(static_cast<double>(*static_cast<const T*>(v)));
-            };
+            t.toText = [](const void* v) { return RealText(*static_cast<const T*>(v)); };
+            t.save = [](const void* v) { return SavedScalar(RealText(*static_cast<const T*>(v)), false); };
             t.fromText = [](void* v, std::string_view s) {
                 double d;
                 if (!ParseNumber(s, d)) return false;
@@ -264,6 +281,7 @@ const FieldTraits& TraitsOf() {
                 *static_cast<std::string*>(v) = n.IsNull() ? std::string() : n.AsString(f);
             };
             t.toText = [](const void* v) { return *static_cast<const std::string*>(v); };
+            t.save = [](const void* v) { return SavedScalar(*static_cast<const std::string*>(v), true); };
             t.fromText = [](void* v, std::string_view s) {
                 *static_cast<std::string*>(v) = std::string(s);
                 return true;
@@ -278,6 +296,13 @@ const FieldTraits& TraitsOf() {
                         *static_cast<T*>(v) = static_cast<T>(value);
                         return;
                     }
+                if (!n.Quoted()) {  // save documents keep the number
+                    double d;
+                    if (ParseNumber(s, d)) {
+                        *static_cast<T*>(v) = static_cast<T>(static_cast<long long>(d));
+                        return;
+                    }
+                }
                 std::string names;
                 for (auto& [name, value] : table) names += (names.empty() ? "" : ", ") + name;
                 n.Fail(f, "expected one of " + names);
@@ -288,6 +313,9 @@ const FieldTraits& TraitsOf() {
                 for (auto& [name, x] : table)
                     if (x == value) return name;
                 return std::to_string(value);
+            };
+            t.save = [](const void* v) {
+                return SavedScalar(std::to_string(static_cast<long long>(*static_cast<const T*>(v))), false);
             };
             t.fromText = [](void* v, std::string_view s) {
                 for (auto& [name, value] : EnumTable(KiroEnumNames(static_cast<T*>(nullptr))))
@@ -310,6 +338,7 @@ const FieldTraits& TraitsOf() {
             t.fromText = [](void* v, std::string_view s) {
                 return ParseVector(s, &(*static_cast<T*>(v))[0], T::length());
             };
+            t.save = [](const void* v) { return SavedVector(&(*static_cast<const T*>(v))[0], T::length()); };
         } else if constexpr (IsRef<T>::value) {
             using Target = typename IsRef<T>::Target;
             t.typeName = "reference";
@@ -339,6 +368,11 @@ const FieldTraits& TraitsOf() {
                 Referable* mapped = c.Map(asRef);
                 if (mapped != asRef) r = dynamic_cast<Target*>(mapped);
             };
+            if constexpr (std::is_base_of_v<DataAsset, Target>)
+                t.save = [](const void* v) {
+                    auto* x = static_cast<const T*>(v)->Get();
+                    return x ? SavedScalar(x->AssetPath(), true) : SavedNull();
+                };
             t.target = [](const void* v) -> Referable* {
                 auto* x = static_cast<const T*>(v)->Get();
                 if constexpr (std::is_base_of_v<Referable, Target>)
@@ -381,6 +415,13 @@ const FieldTraits& TraitsOf() {
                 for (auto& x : *static_cast<T*>(v)) items.remap(&x, c);
             };
             t.size = [](const void* v) { return static_cast<const T*>(v)->size(); };
+            if (TraitsOf<Item>().save)
+                t.save = [](const void* v) {
+                    DataNode list = SavedList();
+                    const auto& items = TraitsOf<Item>();
+                    for (auto& x : *static_cast<const T*>(v)) list.Add(items.save(&x));
+                    return list;
+                };
             t.item = [](void* v, std::size_t i) -> void* { return &(*static_cast<T*>(v))[i]; };
             if (!TraitsOf<Item>().remap) t.remap = nullptr;
         } else if constexpr (SelfLoading<T>) {
@@ -388,8 +429,10 @@ const FieldTraits& TraitsOf() {
                 static_cast<T*>(v)->Load(n, f, c);
             };
             t.toText = [](const void* v) { return std::string(static_cast<const T*>(v)->ToText()); };
-            if constexpr (requires(T& x, std::string_view s) { x.FromText(s); })
+            if constexpr (requires(T& x, std::string_view s) { x.FromText(s); }) {
                 t.fromText = [](void* v, std::string_view s) { return static_cast<T*>(v)->FromText(s); };
+                t.save = [](const void* v) { return SavedScalar(static_cast<const T*>(v)->ToText(), true); };
+            }
         } else if constexpr (Record<T>) {
             t.typeName = "record";
             t.describe = [](void* v, Fields& fields) { static_cast<T*>(v)->Describe(fields); };
@@ -398,12 +441,19 @@ const FieldTraits& TraitsOf() {
             };
             t.toText = [](const void*) { return std::string("{...}"); };
             t.remap = [](void* v, const RemapContext& c) { RemapRecord(v, TraitsOf<T>().describe, c); };
+            t.save = [](const void* v) { return SaveRecord(const_cast<void*>(v), TraitsOf<T>().describe); };
         } else {
             static_assert(sizeof(T) == 0, "this type cannot be a field");
         }
         return t;
     }();
     return traits;
+}
+
+/// A record's content fields as a map, in the order they are listed.
+template <class R>
+DataNode SaveRecordFields(R& record) {
+    return Detail::SaveRecord(&record, TraitsOf<R>().describe);
 }
 
 }  // namespace Engine

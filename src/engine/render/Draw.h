@@ -19,6 +19,7 @@
 namespace Engine {
 
 class Camera;
+class Sprite;
 class Texture;
 
 /// One vertex: position (world units, or canvas units for interfaces), texture coordinate, and a
@@ -49,6 +50,12 @@ public:
     bool Empty() const { return values.empty(); }
     void Clear() { values.clear(); }
     const std::map<std::string, Value, std::less<>>& All() const { return values; }
+    friend bool operator==(const MaterialProperties&, const MaterialProperties&) = default;
+
+    // As a field: a map of names to numbers, [x, y, z, w] vectors, colours ("#FF8A3D") or
+    // {renderTexture: path of a RenderTexture data asset}.
+    void Load(const DataNode& node, std::string_view field, LoadContext& ctx);
+    std::string ToText() const;
 
 private:
     std::map<std::string, Value, std::less<>> values;
@@ -65,12 +72,20 @@ public:
 };
 
 /// Where a piece of drawing falls in the order: sorting layer, then order in layer, then distance from
-/// the camera (farther first), then submission order.
+/// the camera (farther first), then submission order. Every camera looks along +z, so `depth` is the
+/// world z: a larger z is farther and drawn first.
 struct SortKey {
     int layer = 0;
     int order = 0;
     float depth = 0;
+    /// Inside a SortingGroup: the group (0 for none) and the renderer's own layer and order within it.
+    /// The group's members sort together, at the group's layer, order and depth.
+    std::uint32_t group = 0;
+    int innerLayer = 0;
+    int innerOrder = 0;
 };
+/// True when `a` is drawn before `b` (submission order aside).
+bool DrawsBefore(const SortKey& a, const SortKey& b);
 
 /// One submission: triangles with one texture and one material.
 struct DrawCommand {
@@ -90,7 +105,9 @@ public:
     void Add(const SortKey& key, const Texture* texture, std::span<const Vertex> vertices,
              std::span<const std::uint16_t> indices, const Material* material = nullptr,
              const MaterialProperties* properties = nullptr);
-    /// A quad from four corners (lower left, lower right, upper right, upper left) and a uv rectangle.
+    /// A quad from four corners (lower left, lower right, upper right, upper left) and a uv rectangle
+    /// (min u, min v, max u, max v). Textures keep their rows from the top, so v = 0 is the top of the
+    /// picture: the lower corners take max v. A sprite's UvRect is already in this form.
     void AddQuad(const SortKey& key, const Texture* texture, const glm::vec3 (&corners)[4], glm::vec4 uvRect,
                  std::uint32_t color, const Material* material = nullptr,
                  const MaterialProperties* properties = nullptr);
@@ -110,6 +127,8 @@ private:
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;
     std::vector<glm::vec4> clips;
+    std::vector<std::uint32_t> sortOrder;  // kept between frames: sorting allocates nothing
+    std::vector<DrawCommand> sortScratch;
 };
 
 /// The base of every world drawable: sprites, meshes, lines, particles, text, skeletons.
@@ -129,10 +148,22 @@ public:
     virtual void Collect(DrawList& list, const Camera& camera) = 0;
     /// World-space bounds (min, max), for culling and the scripted player's visibility tests.
     virtual std::pair<glm::vec3, glm::vec3> Bounds() const = 0;
+    /// The art this renderer draws, so that an instance can arrive with its art ready.
+    virtual void ListSprites(std::vector<const Sprite*>& /*out*/) const {}
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class Graphics;
+    // Where it sits among the enabled renderers; a copy is not registered.
+    struct Slot {
+        int index = -1;
+        Slot() = default;
+        Slot(const Slot&) {}
+        Slot& operator=(const Slot&) { return *this; }
+    } slot;
 };
 
 /// Sorts everything below it as one unit, at its own layer and order.
@@ -141,6 +172,10 @@ public:
     int sortingLayer = 0;
     int sortingOrder = 0;
     void Describe(Fields& fields) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Engine

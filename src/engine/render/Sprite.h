@@ -30,10 +30,15 @@ public:
     /// texture is nullptr and nothing is drawn.
     const Texture* CurrentTexture() const;
     glm::vec4 UvRect() const;
+    /// The part of the sprite that UvRect covers, in world units from the pivot (min x, min y, max x,
+    /// max y): transparent margins are trimmed from the atlas, so draw UvRect over this rectangle.
+    /// Before the art is ready it is the whole sprite.
+    glm::vec4 LocalRect() const;
     /// Border for nine-slice drawing, in the art's units: left, bottom, right, top.
     glm::vec4 Border() const;
     /// Asks for the art at (at least) this many pixels per unit; rasterising happens in the background.
     void Request(float pixelsPerUnit) const;
+    /// Rasterised at the largest size asked for so far (or the art is empty).
     bool IsReady() const;
 
     friend bool operator==(const Sprite& a, const Sprite& b) { return a.data == b.data; }

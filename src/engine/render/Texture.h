@@ -25,6 +25,14 @@ public:
     std::uint64_t Version() const { return version; }
     /// Drawn with linear filtering (art) or nearest (pixel-exact tests).
     bool smooth = true;
+    /// Repeats outside 0..1 (scrolling water, tiled meshes); atlas pages clamp.
+    bool repeat = false;
+    /// The rectangle written since the last upload (min x, min y, max x, max y; empty when max <= min).
+    struct Rect {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    const Rect& Dirty() const { return dirty; }
+    void ClearDirty() { dirty = {}; }
 
     /// The GL back end's name for it; 0 until uploaded.
     std::uint32_t glName = 0;
@@ -37,6 +45,15 @@ protected:
     int height;
     std::vector<std::uint8_t> pixels;
     std::uint64_t version = 1;
+    Rect dirty;
 };
+
+namespace Detail {
+/// Called by every texture's destructor, so that the GL back end can free its name.
+using TextureForgetter = void (*)(Texture&);
+void SetTextureForgetter(TextureForgetter f);
+/// Frees the GL copy of a texture now (a derived texture's destructor, while it is still whole).
+void ForgetGpuCopy(Texture& texture);
+}  // namespace Detail
 
 }  // namespace Engine

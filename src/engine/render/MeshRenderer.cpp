@@ -1,0 +1,73 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "engine/device/Log.h"
+
+namespace Engine {
+
+REGISTER_COMPONENT(MeshRenderer, "Engine.MeshRenderer");
+
+MeshRenderer::MeshRenderer(const MeshRenderer& o)
+    : Renderer(o),
+      mesh(o.mesh),
+      color(o.color),
+      textureProperty(o.textureProperty),
+      own(o.own ? std::make_unique<Mesh>(*o.own) : nullptr) {}
+
+void MeshRenderer::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields.Optional(FIELD(mesh));
+    fields.Optional(FIELD(color));
+    fields.Optional(FIELD(textureProperty));
+}
+
+Mesh& MeshRenderer::Writable() {
+    if (!own) own = mesh ? std::make_unique<Mesh>(*mesh) : std::make_unique<Mesh>();
+    return *own;
+}
+
+const Mesh* MeshRenderer::Drawn() const { return own ? own.get() : mesh.Get(); }
+
+void MeshRenderer::Collect(DrawList& list, const Camera&) {
+    const Mesh* m = Drawn();
+    if (!m || m->triangles.empty()) return;
+    // Code writes meshes every frame: a bad index must not read past the vertices.
+    std::string why;
+    if (!m->Check(&why)) {
+        Log::Error("{}: {}", DebugName(), why);
+        return;
+    }
+    const glm::mat4& world = object().LocalToWorld();
+    scratch.resize(m->vertices.size());
+    for (std::size_t i = 0; i < m->vertices.size(); ++i) {
+        Vertex& v = scratch[i];
+        v.position = glm::vec3(world * glm::vec4(m->vertices[i], 1));
+        v.uv = m->uvs.empty() ? glm::vec2(0) : m->uvs[i];
+        v.color = (m->colors.empty() ? color : m->colors[i] * color).ToPremultipliedRGBA8();
+    }
+    scratchIndices.resize(m->triangles.size());
+    for (std::size_t i = 0; i < m->triangles.size(); ++i)
+        scratchIndices[i] = static_cast<std::uint16_t>(m->triangles[i]);
+    const Texture* texture = properties.GetTexture(textureProperty);
+    if (!texture && material) texture = material->properties.GetTexture(textureProperty);
+    list.Add(Key(), texture, scratch, scratchIndices, material.Get(), &properties);
+}
+
+std::pair<glm::vec3, glm::vec3> MeshRenderer::Bounds() const {
+    const Mesh* m = Drawn();
+    glm::vec3 p = object().Position();
+    if (!m || m->vertices.empty()) return {p, p};
+    auto [lo, hi] = m->Bounds();
+    const glm::mat4& world = object().LocalToWorld();
+    glm::vec3 a(1e30f), b(-1e30f);
+    for (int i = 0; i < 8; ++i) {
+        glm::vec3 c{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+        glm::vec3 w(world * glm::vec4(c, 1));
+        a = glm::min(a, w);
+        b = glm::max(b, w);
+    }
+    return {a, b};
+}
+
+}  // namespace Engine

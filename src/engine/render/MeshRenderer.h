@@ -1,0 +1,42 @@
+#pragma once
+// Draws a mesh at its object, with the texture named by a material property (`_BaseMap` unless told).
+// Deforming code takes the renderer's own copy and changes it as it likes:
+//
+//     Mesh& m = meshRenderer->Writable();
+//     m.vertices[i].y = wave.HeightAt(x);
+
+#include <memory>
+
+#include "engine/assets/Fields.h"
+#include "engine/render/Draw.h"
+#include "engine/render/Mesh.h"
+
+namespace Engine {
+
+class MeshRenderer : public Renderer {
+public:
+    Ref<Mesh> mesh;
+    Color color = Color::White();
+    std::string textureProperty = "_BaseMap";
+
+    MeshRenderer() = default;
+    MeshRenderer(const MeshRenderer& other);
+
+    void Describe(Fields& fields) override;
+    void Collect(DrawList& list, const Camera& camera) override;
+    std::pair<glm::vec3, glm::vec3> Bounds() const override;
+
+    /// This renderer's own copy of `mesh` (an empty mesh when there is none), made on first use.
+    Mesh& Writable();
+    /// What is drawn: the own copy when there is one, else the shared mesh; nullptr when neither.
+    const Mesh* Drawn() const;
+    /// Drops the own copy: the shared mesh shows again.
+    void ResetMesh() { own.reset(); }
+
+private:
+    std::unique_ptr<Mesh> own;
+    std::vector<Vertex> scratch;  // reused every frame
+    std::vector<std::uint16_t> scratchIndices;
+};
+
+}  // namespace Engine

@@ -1,0 +1,374 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/Runtime.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/DataNode.h"
+#include "engine/device/Log.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Draw.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+namespace {
+
+constexpr int Pad = 1;     // transparent pixels around each raster, so that filtering has an edge
+constexpr int Gutter = 1;  // between atlas entries
+
+RsvgHandle* OpenSvg(const std::string& file, std::string& error) {
+    GError* err = nullptr;
+    RsvgHandle* h = rsvg_handle_new_from_file(file.c_str(), &err);
+    if (!h) {
+        error = err ? err->message : "cannot read it";
+        if (err) g_error_free(err);
+    }
+    return h;
+}
+
+/// The value of `attribute` on the element whose id is `id` (the root svg element when empty).
+std::string ElementAttribute(const std::string& text, const std::string& id, std::string_view attribute) {
+    std::size_t at;
+    if (id.empty()) {
+        at = text.find("<svg");
+    } else {
+        at = text.find("id=\"" + id + "\"");
+        if (at != std::string::npos) at = text.rfind('<', at);
+    }
+    if (at == std::string::npos) return {};
+    std::size_t end = text.find('>', at);
+    if (end == std::string::npos) return {};
+    std::string_view tag(text.data() + at, end - at);
+    std::string key = std::string(" ") + std::string(attribute) + "=\"";
+    auto k = tag.find(key);
+    if (k == std::string_view::npos) return {};
+    auto v = k + key.size();
+    auto close = tag.find('"', v);
+    if (close == std::string_view::npos) return {};
+    return std::string(tag.substr(v, close - v));
+}
+
+int ParseFloats(const std::string& text, float* out, int n) {
+    std::istringstream in(text);
+    int got = 0;
+    while (got < n && in >> out[got]) {
+        ++got;
+        if (in.peek() == ',') in.get();
+    }
+    return got;
+}
+
+void FailAt(const DataNode& at, std::string_view field, const std::string& message) {
+    at.Fail(field, message);
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary() {
+    // Made when the first template names art, so before any instance of it is asked for. With a window,
+    // an instance arrives once the art it shows is rasterised for the main camera; headless at once.
+    auto& rt = Runtime::Current();
+    if (rt.Options().headless) return;
+    rt.GetAssets().SetPreparer([](const Object& prototype) -> std::function<bool()> {
+        std::vector<const Sprite*> found;
+        std::vector<Sprite> wanted;
+        float ppu = 0;
+        if (Camera* main = Camera::Main()) ppu = main->PixelsPerUnitAt(-main->object().Position().z);
+        if (ppu <= 0) ppu = static_cast<float>(Screen::Height()) / 18.2f;  // the game's camera
+        for (Renderer* r : prototype.GetComponentsInChildren<Renderer>(true)) {
+            found.clear();
+            r->ListSprites(found);
+            glm::vec3 s = glm::abs(r->object().LossyScale());
+            for (const Sprite* sprite : found) {
+                if (!sprite->IsSet()) continue;
+                sprite->Request(ppu * std::max(s.x, s.y));
+                wanted.push_back(*sprite);
+            }
+        }
+        if (wanted.empty()) return {};
+        return [wanted = std::move(wanted)] {
+            return std::all_of(wanted.begin(), wanted.end(), [](const Sprite& s) { return s.IsReady(); });
+        };
+    });
+}
+
+SpriteLibrary::~SpriteLibrary() {
+    {
+        std::lock_guard lock(mutex);
+        stop = true;
+        jobs.clear();
+    }
+    wake.notify_all();
+    if (worker.joinable()) worker.join();
+    if (auto* rt = Runtime::CurrentOrNull(); rt && !rt->Options().headless) rt->GetAssets().SetPreparer({});
+    for (auto& [file, h] : handles) g_object_unref(static_cast<RsvgHandle*>(h));
+}
+
+SpriteLibrary& SpriteLibrary::Get() { return Runtime::Current().Service<SpriteLibrary>(); }
+
+SpriteLibrary* SpriteLibrary::GetOrNull() {
+    auto* rt = Runtime::CurrentOrNull();
+    return rt ? rt->FindService<SpriteLibrary>() : nullptr;
+}
+
+float SpriteLibrary::Step(float ppu) {
+    for (float p = 8;; p *= 2) {
+        if (p >= ppu || p > 1e6f) return p;
+        if (p * 1.5f >= ppu) return p * 1.5f;
+    }
+}
+
+const SpriteData& SpriteLibrary::Find(std::string_view reference, const DataNode& at,
+                                      std::string_view field) {
+    if (auto it = sprites.find(reference); it != sprites.end()) return *it->second;
+    std::string ref(reference);
+    auto hash = ref.find('#');
+    std::string path = ref.substr(0, hash);
+    std::string group = hash == std::string::npos ? "" : ref.substr(hash + 1);
+    Assets& assets = Assets::Get();
+    if (path.empty() || !assets.Exists("art", path, ".svg"))
+        FailAt(at, field, fmt::format("no art \"{}\" (assets/art/{}.svg)", ref, path));
+    std::string file = assets.FilePath("art", path, ".svg");
+
+    RsvgHandle* h = nullptr;
+    if (auto it = handles.find(file); it != handles.end()) {
+        h = static_cast<RsvgHandle*>(it->second);
+    } else {
+        std::string error;
+        h = OpenSvg(file, error);
+        if (!h) FailAt(at, field, fmt::format("art \"{}\" does not read as SVG: {}", ref, error));
+        handles.emplace(file, h);
+    }
+    std::string id = group.empty() ? "" : "#" + group;
+    if (!group.empty() && !rsvg_handle_has_sub(h, id.c_str()))
+        FailAt(at, field, fmt::format("art \"{}\" has no group with id \"{}\"", path, group));
+
+    gboolean hasW, hasH, hasBox;
+    RsvgLength w, hgt;
+    RsvgRectangle box;
+    rsvg_handle_get_intrinsic_dimensions(h, &hasW, &w, &hasH, &hgt, &hasBox, &box);
+    glm::vec2 origin{0};
+    glm::vec2 document;
+    if (hasBox) {
+        document = {box.width, box.height};
+        origin = {-box.x, -box.y};
+    } else {
+        double pw = 0, ph = 0;
+        rsvg_handle_get_intrinsic_size_in_pixels(h, &pw, &ph);
+        document = {pw, ph};
+    }
+    RsvgRectangle viewport{0, 0, document.x, document.y};
+    RsvgRectangle ink{}, logical{};
+    GError* err = nullptr;
+    if (!rsvg_handle_get_geometry_for_layer(h, group.empty() ? nullptr : id.c_str(), &viewport, &ink,
+                                            &logical, &err)) {
+        std::string msg = err ? err->message : "cannot be measured";
+        if (err) g_error_free(err);
+        FailAt(at, field, fmt::format("art \"{}\": {}", ref, msg));
+    }
+
+    auto data = std::make_unique<SpriteData>();
+    data->reference = ref;
+    data->file = file;
+    data->group = group;
+    data->document = document;
+    data->ink = {ink.x, ink.y, ink.width, ink.height};
+    data->empty = ink.width <= 0 || ink.height <= 0;
+    data->size = glm::vec2(ink.width, ink.height) / 100.0f;
+
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        text = s.str();
+    }
+    float pivot[2];
+    glm::vec2 p = origin;
+    if (ParseFloats(ElementAttribute(text, group, "data-pivot"), pivot, 2) == 2)
+        p = origin + glm::vec2(pivot[0], pivot[1]);
+    if (!data->empty)
+        data->pivot = {(p.x - data->ink.x) / data->ink.z, 1 - (p.y - data->ink.y) / data->ink.w};
+    float border[4];
+    if (ParseFloats(ElementAttribute(text, group, "data-border"), border, 4) == 4)
+        data->border = {border[0], border[1], border[2], border[3]};
+    SpriteData& ref2 = *data;
+    sprites.emplace(ref, std::move(data));
+    return ref2;
+}
+
+void SpriteLibrary::Request(const SpriteData& sprite, float pixelsPerUnit) {
+    if (sprite.empty || !(pixelsPerUnit > 0)) return;
+    float step = Step(pixelsPerUnit);
+    // A huge sprite is capped at what one atlas page holds.
+    float longest = std::max(sprite.ink.z, sprite.ink.w) / 100.0f;
+    if (longest * step > MaxSpritePixels - 2 * Pad) step = (MaxSpritePixels - 2 * Pad) / longest;
+    if (step <= sprite.asked) return;
+    auto& s = const_cast<SpriteData&>(sprite);
+    s.asked = step;
+    {
+        std::lock_guard lock(mutex);
+        jobs.push_back({&sprite, sprite.file, sprite.group, sprite.ink, sprite.document, step,
+                        sprite.border == glm::vec4(0)});
+        if (!worker.joinable()) worker = std::thread([this] { Work(); });
+    }
+    wake.notify_one();
+}
+
+int SpriteLibrary::Pending() const {
+    std::lock_guard lock(mutex);
+    return static_cast<int>(jobs.size()) + running + static_cast<int>(done.size());
+}
+
+void SpriteLibrary::Work() {
+    std::map<std::string, RsvgHandle*> open;  // this thread's own parsed files
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [this] { return stop || !jobs.empty(); });
+            if (stop) break;
+            job = std::move(jobs.front());
+            jobs.pop_front();
+            ++running;
+        }
+        Raster r;
+        r.sprite = job.sprite;
+        r.pixelsPerUnit = job.pixelsPerUnit;
+        RsvgHandle*& h = open[job.file];
+        if (!h) h = OpenSvg(job.file, r.error);
+        if (h) {
+            double s = job.pixelsPerUnit / 100.0;  // pixels per art unit
+            double drawW = job.ink.z * s, drawH = job.ink.w * s;
+            int w = static_cast<int>(std::ceil(drawW)) + 2 * Pad,
+                hgt = static_cast<int>(std::ceil(drawH)) + 2 * Pad;
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, hgt);
+            cairo_t* cr = cairo_create(surface);
+            RsvgRectangle viewport{-job.ink.x * s + Pad, -job.ink.y * s + Pad, job.document.x * s,
+                                   job.document.y * s};
+            std::string id = job.group.empty() ? "" : "#" + job.group;
+            GError* err = nullptr;
+            if (!rsvg_handle_render_layer(h, cr, job.group.empty() ? nullptr : id.c_str(), &viewport, &err)) {
+                r.error = err ? err->message : "cannot be drawn";
+                if (err) g_error_free(err);
+            }
+            cairo_surface_flush(surface);
+            const std::uint8_t* px = cairo_image_surface_get_data(surface);
+            int stride = cairo_image_surface_get_stride(surface);
+            // Trim by alpha: only the visible part goes into the atlas.
+            int x0 = w, y0 = hgt, x1 = -1, y1 = -1;
+            for (int y = 0; y < hgt; ++y) {
+                const std::uint8_t* row = px + static_cast<std::ptrdiff_t>(y) * stride;
+                for (int x = 0; x < w; ++x)
+                    if (row[x * 4 + 3]) {
+                        x0 = std::min(x0, x);
+                        x1 = std::max(x1, x);
+                        y0 = std::min(y0, y);
+                        y1 = std::max(y1, y);
+                    }
+            }
+            if (x1 < 0) {
+                r.width = r.height = 0;
+                r.trim = {0, 0, 0, 0};
+            } else {
+                if (!job.trim) x0 = 0, y0 = 0, x1 = w - 1, y1 = hgt - 1;
+                x0 = std::max(x0 - Pad, 0), y0 = std::max(y0 - Pad, 0);
+                x1 = std::min(x1 + Pad, w - 1), y1 = std::min(y1 + Pad, hgt - 1);
+                r.width = x1 - x0 + 1;
+                r.height = y1 - y0 + 1;
+                r.rgba.resize(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4);
+                for (int y = 0; y < r.height; ++y) {
+                    const std::uint8_t* src = px + static_cast<std::ptrdiff_t>(y + y0) * stride + x0 * 4;
+                    std::uint8_t* dst = r.rgba.data() + static_cast<std::size_t>(y) * r.width * 4;
+                    for (int x = 0; x < r.width; ++x) {
+                        // Cairo's premultiplied BGRA (native order) to premultiplied RGBA.
+                        dst[x * 4 + 0] = src[x * 4 + 2];
+                        dst[x * 4 + 1] = src[x * 4 + 1];
+                        dst[x * 4 + 2] = src[x * 4 + 0];
+                        dst[x * 4 + 3] = src[x * 4 + 3];
+                    }
+                }
+                // Where the kept pixels lie in the sprite's rectangle, from its lower left.
+                auto fx = [&](double x) { return static_cast<float>((x - Pad) / drawW); };
+                auto fy = [&](double y) { return static_cast<float>(1 - (y - Pad) / drawH); };
+                r.trim = {fx(x0), fy(y1 + 1), fx(x1 + 1), fy(y0)};
+            }
+            cairo_destroy(cr);
+            cairo_surface_destroy(surface);
+        }
+        {
+            std::lock_guard lock(mutex);
+            done.push_back(std::move(r));
+            --running;
+            doneCount.store(static_cast<int>(done.size()));
+        }
+        idle.notify_all();
+    }
+    for (auto& [file, h] : open)
+        if (h) g_object_unref(h);
+}
+
+void SpriteLibrary::Poll() {
+    if (doneCount.load() == 0) return;
+    {
+        std::lock_guard lock(mutex);
+        arrived.swap(done);
+        done.clear();
+        doneCount.store(0);
+    }
+    for (auto& r : arrived) Pack(r);
+    arrived.clear();
+}
+
+void SpriteLibrary::Pack(Raster& r) {
+    auto& s = const_cast<SpriteData&>(*r.sprite);
+    if (!r.error.empty()) Log::Error("art \"{}\" cannot be drawn: {}", s.reference, r.error);
+    if (r.pixelsPerUnit < s.drawn) return;  // a smaller raster that finished after a larger one
+    s.drawn = r.pixelsPerUnit;
+    if (r.width <= 0 || r.height <= 0) {
+        s.texture = nullptr;
+        s.empty = true;
+        return;
+    }
+    int w = r.width + Gutter, h = r.height + Gutter;
+    if (pages.empty() || shelfX + w > PageSize) {
+        shelfY += shelfHeight;
+        shelfX = 0;
+        shelfHeight = 0;
+    }
+    if (pages.empty() || shelfY + h > PageSize) {
+        pages.push_back(std::make_unique<Texture>(PageSize, PageSize));
+        shelfX = shelfY = shelfHeight = 0;
+    }
+    Texture& page = *pages.back();
+    page.Write(shelfX, shelfY, r.width, r.height, r.rgba.data(), r.width * 4);
+    const float k = 1.0f / PageSize;
+    s.texture = &page;
+    s.uv = {shelfX * k, shelfY * k, (shelfX + r.width) * k, (shelfY + r.height) * k};
+    s.trim = r.trim;
+    shelfX += w;
+    shelfHeight = std::max(shelfHeight, h);
+}
+
+bool SpriteLibrary::WaitUntilIdle(double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    {
+        std::unique_lock lock(mutex);
+        if (!idle.wait_until(lock, until, [this] { return jobs.empty() && running == 0; })) return false;
+    }
+    Poll();
+    return true;
+}
+
+}  // namespace Engine

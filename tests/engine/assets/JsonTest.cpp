@@ -1,0 +1,72 @@
+// Records go to JSON and back through their field lists, keys in order.
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Fields.h"
+#include "engine/assets/Json.h"
+
+using namespace Engine;
+
+namespace {
+
+enum class Kind { Plain, Fancy };
+REFLECT_ENUM(Kind, Plain, Fancy)
+
+struct Slot {
+    int index = 0;
+    bool isEmpty = true;
+    std::string name;
+    void Describe(Fields& f) {
+        f.Optional(FIELD(index));
+        f.Optional(FIELD(isEmpty));
+        f.Optional(FIELD(name));
+    }
+};
+
+struct Doc {
+    std::string appVersion = "1.0";
+    float ratio = 0.25f;
+    Kind kind = Kind::Fancy;
+    std::vector<Slot> slots;
+    int timer = 0;
+    void Describe(Fields& f) {
+        f.Optional(FIELD(appVersion));
+        f.Optional(FIELD(ratio));
+        f.Optional(FIELD(kind));
+        f.Optional(FIELD(slots));
+        f.State(FIELD(timer));  // run state is not saved
+    }
+};
+
+TEST(JsonTest, ARecordRoundTripsWithItsKeysInOrder) {
+    Doc doc;
+    doc.slots = {{0, false, "a \"quoted\" name"}, {1, true, ""}};
+    std::string text = WriteJson(SaveRecordFields(doc));
+    EXPECT_EQ(text.find("\"appVersion\""), 6u);
+    EXPECT_LT(text.find("\"ratio\": 0.25"), text.find("\"kind\": 1"));
+    EXPECT_EQ(text.find("timer"), std::string::npos);
+
+    Doc back;
+    back.appVersion = "old";
+    LoadContext ctx;
+    auto node = ParseJson(text, "SaveData.json");
+    TraitsOf<Doc>().load(&back, node, "doc", ctx);
+    EXPECT_EQ(back.appVersion, "1.0");
+    EXPECT_EQ(back.kind, Kind::Fancy);
+    ASSERT_EQ(back.slots.size(), 2u);
+    EXPECT_EQ(back.slots[0].name, "a \"quoted\" name");
+    EXPECT_FALSE(back.slots[0].isEmpty);
+    EXPECT_EQ(WriteJson(SaveRecordFields(back)), text);
+}
+
+TEST(JsonTest, BrokenTextNamesItsLine) {
+    try {
+        ParseJson("{\n  \"a\": 1,\n  oops\n}", "SaveData.json");
+        FAIL();
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.Line(), 3);
+        EXPECT_EQ(e.File(), "SaveData.json");
+    }
+}
+
+}  // namespace
