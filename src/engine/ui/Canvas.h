@@ -20,8 +20,11 @@
 
 namespace Engine {
 
+class Camera;
 class CanvasSystem;
+class DrawList;
 class Graphic;
+class UiMesh;
 
 enum class CanvasRenderMode {
     ScreenOverlay,  // over everything, in screen pixels
@@ -55,6 +58,8 @@ public:
     int sortingOrder = 0;
     /// A screen-camera canvas's distance in front of its camera, in world units.
     float planeDistance = 10;
+    /// The camera a screen-camera canvas fills and a world canvas is seen through; empty: the main one.
+    Ref<Camera> camera;
 
     void Describe(Fields& fields) override;
 
@@ -62,20 +67,29 @@ public:
     bool IsRoot() const;
     /// Screen pixels per canvas unit: the scale of the reference to the screen.
     float ScaleFactor() const;
-    /// Pixels per canvas unit that art on this canvas should be rasterised at.
-    float PixelsPerUnit() const { return ScaleFactor(); }
+    /// Screen pixels per canvas unit that art on this canvas should be rasterised at.
+    float PixelsPerUnit() const;
     /// The canvas's size in canvas units (a screen canvas: the screen over the scale factor).
     glm::vec2 Size() const;
-    glm::vec2 ScreenToCanvas(glm::vec2 screen) const { return screen / ScaleFactor(); }
-    glm::vec2 CanvasToScreen(glm::vec2 canvas) const { return canvas * ScaleFactor(); }
-    /// A world point on the canvas's plane in screen pixels.
-    glm::vec2 WorldToScreen(glm::vec3 world) const;
-    /// A world point in canvas units (from the canvas's lower-left corner).
+    /// The camera it is drawn through (nullptr for the overlay, or when there is none).
+    Camera* ViewCamera() const;
+
+    // Between screen pixels, canvas units (from the canvas's lower-left corner) and the world. Screen
+    // points are taken on the canvas's plane.
+    glm::vec2 ScreenToCanvas(glm::vec2 screen) const;
+    glm::vec2 CanvasToScreen(glm::vec2 canvas) const;
     glm::vec2 WorldToCanvas(glm::vec3 world) const;
-    /// The world point on the canvas's plane under a screen point.
-    glm::vec3 ScreenToWorld(glm::vec2 screen) const;
-    /// Whether the pointer at this screen point can reach the canvas (a screen canvas: always).
-    bool IsScreenSpace() const { return renderMode != CanvasRenderMode::World; }
+    glm::vec3 CanvasToWorld(glm::vec2 canvas) const;
+    glm::vec2 WorldToScreen(glm::vec3 world) const { return CanvasToScreen(WorldToCanvas(world)); }
+    glm::vec3 ScreenToWorld(glm::vec2 screen) const { return CanvasToWorld(ScreenToCanvas(screen)); }
+    /// Whether the pointer can reach it: a screen canvas always, a world canvas through its camera.
+    bool TakesPointer() const { return renderMode != CanvasRenderMode::World || ViewCamera(); }
+
+    /// Adds what the canvas draws this frame to `list`, in canvas units and drawing order; `scratch`
+    /// holds each graphic's triangles on the way.
+    void Fill(DrawList& list, UiMesh& scratch);
+    /// What maps canvas units to the picture's clip space when drawing it.
+    glm::mat4 CanvasToClip() const;
 
     /// Every active element in drawing order (parents before their children, siblings in order). Built
     /// on demand; the list stays valid until the next Build.
@@ -97,7 +111,6 @@ private:
 
     std::vector<CanvasElement> elements;
     std::uint64_t enableSequence = 0;
-    CanvasSystem* system = nullptr;  // while enabled
     // The scale, worked out again only when the screen or the settings change.
     struct Scaled {
         glm::vec2 screen{0}, reference{0};

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/Runtime.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,15 +17,19 @@ namespace Engine {
 CanvasSystem::CanvasSystem() {
     EventSystem::Get();  // canvases take the pointer from the first one on
     lateHook = Runtime::Current().AddHook(Stage::LateAnimate, [this] { UpdateLayout(); });
+    overlay = Graphics::Get().AddOverlayDrawer([this](OverlayContext& ctx) { Draw(ctx); });
 }
 
 CanvasSystem::~CanvasSystem() {
     if (auto* rt = Runtime::CurrentOrNull()) rt->RemoveHook(lateHook);
+    if (auto* g = Graphics::GetOrNull()) g->RemoveOverlayDrawer(overlay);
 }
 
 CanvasSystem& CanvasSystem::Get() { return Runtime::Current().Service<CanvasSystem>(); }
 
-void CanvasSystem::SetScreenSize(glm::vec2 pixels) { screen = glm::max(pixels, glm::vec2(1)); }
+glm::vec2 CanvasSystem::ScreenSize() {
+    return glm::max(glm::vec2(Screen::Width(), Screen::Height()), glm::vec2(1));
+}
 
 void CanvasSystem::Add(Canvas& canvas) {
     if (std::find(canvases.begin(), canvases.end(), &canvas) == canvases.end()) canvases.push_back(&canvas);
@@ -51,10 +58,33 @@ void CanvasSystem::UpdateLayout() {
 void CanvasSystem::UpdateLayout(Canvas& canvas) {
     if (!canvas.IsActiveAndEnabled() || !canvas.IsRoot()) return;
     canvas.Place();
-    if (auto* rt = RectTransform::Of(canvas.object())) LayOut(*rt, glm::vec2(0), glm::vec2(0.5f), true);
+    if (auto* rt = RectTransform::Of(canvas.object()))
+        LayOut(*rt, glm::vec2(0), glm::vec2(0.5f), canvas.PixelsPerUnit(), true);
 }
 
-void CanvasSystem::LayOut(RectTransform& rt, glm::vec2 parentSize, glm::vec2 parentPivot, bool top) {
+void CanvasSystem::Collect(std::vector<DrawList>& out) {
+    UpdateLayout();
+    out.clear();
+    for (Canvas* c : Ordered()) {
+        out.emplace_back();
+        c->Fill(out.back(), mesh);
+        out.back().Sort();
+    }
+}
+
+void CanvasSystem::Draw(OverlayContext& ctx) {
+    UpdateLayout();
+    for (Canvas* c : Ordered()) {
+        list.Clear();
+        c->Fill(list, mesh);
+        if (list.Commands().empty()) continue;
+        list.Sort();
+        ctx.Draw(list, c->CanvasToClip());
+    }
+}
+
+void CanvasSystem::LayOut(RectTransform& rt, glm::vec2 parentSize, glm::vec2 parentPivot, float pixelsPerUnit,
+                          bool top) {
     // Fitter, then the group, an axis at a time: a wrapped text's height depends on the width it was given.
     ContentSizeFitter* fitter = top ? nullptr : rt.Fitter();
     LayoutGroup* group = rt.Layout();
@@ -67,9 +97,11 @@ void CanvasSystem::LayOut(RectTransform& rt, glm::vec2 parentSize, glm::vec2 par
     }
     if (group) group->LayOut(1, size);
     if (!top) rt.Sync(parentSize, parentPivot);
+    // Art is asked for ahead of drawing (and of a picture), at the size it will be drawn.
+    if (Graphic* g = rt.GetGraphic()) g->RequestArt(pixelsPerUnit);
     for (auto& child : rt.object().Children()) {
         if (!child->ActiveSelf()) continue;
-        if (auto* c = RectTransform::Of(*child)) LayOut(*c, size, rt.pivot, false);
+        if (auto* c = RectTransform::Of(*child)) LayOut(*c, size, rt.pivot, pixelsPerUnit, false);
     }
 }
 

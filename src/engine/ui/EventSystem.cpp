@@ -65,7 +65,7 @@ EventSystem::Hit EventSystem::Raycast(glm::vec2 screen) {
     auto& canvases = CanvasSystem::Get().Ordered();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas& canvas = **it;
-        if (!canvas.IsScreenSpace()) continue;
+        if (!canvas.TakesPointer()) continue;
         glm::vec2 p = canvas.ScreenToCanvas(screen);
         const auto& elements = canvas.Build();
         for (auto e = elements.rbegin(); e != elements.rend(); ++e) {

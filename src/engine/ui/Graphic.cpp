@@ -9,6 +9,7 @@ void Graphic::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Optional(FIELD(color));
     fields.Optional(FIELD(raycastTarget));
+    fields.Optional(FIELD(material));
 }
 
 AxisSizes Graphic::LayoutSizes(int) const { return {}; }

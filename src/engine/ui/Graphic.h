@@ -3,6 +3,7 @@
 // rectangle; its canvas places it, fades it by the groups above and clips it by the masks above.
 
 #include "engine/render/Color.h"
+#include "engine/render/Draw.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,8 @@ public:
     Color color = Color::White();
     /// Catches the pointer (and so blocks what lies beneath).
     bool raycastTarget = true;
+    /// Drawn with this material (its shader and values); empty: the plain sprite material.
+    Ref<Material> material;
 
     void Describe(Fields& fields) override;
 
@@ -22,6 +25,8 @@ public:
     virtual void Populate(UiMesh& mesh, const RectArea& rect) = 0;
     /// What the graphic asks of a layout along an axis (0 x, 1 y).
     virtual AxisSizes LayoutSizes(int axis) const;
+    /// Asks for its art at this many screen pixels per canvas unit (rasterised in the background).
+    virtual void RequestArt(float /*pixelsPerUnit*/) const {}
 
     RectTransform& GetRectTransform() const { return *rect; }
     /// The colour drawn: the graphic's own times the tint that a button or toggle gives it.

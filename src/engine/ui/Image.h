@@ -8,6 +8,7 @@
 //     Image: {sprite: ui/timer, type: Filled, fillMethod: Radial360, fillOrigin: Top, fillAmount: 0.25}
 
 #include "engine/assets/Fields.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -26,13 +27,16 @@ REFLECT_ENUM(FillOrigin, Bottom, Right, Top, Left)
 /// What an image needs of its art: where it is and how big.
 struct SpriteFrame {
     const Texture* texture = nullptr;  // nullptr: white
-    glm::vec4 uv{0, 0, 1, 1};          // min u, min v, max u, max v
+    glm::vec4 uv{0, 0, 1, 1};          // min u, min v (the top), max u, max v
+    glm::vec4 trim{0, 0, 1, 1};        // the part of the art that uv covers, 0..1 from the lower left
     glm::vec2 size{0};                 // canvas units (art units: one a reference pixel)
     glm::vec4 border{0};               // left, bottom, right, top, in the same units
 };
 
 class Image : public Graphic {
 public:
+    /// The art; none draws a plain rectangle of the colour.
+    Sprite sprite;
     ImageType type = ImageType::Simple;
     /// Simple and Filled: shrink to the art's proportions inside the rectangle.
     bool preserveAspect = false;
@@ -46,13 +50,12 @@ public:
     void Describe(Fields& fields) override;
     void Populate(UiMesh& mesh, const RectArea& rect) override;
     AxisSizes LayoutSizes(int axis) const override;
+    void RequestArt(float pixelsPerUnit) const override;
 
     /// The geometry of an image of these settings, for a frame of art.
     void Build(UiMesh& mesh, const RectArea& rect, const SpriteFrame& frame, std::uint32_t color) const;
-
-protected:
-    /// The art as it is now (none: a plain rectangle).
-    virtual SpriteFrame Frame() const { return {}; }
+    /// The sprite as it is now: its size and border, and once rasterised its place in the atlas.
+    SpriteFrame Frame() const;
 
 private:
     RectArea AspectFitted(const RectArea& rect, glm::vec2 artSize) const;

@@ -24,18 +24,21 @@ RectArea Bounds(const CanvasElement& e) {
 const CanvasElement* Find(const Object& element, Canvas*& canvas) {
     auto* rt = RectTransform::Of(element);
     canvas = rt ? rt->RootCanvas() : nullptr;
-    if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsScreenSpace()) return nullptr;
+    if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->TakesPointer()) return nullptr;
     CanvasSystem::Get().UpdateLayout(*canvas);
     for (const CanvasElement& e : canvas->Build())
         if (e.rect == rt) return &e;
     return nullptr;
 }
 
+RectArea OnScreen(const RectArea& r, const Canvas& canvas) {
+    glm::vec2 a = canvas.CanvasToScreen(r.min), b = canvas.CanvasToScreen(r.Max());
+    return RectArea::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
 RectArea Shown(const CanvasElement& e, const Canvas& canvas) {
-    RectArea screen{{0, 0}, CanvasSystem::Get().ScreenSize()};
-    RectArea r = Bounds(e).Intersection(e.clip);
-    r = {canvas.CanvasToScreen(r.min), canvas.CanvasToScreen(r.size)};
-    return r.Intersection(screen);
+    RectArea screen{{0, 0}, CanvasSystem::ScreenSize()};
+    return OnScreen(Bounds(e).Intersection(e.clip), canvas).Intersection(screen);
 }
 
 }  // namespace
@@ -46,12 +49,18 @@ std::string_view HiddenReason(const Object& element) {
     const CanvasElement* e = Find(element, canvas);
     if (!e) return "not on a screen canvas";
     if (e->alpha <= 0) return "faded out by its groups";
-    if (e->graphic && e->graphic->DrawColor().a <= 0) return "transparent";
+    if (e->graphic && e->graphic->DrawColor().a <= 0) {
+        // A clear hit area counts as seen when something on it shows.
+        const CanvasElement* last = canvas->Elements().data() + e->end;
+        bool shows = false;
+        for (const CanvasElement* d = e + 1; d < last && !shows; ++d)
+            shows = d->graphic && d->alpha > 0 && d->graphic->DrawColor().a > 0 && Bounds(*d).Overlaps(d->clip);
+        if (!shows) return "transparent";
+    }
     RectArea whole = Bounds(*e);
     if (whole.size.x <= 0 || whole.size.y <= 0) return "of no size";
-    RectArea screen{{0, 0}, CanvasSystem::Get().ScreenSize()};
-    RectArea onScreen{canvas->CanvasToScreen(whole.min), canvas->CanvasToScreen(whole.size)};
-    if (!onScreen.Overlaps(screen)) return "off the screen";
+    RectArea screen{{0, 0}, CanvasSystem::ScreenSize()};
+    if (!OnScreen(whole, *canvas).Overlaps(screen)) return "off the screen";
     if (!whole.Overlaps(e->clip)) return "clipped away";
     if (!Shown(*e, *canvas).Overlaps(screen)) return "clipped away";
     return {};
@@ -82,8 +91,11 @@ bool PressPoint(const Object& element, glm::vec2& point, std::string& problem) {
         problem = "nothing at " + element.Path() + " takes the pointer";
         return false;
     }
-    // The element itself, something on it, or the element it sits on (a label on its button).
-    if (hit == &element || hit->IsChildOf(element) || element.IsChildOf(*hit)) return true;
+    // The element itself or something on it; or, for an element that does not catch the pointer itself
+    // (a label), the button or toggle it belongs to.
+    if (hit == &element || hit->IsChildOf(element)) return true;
+    Object* target = EventSystem::Get().PressTargetAt(point).Get();
+    if (target && element.IsChildOf(*target) && hit->IsChildOf(*target)) return true;
     problem = hit->Path() + " would get the press meant for " + element.Path();
     return false;
 }
@@ -92,9 +104,9 @@ std::vector<ShownText> VisibleTexts() {
     std::vector<ShownText> out;
     auto& system = CanvasSystem::Get();
     system.UpdateLayout();
-    RectArea screen{{0, 0}, system.ScreenSize()};
+    RectArea screen{{0, 0}, CanvasSystem::ScreenSize()};
     for (Canvas* canvas : system.Ordered()) {
-        if (!canvas->IsScreenSpace()) continue;
+        if (!canvas->TakesPointer()) continue;
         for (const CanvasElement& e : canvas->Build()) {
             auto* text = dynamic_cast<Text*>(e.graphic);
             if (!text || text->text.empty() || e.alpha <= 0 || text->DrawColor().a <= 0) continue;

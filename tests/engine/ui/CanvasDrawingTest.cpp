@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/render/Draw.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -40,6 +41,18 @@ TEST_F(CanvasDrawingTest, ElementsComeInSiblingOrderWithTheirGroupsAndMasks) {
     EXPECT_EQ(list[4].clip.min, glm::vec2(300, 300));
     EXPECT_EQ(list[1].end, 5);  // Outer's subtree
 
+    // Drawn: A and B, each cut to its masks and faded by its groups (white, premultiplied).
+    std::vector<DrawList> lists;
+    CanvasSystem::Get().Collect(lists);
+    ASSERT_EQ(lists.size(), 1u);
+    const auto& commands = lists[0].Commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].clip, glm::vec4(550, 550, 700, 700));
+    EXPECT_EQ(commands[1].clip, glm::vec4(300, 300, 700, 700));
+    EXPECT_EQ(lists[0].Vertices()[commands[0].firstVertex].color, 0x66666666u);  // 0.4 of 255
+    EXPECT_EQ(lists[0].Vertices()[commands[1].firstVertex].color, 0x80808080u);
+    EXPECT_EQ(lists[0].Vertices()[commands[0].firstVertex].position, glm::vec3(525, 525, 0));  // A's lower left, half cut away
+
     own.ignoreParentGroups = true;
     EXPECT_FLOAT_EQ(canvas.Build()[3].alpha, 0.8f);
 }
@@ -47,7 +60,7 @@ TEST_F(CanvasDrawingTest, ElementsComeInSiblingOrderWithTheirGroupsAndMasks) {
 TEST_F(CanvasDrawingTest, ASlicedImageKeepsItsCornersAndAFilledOneShowsItsShare) {
     Canvas& canvas = MakeCanvas();
     auto& image = Box("Panel", canvas.object(), {960, 540}, {300, 100}).AddComponent<Image>();
-    SpriteFrame art{nullptr, {0, 0, 1, 1}, {100, 100}, {20, 10, 30, 40}};
+    SpriteFrame art{nullptr, {0, 0, 1, 1}, {0, 0, 1, 1}, {100, 100}, {20, 10, 30, 40}};
     UiMesh mesh;
 
     image.type = ImageType::Sliced;
@@ -58,7 +71,7 @@ TEST_F(CanvasDrawingTest, ASlicedImageKeepsItsCornersAndAFilledOneShowsItsShare)
     EXPECT_EQ(glm::vec2(corner[0].position), glm::vec2(270, 60));
     EXPECT_EQ(glm::vec2(corner[2].position), glm::vec2(300, 100));
     EXPECT_NEAR(corner[0].uv.x, 0.7f, 1e-6f);
-    EXPECT_NEAR(corner[0].uv.y, 0.6f, 1e-6f);
+    EXPECT_NEAR(corner[0].uv.y, 0.4f, 1e-6f);  // 40 from the top of the art: v runs downwards
     // Squeezed below its borders' height, the borders share what there is.
     mesh.Clear();
     image.Build(mesh, {{0, 0}, {300, 25}}, art, 0xFFFFFFFF);

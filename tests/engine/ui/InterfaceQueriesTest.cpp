@@ -48,6 +48,11 @@ TEST_F(InterfaceQueriesTest, AnElementIsHiddenByItsGroupsItsColourItsPlaceOrBein
     label->GetComponent<Text>()->color.a = 0;
     EXPECT_EQ(Interface::HiddenReason(*label), "transparent");
     label->GetComponent<Text>()->color.a = 1;
+    button->GetComponent<Image>()->color.a = 0;  // a clear hit area is seen by what shows on it
+    EXPECT_EQ(Interface::HiddenReason(*button), "");
+    label->SetActive(false);
+    EXPECT_EQ(Interface::HiddenReason(*button), "transparent");
+    label->SetActive(true);
 
     Rt(*button).anchoredPosition = {-300, 300};
     EXPECT_EQ(Interface::HiddenReason(*button), "off the screen");
@@ -73,6 +78,14 @@ TEST_F(InterfaceQueriesTest, APressPointIsFoundAndACoverIsNamed) {
     EXPECT_FALSE(EventSystem::Get().PressTargetAt(at));  // the cover takes presses but does nothing with them
     cover.GetComponent<Image>()->raycastTarget = false;
     EXPECT_TRUE(Interface::PressPoint(*button, at, problem));
+
+    // A label on something that takes no presses is no place to press.
+    Object& sign = Box("Sign", *screen, {300, 800}, {200, 100});
+    sign.AddComponent<Image>();
+    Object& note = Element("Note", sign, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    note.AddComponent<Text>().text = "Closed";
+    EXPECT_FALSE(Interface::PressPoint(note, at, problem));
+    EXPECT_EQ(problem, "Canvas/Screen/Sign would get the press meant for Canvas/Screen/Sign/Note");
 
     group->alpha = 0;
     EXPECT_FALSE(Interface::PressPoint(*button, at, problem));

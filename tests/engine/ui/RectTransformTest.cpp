@@ -32,7 +32,7 @@ TEST_F(RectTransformTest, AnchorsAndPivotsHoldOnEveryScreenShape) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
-        CanvasSystem::Get().SetScreenSize(c.screen);
+        Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
         Canvas& canvas = MakeCanvas("Canvas", 0, c.match);
         Object& root = canvas.object();
         // A badge hanging from the upper-left corner, a bar stretched along the bottom with 20 to spare at
@@ -69,7 +69,7 @@ TEST_F(RectTransformTest, TheObjectFollowsTheFieldsAndAMoveOfTheObjectIsKept) {
     icon.SetPosition({1000, 500, 0});
     Frames(1);
     glm::vec2 kept = Rt(icon).anchoredPosition;
-    CanvasSystem::Get().SetScreenSize({2520, 1080});
+    Screen::SetSize(2520, 1080);
     Frames(1);
     EXPECT_EQ(Rt(icon).anchoredPosition, kept);
     EXPECT_NEAR(icon.Position().x, 1000 + 600, 0.01f);  // the panel's right edge moved 600 to the right

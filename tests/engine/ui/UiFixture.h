@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Fixture.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
@@ -18,9 +19,10 @@ protected:
     UiFixture() {
         Engine::InputFeed::Get().Reset();
         Engine::InputFeed::Get().SetTouchScreen(false);
-        Engine::CanvasSystem::Get().SetScreenSize({1920, 1080});
+        Engine::Screen::SetSize(1920, 1080);
     }
     ~UiFixture() override {
+        Engine::Screen::Reset();
         Engine::InputFeed::Get().Reset();
         Engine::InputFeed::Get().SetTouchScreen(false);
     }
