@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiFixture.h"
 
 using namespace Engine;
@@ -102,6 +105,46 @@ TEST_F(RectTransformTest, AnInstancePlacedUnderACanvasGoesWhereItsFieldsSayAndRe
     badge->SetParent(Ref<Object>(box));  // keeps its place on screen
     Frames(1);
     EXPECT_EQ(ScreenRect(*badge).min, r.min);
+}
+
+TEST_F(RectTransformTest, ACanvasBeforeACameraFillsItsViewAndAWorldCanvasIsPressedThroughIt) {
+    auto eye = Object::Create("Main");
+    eye->SetTag("MainCamera");
+    eye->SetPosition({5, 2, -34});
+    auto& camera = eye->AddComponent<Camera>();
+
+    // Ten units in front of the camera, the canvas covers exactly what it sees: an element's corner falls
+    // on the same screen pixel as on the overlay, and its world position lies on that plane.
+    Canvas& near = MakeCanvas("Near", 0, 1);
+    near.renderMode = CanvasRenderMode::ScreenCamera;
+    near.planeDistance = 10;
+    Object& badge = Element("Badge", near.object(), {0, 1}, {0, 1}, {20, -20}, {200, 100}, {0, 1});
+    Frames(1);
+    glm::vec3 corners[4];
+    Rt(badge).WorldCorners(corners);
+    EXPECT_NEAR(corners[3].z, -24, 1e-4f);
+    glm::vec3 upperLeft = camera.WorldToScreenPoint(corners[3]);
+    EXPECT_NEAR(upperLeft.x, 20, 0.05f);
+    EXPECT_NEAR(upperLeft.y, 1080 - 20, 0.05f);
+    EXPECT_NEAR(ScreenRect(badge).min.y, 1080 - 120, 0.05f);
+
+    // A sign standing in the world at z 0, 4 x 2 units: pressed where the camera shows it.
+    Canvas& sign = MakeCanvas("Sign");
+    sign.renderMode = CanvasRenderMode::World;
+    Rt(sign.object()).sizeDelta = {400, 200};
+    sign.object().SetPosition({8, 3, 0});
+    sign.object().SetLocalScale({0.01f, 0.01f, 1});
+    Object& knob = Box("Knob", sign.object(), {300, 100}, {100, 100});  // world x 8.5 to 9.5
+    knob.AddComponent<Image>();
+    int presses = 0;
+    knob.AddComponent<Button>().onClick.Subscribe(&sign, 1, [&presses] { ++presses; });
+    Frames(1);
+    glm::vec2 at = glm::vec2(camera.WorldToScreenPoint({9, 3, 0}));
+    EXPECT_EQ(EventSystem::Get().ElementAt(at).Get(), &knob);
+    EXPECT_NEAR(sign.WorldToScreen(knob.Position()).x, at.x, 0.05f);
+    Click(at);
+    EXPECT_EQ(presses, 1);
+    EXPECT_FALSE(EventSystem::Get().ElementAt(glm::vec2(camera.WorldToScreenPoint({7.5f, 3, 0}))));
 }
 
 }  // namespace
