@@ -6,11 +6,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Draw.h"
-#include "engine/ui/UiMesh.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/UiMesh.h"
 
 namespace Engine {
 
@@ -38,7 +38,8 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    if (auto* rt = RectTransform::Of(object()); rt && rt->siblings.canvas == this) rt->siblings.canvas = nullptr;
+    if (auto* rt = RectTransform::Of(object()); rt && rt->siblings.canvas == this)
+        rt->siblings.canvas = nullptr;
     CanvasSystem::Get().Remove(*this);
     elements.clear();
 }
@@ -190,7 +191,8 @@ void Canvas::Fill(DrawList& list, UiMesh& mesh) {
         }
         for (const UiMesh::Run& run : mesh.runs)
             list.Add({}, run.texture, std::span(mesh.vertices).subspan(run.firstVertex, run.vertexCount),
-                     std::span(mesh.indices).subspan(run.firstIndex, run.indexCount), e.graphic->material.Get());
+                     std::span(mesh.indices).subspan(run.firstIndex, run.indexCount),
+                     e.graphic->material.Get());
     }
     if (pushed) list.PopClip();
 }

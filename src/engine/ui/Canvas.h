@@ -36,15 +36,15 @@ REFLECT_ENUM(CanvasRenderMode, ScreenOverlay, ScreenCamera, World)
 /// One element of a canvas, as the drawing and the pointer see it.
 struct CanvasElement {
     RectTransform* rect = nullptr;
-    Graphic* graphic = nullptr;  // an enabled graphic on the element, if any
-    Affine2 toCanvas;            // the element's own space (origin at its pivot) to canvas units
-    RectArea local;              // the element's rectangle in its own space
-    float alpha = 1;             // the product of the opacity groups above and on it
-    bool interactable = true;    // no group above or on it forbids interaction
-    bool blocksRaycasts = true;  // no group above or on it lets the pointer through
+    Graphic* graphic = nullptr;            // an enabled graphic on the element, if any
+    Affine2 toCanvas;                      // the element's own space (origin at its pivot) to canvas units
+    RectArea local;                        // the element's rectangle in its own space
+    float alpha = 1;                       // the product of the opacity groups above and on it
+    bool interactable = true;              // no group above or on it forbids interaction
+    bool blocksRaycasts = true;            // no group above or on it lets the pointer through
     RectArea clip = RectArea::Infinite();  // the masks above it, intersected, in canvas units
-    int parent = -1;             // the parent element's index
-    int end = 0;                 // one past the last of its descendants' indices
+    int parent = -1;                       // the parent element's index
+    int end = 0;                           // one past the last of its descendants' indices
 };
 
 class Canvas final : public Component {

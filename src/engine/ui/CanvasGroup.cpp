@@ -20,7 +20,8 @@ void CanvasGroup::OnEnable() {
 }
 
 void CanvasGroup::OnDisable() {
-    if (auto* rt = RectTransform::Of(object()); rt && rt->siblings.group == this) rt->siblings.group = nullptr;
+    if (auto* rt = RectTransform::Of(object()); rt && rt->siblings.group == this)
+        rt->siblings.group = nullptr;
 }
 
 GroupRules GroupRules::For(const Object& object) {

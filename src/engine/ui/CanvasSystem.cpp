@@ -43,7 +43,8 @@ const std::vector<Canvas*>& CanvasSystem::Ordered() {
         if (c->IsRoot()) ordered.push_back(c);
     // Canvases in the world and before a camera first, the overlay over them; then by sorting order.
     std::sort(ordered.begin(), ordered.end(), [](const Canvas* a, const Canvas* b) {
-        bool oa = a->renderMode == CanvasRenderMode::ScreenOverlay, ob = b->renderMode == CanvasRenderMode::ScreenOverlay;
+        bool oa = a->renderMode == CanvasRenderMode::ScreenOverlay,
+             ob = b->renderMode == CanvasRenderMode::ScreenOverlay;
         if (oa != ob) return ob;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->EnableSequence() < b->EnableSequence();

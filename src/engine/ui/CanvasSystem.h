@@ -45,7 +45,8 @@ public:
     void Remove(Canvas& canvas);
 
 private:
-    void LayOut(RectTransform& rt, glm::vec2 parentSize, glm::vec2 parentPivot, float pixelsPerUnit, bool top);
+    void LayOut(RectTransform& rt, glm::vec2 parentSize, glm::vec2 parentPivot, float pixelsPerUnit,
+                bool top);
     void Draw(OverlayContext& ctx);
 
     std::vector<Canvas*> canvases;

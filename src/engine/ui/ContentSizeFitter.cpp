@@ -27,7 +27,8 @@ void ContentSizeFitter::OnEnable() {
 }
 
 void ContentSizeFitter::OnDisable() {
-    if (auto* rt = RectTransform::Of(object()); rt && rt->siblings.fitter == this) rt->siblings.fitter = nullptr;
+    if (auto* rt = RectTransform::Of(object()); rt && rt->siblings.fitter == this)
+        rt->siblings.fitter = nullptr;
 }
 
 }  // namespace Engine

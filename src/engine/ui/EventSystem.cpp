@@ -204,7 +204,8 @@ void EventSystem::Dispatch(PointerEvent& e) {
     }
 
     if (e.scroll != 0)
-        Send<ScrollHandler>(Ref<Object>(FindUp<ScrollHandler>(hit)), [&](ScrollHandler& h) { h.OnScroll(e); });
+        Send<ScrollHandler>(Ref<Object>(FindUp<ScrollHandler>(hit)),
+                            [&](ScrollHandler& h) { h.OnScroll(e); });
 }
 
 }  // namespace Engine

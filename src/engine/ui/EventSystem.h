@@ -60,15 +60,15 @@ private:
     std::uint64_t overFrame = ~0ull;
     bool overElement = false;
 
-    Ref<Object> hovered;       // the hover handler's object
-    Ref<Object> pressed;       // the press handler's object, while a press is held
-    Ref<Object> clickTarget;   // the click handler's object that the press went down on
-    Ref<Object> dragTarget;    // the drag handler's object that the press went down on
+    Ref<Object> hovered;      // the hover handler's object
+    Ref<Object> pressed;      // the press handler's object, while a press is held
+    Ref<Object> clickTarget;  // the click handler's object that the press went down on
+    Ref<Object> dragTarget;   // the drag handler's object that the press went down on
     glm::vec2 pressPosition{0};
     bool pressing = false;
     bool dragging = false;
     bool eligibleForClick = false;
-    Ref<Component> focused;    // an InputField
+    Ref<Component> focused;  // an InputField
 };
 
 }  // namespace Engine

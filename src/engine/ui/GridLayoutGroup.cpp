@@ -22,8 +22,8 @@ void GridLayoutGroup::Describe(Fields& fields) {
 void GridLayoutGroup::Fingerprint(std::uint64_t& hash, int) const {
     Mix(hash, &cellSize, sizeof cellSize);
     Mix(hash, &spacing, sizeof spacing);
-    int settings[4] = {static_cast<int>(startCorner), static_cast<int>(startAxis), static_cast<int>(constraint),
-                       constraintCount};
+    int settings[4] = {static_cast<int>(startCorner), static_cast<int>(startAxis),
+                       static_cast<int>(constraint), constraintCount};
     Mix(hash, settings, sizeof settings);
 }
 

@@ -15,8 +15,10 @@ namespace {
 struct UvMap {
     glm::vec4 uv, trim;
     glm::vec2 At(glm::vec2 f) const {
-        glm::vec2 t = glm::clamp((f - glm::vec2(trim.x, trim.y)) / glm::max(glm::vec2(trim.z, trim.w) - glm::vec2(trim.x, trim.y), glm::vec2(1e-6f)),
-                                 glm::vec2(0), glm::vec2(1));
+        glm::vec2 t =
+            glm::clamp((f - glm::vec2(trim.x, trim.y)) /
+                           glm::max(glm::vec2(trim.z, trim.w) - glm::vec2(trim.x, trim.y), glm::vec2(1e-6f)),
+                       glm::vec2(0), glm::vec2(1));
         return {uv.x + (uv.z - uv.x) * t.x, uv.w - (uv.w - uv.y) * t.y};
     }
     /// The uv rectangle of the part of the art between two points (lower left, upper right).
@@ -29,7 +31,8 @@ struct UvMap {
 /// Draws the part of the art from f0 to f1 (fractions) over lo..hi, leaving out what was trimmed away.
 void AddPart(UiMesh& mesh, const SpriteFrame& f, const UvMap& map, glm::vec2 lo, glm::vec2 hi, glm::vec2 f0,
              glm::vec2 f1, std::uint32_t color) {
-    glm::vec2 g0 = glm::max(f0, glm::vec2(f.trim.x, f.trim.y)), g1 = glm::min(f1, glm::vec2(f.trim.z, f.trim.w));
+    glm::vec2 g0 = glm::max(f0, glm::vec2(f.trim.x, f.trim.y)),
+              g1 = glm::min(f1, glm::vec2(f.trim.z, f.trim.w));
     if (g1.x <= g0.x || g1.y <= g0.y) return;
     glm::vec2 span = glm::max(f1 - f0, glm::vec2(1e-6f));
     glm::vec2 a = lo + (hi - lo) * (g0 - f0) / span, b = lo + (hi - lo) * (g1 - f0) / span;
@@ -61,7 +64,8 @@ SpriteFrame Image::Frame() const {
     if (world.x > 0 && world.y > 0) {
         glm::vec4 r = sprite.LocalRect();
         glm::vec2 lo = -sprite.Pivot() * world;
-        f.trim = {(r.x - lo.x) / world.x, (r.y - lo.y) / world.y, (r.z - lo.x) / world.x, (r.w - lo.y) / world.y};
+        f.trim = {(r.x - lo.x) / world.x, (r.y - lo.y) / world.y, (r.z - lo.x) / world.x,
+                  (r.w - lo.y) / world.y};
     }
     return f;
 }
@@ -110,9 +114,15 @@ void Image::Build(UiMesh& mesh, const RectArea& rect, const SpriteFrame& frame, 
             AddPart(mesh, frame, {frame.uv, frame.trim}, r.min, r.Max(), glm::vec2(0), glm::vec2(1), color);
             break;
         }
-        case ImageType::Sliced: BuildSliced(mesh, rect, frame, color); break;
-        case ImageType::Tiled: BuildTiled(mesh, rect, frame, color); break;
-        case ImageType::Filled: BuildFilled(mesh, AspectFitted(rect, frame.size), frame, color); break;
+        case ImageType::Sliced:
+            BuildSliced(mesh, rect, frame, color);
+            break;
+        case ImageType::Tiled:
+            BuildTiled(mesh, rect, frame, color);
+            break;
+        case ImageType::Filled:
+            BuildFilled(mesh, AspectFitted(rect, frame.size), frame, color);
+            break;
     }
 }
 
@@ -145,8 +155,8 @@ void Image::BuildSliced(UiMesh& mesh, const RectArea& rect, const SpriteFrame& f
         for (int x = 0; x < 3; ++x) {
             if (x == 1 && y == 1 && !fillCenter) continue;
             if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
-            AddPart(mesh, f, map, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {fx[x], fy[y]}, {fx[x + 1], fy[y + 1]},
-                    color);
+            AddPart(mesh, f, map, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {fx[x], fy[y]},
+                    {fx[x + 1], fy[y + 1]}, color);
         }
 }
 
@@ -191,10 +201,18 @@ void Image::BuildFilled(UiMesh& mesh, const RectArea& rect, const SpriteFrame& f
     glm::vec2 centre = rect.Center(), half = rect.size * 0.5f;
     float start = 0;
     switch (fillOrigin) {
-        case FillOrigin::Bottom: start = -90; break;
-        case FillOrigin::Right: start = 0; break;
-        case FillOrigin::Top: start = 90; break;
-        case FillOrigin::Left: start = 180; break;
+        case FillOrigin::Bottom:
+            start = -90;
+            break;
+        case FillOrigin::Right:
+            start = 0;
+            break;
+        case FillOrigin::Top:
+            start = 90;
+            break;
+        case FillOrigin::Left:
+            start = 180;
+            break;
     }
     float sweep = 360 * amount * (fillClockwise ? -1.0f : 1.0f);
     auto edge = [&](float degrees) {
@@ -206,12 +224,13 @@ void Image::BuildFilled(UiMesh& mesh, const RectArea& rect, const SpriteFrame& f
     };
     std::vector<glm::vec2> points{centre, edge(start)};
     // The corners passed on the way, in the sweep's direction.
-    float cornerAngles[4] = {glm::degrees(std::atan2(half.y, half.x)), glm::degrees(std::atan2(half.y, -half.x)),
-                             glm::degrees(std::atan2(-half.y, -half.x)), glm::degrees(std::atan2(-half.y, half.x))};
+    float cornerAngles[4] = {
+        glm::degrees(std::atan2(half.y, half.x)), glm::degrees(std::atan2(half.y, -half.x)),
+        glm::degrees(std::atan2(-half.y, -half.x)), glm::degrees(std::atan2(-half.y, half.x))};
     std::vector<float> passed;
     for (float c : cornerAngles) {
         float rel = std::fmod(c - start + 720.0f, 360.0f);  // 0..360 counter-clockwise from the start
-        if (sweep < 0) rel = rel == 0 ? 0 : 360 - rel;    // 0..360 clockwise
+        if (sweep < 0) rel = rel == 0 ? 0 : 360 - rel;      // 0..360 clockwise
         if (rel > 0 && rel < std::abs(sweep)) passed.push_back(rel);
     }
     std::sort(passed.begin(), passed.end());

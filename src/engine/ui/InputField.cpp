@@ -27,13 +27,15 @@ std::size_t CharLength(unsigned char lead) {
 /// The byte offset of character `index`.
 std::size_t ByteOf(const std::string& s, int index) {
     std::size_t at = 0;
-    for (int i = 0; i < index && at < s.size(); ++i) at += std::max<std::size_t>(1, CharLength(static_cast<unsigned char>(s[at])));
+    for (int i = 0; i < index && at < s.size(); ++i)
+        at += std::max<std::size_t>(1, CharLength(static_cast<unsigned char>(s[at])));
     return std::min(at, s.size());
 }
 
 int CountChars(std::string_view s) {
     int n = 0;
-    for (std::size_t i = 0; i < s.size(); ++n) i += std::max<std::size_t>(1, CharLength(static_cast<unsigned char>(s[i])));
+    for (std::size_t i = 0; i < s.size(); ++n)
+        i += std::max<std::size_t>(1, CharLength(static_cast<unsigned char>(s[i])));
     return n;
 }
 
@@ -69,7 +71,8 @@ std::string InputField::Accept(std::string_view typed, int room) const {
         }
         std::string_view c = typed.substr(i, n);
         i += n;
-        if (n == 1 && (static_cast<unsigned char>(c[0]) < 0x20 || c[0] == 0x7F)) continue;  // control characters
+        if (n == 1 && (static_cast<unsigned char>(c[0]) < 0x20 || c[0] == 0x7F))
+            continue;  // control characters
         if (contentType == InputContentType::Email) {
             if (n != 1 || !EmailChar(c[0])) continue;
             if (c[0] == '@') {
@@ -103,7 +106,8 @@ void InputField::Changed(bool notify) {
 
 void InputField::ActivateInputField() {
     if (focused || !IsActiveAndEnabled()) return;
-    if (InputField* other = EventSystem::Get().FocusedField(); other && other != this) other->DeactivateInputField();
+    if (InputField* other = EventSystem::Get().FocusedField(); other && other != this)
+        other->DeactivateInputField();
     focused = true;
     original = text;
     caret = Length();

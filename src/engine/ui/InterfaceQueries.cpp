@@ -11,7 +11,8 @@ namespace {
 
 RectArea Bounds(const CanvasElement& e) {
     glm::vec2 lo = e.local.min, hi = e.local.Max();
-    glm::vec2 corners[4] = {e.toCanvas(lo), e.toCanvas({hi.x, lo.y}), e.toCanvas(hi), e.toCanvas({lo.x, hi.y})};
+    glm::vec2 corners[4] = {e.toCanvas(lo), e.toCanvas({hi.x, lo.y}), e.toCanvas(hi),
+                            e.toCanvas({lo.x, hi.y})};
     glm::vec2 a = corners[0], b = corners[0];
     for (auto& c : corners) {
         a = glm::min(a, c);
@@ -54,7 +55,8 @@ std::string_view HiddenReason(const Object& element) {
         const CanvasElement* last = canvas->Elements().data() + e->end;
         bool shows = false;
         for (const CanvasElement* d = e + 1; d < last && !shows; ++d)
-            shows = d->graphic && d->alpha > 0 && d->graphic->DrawColor().a > 0 && Bounds(*d).Overlaps(d->clip);
+            shows =
+                d->graphic && d->alpha > 0 && d->graphic->DrawColor().a > 0 && Bounds(*d).Overlaps(d->clip);
         if (!shows) return "transparent";
     }
     RectArea whole = Bounds(*e);

@@ -36,7 +36,8 @@ void LayoutElement::OnEnable() {
 }
 
 void LayoutElement::OnDisable() {
-    if (auto* rt = RectTransform::Of(object()); rt && rt->siblings.element == this) rt->siblings.element = nullptr;
+    if (auto* rt = RectTransform::Of(object()); rt && rt->siblings.element == this)
+        rt->siblings.element = nullptr;
 }
 
 namespace Layout {

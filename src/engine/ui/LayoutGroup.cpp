@@ -19,7 +19,8 @@ void LayoutGroup::OnEnable() {
 }
 
 void LayoutGroup::OnDisable() {
-    if (auto* rt = RectTransform::Of(object()); rt && rt->siblings.layout == this) rt->siblings.layout = nullptr;
+    if (auto* rt = RectTransform::Of(object()); rt && rt->siblings.layout == this)
+        rt->siblings.layout = nullptr;
 }
 
 const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {

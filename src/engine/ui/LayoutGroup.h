@@ -16,9 +16,15 @@ class RectTransform;
 
 /// Nine places in a rectangle.
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 REFLECT_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
              LowerCenter, LowerRight)
@@ -60,7 +66,8 @@ protected:
     const std::vector<RectTransform*>& LayoutChildren() const;
     /// The offset of content `required` long (without padding) from the start edge, for the alignment.
     float StartOffset(int axis, float required, glm::vec2 size) const;
-    /// 0 at the left (bottom in canvas terms: top for the y axis, since layouts run downwards), 1 at the far side.
+    /// 0 at the left (bottom in canvas terms: top for the y axis, since layouts run downwards), 1 at the far
+    /// side.
     float AlignmentOnAxis(int axis) const;
     /// Anchors the child at the group's upper-left corner and puts it `pos` in from the start edge (left,
     /// or top), `size` long; a negative size keeps the child's own.

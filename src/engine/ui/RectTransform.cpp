@@ -142,7 +142,8 @@ void RectTransform::Sync(glm::vec2 parentSize, glm::vec2 parentPivot) {
         anchoredPosition = glm::vec2(local) - AnchorReference(parentSize, parentPivot);
     else if (applied.valid && applied.anchorMin == anchorMin && applied.anchorMax == anchorMax &&
              applied.pivot == pivot && applied.anchoredPosition == anchoredPosition &&
-             applied.parentSize == parentSize && applied.parentPivot == parentPivot && applied.parent == parent)
+             applied.parentSize == parentSize && applied.parentPivot == parentPivot &&
+             applied.parent == parent)
         return;
     glm::vec2 at = AnchorReference(parentSize, parentPivot) + anchoredPosition;
     if (glm::vec2(local) != at) o.SetLocalPosition({at.x, at.y, local.z});

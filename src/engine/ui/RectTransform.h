@@ -30,7 +30,9 @@ struct RectArea {
 
     glm::vec2 Max() const { return min + size; }
     glm::vec2 Center() const { return min + size * 0.5f; }
-    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+    }
     bool Overlaps(const RectArea& o) const;
     RectArea Intersection(const RectArea& o) const;
     static RectArea FromMinMax(glm::vec2 lo, glm::vec2 hi) { return {lo, hi - lo}; }

@@ -193,8 +193,8 @@ void ScrollRect::OnLateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == ScrollMovement::Elastic && offset[axis] != 0) {
                 float speed = velocity[axis];
-                position[axis] = SmoothDamp(c->anchoredPosition[axis], c->anchoredPosition[axis] + offset[axis],
-                                            speed, elasticity, dt);
+                position[axis] = SmoothDamp(c->anchoredPosition[axis],
+                                            c->anchoredPosition[axis] + offset[axis], speed, elasticity, dt);
                 velocity[axis] = std::abs(speed) < 1 ? 0 : speed;
             } else if (inertia) {
                 velocity[axis] *= std::pow(decelerationRate, dt);

@@ -81,13 +81,18 @@ void Selectable::Look(float t) {
     Color target = normalColor;
     float targetScale = 1;
     switch (shown) {
-        case SelectableState::Normal: break;
-        case SelectableState::Highlighted: target = highlightedColor; break;
+        case SelectableState::Normal:
+            break;
+        case SelectableState::Highlighted:
+            target = highlightedColor;
+            break;
         case SelectableState::Pressed:
             target = pressedColor;
             targetScale = pressedScale;
             break;
-        case SelectableState::Disabled: target = disabledColor; break;
+        case SelectableState::Disabled:
+            target = disabledColor;
+            break;
     }
     tint = t >= 1 ? target : Color::Lerp(fromTint, target, t);
     scale = t >= 1 ? targetScale : fromScale + (targetScale - fromScale) * t;

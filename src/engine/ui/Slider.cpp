@@ -48,7 +48,9 @@ float Slider::NormalizedValue() const {
     return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float t, bool notify) { SetValue(minValue + (maxValue - minValue) * t, notify); }
+void Slider::SetNormalizedValue(float t, bool notify) {
+    SetValue(minValue + (maxValue - minValue) * t, notify);
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();

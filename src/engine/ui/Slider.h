@@ -2,7 +2,8 @@
 // A value between minValue and maxValue that the player drags. The fill stretches from the start edge to
 // the value; the handle sits at it. A press off the handle jumps the value there.
 //
-//     Slider: {minValue: 0, maxValue: 1, value: 0.5, fillRect: Fill Area/Fill, handleRect: Handle Area/Handle}
+//     Slider: {minValue: 0, maxValue: 1, value: 0.5, fillRect: Fill Area/Fill, handleRect: Handle
+//     Area/Handle}
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/Event.h"

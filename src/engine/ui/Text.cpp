@@ -72,7 +72,8 @@ Text::Shape LayOutAt(const Text& t, std::string_view text, const RectArea& rect,
     for (auto& l : lines) {
         // A line's trailing spaces take no room.
         float w = l.width;
-        for (std::size_t k = l.first + l.count; k > l.first && (chars[k - 1] == " " || chars[k - 1] == "\n"); --k)
+        for (std::size_t k = l.first + l.count; k > l.first && (chars[k - 1] == " " || chars[k - 1] == "\n");
+             --k)
             w -= advance(chars[k - 1]);
         l.width = std::max(0.0f, w);
         widest = std::max(widest, l.width);
@@ -124,7 +125,8 @@ void Text::Describe(Fields& fields) {
 }
 
 const Text::Shape& Text::ShapeFor(const RectArea& rect) const {
-    Key key{text, font, fontSize, minSize, maxSize, outlineWidth, lineSpacing, alignment, wrap, bestFit, rect};
+    Key key{text,        font,      fontSize, minSize, maxSize, outlineWidth,
+            lineSpacing, alignment, wrap,     bestFit, rect};
     if (!hasCache || !(key == cachedKey)) {
         cached = ShapeText(*this, rect);
         cachedKey = std::move(key);
@@ -133,9 +135,13 @@ const Text::Shape& Text::ShapeFor(const RectArea& rect) const {
     return cached;
 }
 
-float Text::ShownSize(glm::vec2 size) const { return ShapeFor({-GetRectTransform().pivot * size, size}).size; }
+float Text::ShownSize(glm::vec2 size) const {
+    return ShapeFor({-GetRectTransform().pivot * size, size}).size;
+}
 
-glm::vec2 Text::TextExtent(glm::vec2 size) const { return ShapeFor({-GetRectTransform().pivot * size, size}).extent; }
+glm::vec2 Text::TextExtent(glm::vec2 size) const {
+    return ShapeFor({-GetRectTransform().pivot * size, size}).extent;
+}
 
 AxisSizes Text::LayoutSizes(int axis) const {
     AxisSizes s;

@@ -49,10 +49,10 @@ public:
 
     /// A laid-out string; the geometry of one layout of this text.
     struct Glyph {
-        glm::vec2 lo{0}, hi{0};     // in the element's own space
+        glm::vec2 lo{0}, hi{0};  // in the element's own space
         glm::vec4 uv{0};
         const Texture* texture = nullptr;
-        bool outline = false;       // the outline's copy, drawn under the glyphs
+        bool outline = false;  // the outline's copy, drawn under the glyphs
     };
     struct Shape {
         std::vector<Glyph> glyphs;

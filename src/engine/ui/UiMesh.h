@@ -29,8 +29,8 @@ public:
     /// An axis-aligned quad showing a uv rectangle: the lower corners take max v.
     void AddRect(const Texture* texture, glm::vec2 lo, glm::vec2 hi, glm::vec4 uv, std::uint32_t color);
     /// A fan of triangles around the first point (the radial fill's pie).
-    void AddFan(const Texture* texture, const std::vector<glm::vec2>& points, const std::vector<glm::vec2>& uvs,
-                std::uint32_t color);
+    void AddFan(const Texture* texture, const std::vector<glm::vec2>& points,
+                const std::vector<glm::vec2>& uvs, std::uint32_t color);
     void Clear();
     bool Empty() const { return indices.empty(); }
 

@@ -51,7 +51,8 @@ TEST_F(CanvasDrawingTest, ElementsComeInSiblingOrderWithTheirGroupsAndMasks) {
     EXPECT_EQ(commands[1].clip, glm::vec4(300, 300, 700, 700));
     EXPECT_EQ(lists[0].Vertices()[commands[0].firstVertex].color, 0x66666666u);  // 0.4 of 255
     EXPECT_EQ(lists[0].Vertices()[commands[1].firstVertex].color, 0x80808080u);
-    EXPECT_EQ(lists[0].Vertices()[commands[0].firstVertex].position, glm::vec3(525, 525, 0));  // A's lower left, half cut away
+    EXPECT_EQ(lists[0].Vertices()[commands[0].firstVertex].position,
+              glm::vec3(525, 525, 0));  // A's lower left, half cut away
 
     own.ignoreParentGroups = true;
     EXPECT_FLOAT_EQ(canvas.Build()[3].alpha, 0.8f);
@@ -75,7 +76,7 @@ TEST_F(CanvasDrawingTest, ASlicedImageKeepsItsCornersAndAFilledOneShowsItsShare)
     // Squeezed below its borders' height, the borders share what there is.
     mesh.Clear();
     image.Build(mesh, {{0, 0}, {300, 25}}, art, 0xFFFFFFFF);
-    EXPECT_EQ(mesh.vertices.size(), 24u);  // no middle row left
+    EXPECT_EQ(mesh.vertices.size(), 24u);                        // no middle row left
     EXPECT_NEAR(mesh.vertices[1 * 4 + 2].position.y, 5, 1e-5f);  // 10 of 50, scaled to 25
 
     // A radial fill of a quarter from the top, clockwise: a pie over the upper-right quarter.
@@ -90,12 +91,14 @@ TEST_F(CanvasDrawingTest, ASlicedImageKeepsItsCornersAndAFilledOneShowsItsShare)
     EXPECT_EQ(points, (std::vector<glm::vec2>{{100, 100}, {100, 200}, {200, 200}, {200, 100}}));
     float area = 0;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        glm::vec2 p = mesh.vertices[mesh.indices[i]].position, q = mesh.vertices[mesh.indices[i + 1]].position,
+        glm::vec2 p = mesh.vertices[mesh.indices[i]].position,
+                  q = mesh.vertices[mesh.indices[i + 1]].position,
                   r = mesh.vertices[mesh.indices[i + 2]].position;
         area += std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
     }
     EXPECT_NEAR(area, 200 * 200 * 0.25f, 0.5f);
-    // Five eighths counter-clockwise from the left ends in the upper-right corner: five eighths of the square.
+    // Five eighths counter-clockwise from the left ends in the upper-right corner: five eighths of the
+    // square.
     image.fillOrigin = FillOrigin::Left;
     image.fillClockwise = false;
     image.fillAmount = 0.625f;
@@ -103,7 +106,8 @@ TEST_F(CanvasDrawingTest, ASlicedImageKeepsItsCornersAndAFilledOneShowsItsShare)
     image.Build(mesh, {{0, 0}, {200, 200}}, art, 0xFFFFFFFF);
     area = 0;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        glm::vec2 p = mesh.vertices[mesh.indices[i]].position, q = mesh.vertices[mesh.indices[i + 1]].position,
+        glm::vec2 p = mesh.vertices[mesh.indices[i]].position,
+                  q = mesh.vertices[mesh.indices[i + 1]].position,
                   r = mesh.vertices[mesh.indices[i + 2]].position;
         area += std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
     }

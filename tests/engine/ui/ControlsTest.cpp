@@ -37,7 +37,8 @@ TEST_F(ControlsTest, ToggleGroupsKeepOneOnAndSayWhatChanged) {
         auto& t = o.AddComponent<Toggle>();
         t.graphic = &tick.AddComponent<Image>();
         t.SetGroup(Ref<ToggleGroup>(group));
-        t.onValueChanged.Subscribe(&t, 1, [&heard, i](bool on) { heard.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t.onValueChanged.Subscribe(
+            &t, 1, [&heard, i](bool on) { heard.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(&t);
     }
     Frames(1);  // the group starts with one on: the first
@@ -165,9 +166,10 @@ TEST_F(ControlsTest, AFocusedTextFieldTakesTheTypingAndSwallowsKeys) {
         const char* text;
         const char* shown;
     };
-    for (const Case& c : {Case{InputContentType::Standard, "\xC3\xA9t\xC3\xA9!", "\xC3\xA9t\xC3\xA9!", "\xC3\xA9t\xC3\xA9!"},
-                          Case{InputContentType::Email, "a b@c@d.\xC3\xA9", "ab@cd.", "ab@cd."},
-                          Case{InputContentType::Password, "s3cr\xC3\xA9t", "s3cr\xC3\xA9t", "******"}}) {
+    for (const Case& c :
+         {Case{InputContentType::Standard, "\xC3\xA9t\xC3\xA9!", "\xC3\xA9t\xC3\xA9!", "\xC3\xA9t\xC3\xA9!"},
+          Case{InputContentType::Email, "a b@c@d.\xC3\xA9", "ab@cd.", "ab@cd."},
+          Case{InputContentType::Password, "s3cr\xC3\xA9t", "s3cr\xC3\xA9t", "******"}}) {
         SCOPED_TRACE(c.typed);
         field.contentType = c.type;
         field.characterLimit = 0;

@@ -25,7 +25,8 @@ REGISTER_COMPONENT(RawPointer, "Test.RawPointer");
 
 class PointerTest : public EngineTest::UiFixture {
 protected:
-    Button& MakeButton(const std::string& name, Object& parent, glm::vec2 center, glm::vec2 size, int& clicks) {
+    Button& MakeButton(const std::string& name, Object& parent, glm::vec2 center, glm::vec2 size,
+                       int& clicks) {
         Object& o = Box(name, parent, center, size);
         o.AddComponent<Image>();
         auto& b = o.AddComponent<Button>();
