@@ -17,7 +17,7 @@ void ContentSizeFitter::Fit(int axis, glm::vec2 parentSize) {
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained) return;
     auto* rt = RectTransform::Of(object());
-    AxisSizes s = Layout::SizesOf(*rt, axis);
+    AxisSizes s = AxisSizes::Of(*rt, axis);
     float size = mode == FitMode::MinSize ? s.min : s.preferred;
     rt->sizeDelta[axis] = size - (rt->anchorMax[axis] - rt->anchorMin[axis]) * parentSize[axis];
 }

@@ -13,14 +13,10 @@ struct AxisSizes {
     float preferred = 0;
     float flexible = 0;
     friend bool operator==(const AxisSizes&, const AxisSizes&) = default;
-};
 
-namespace Layout {
-/// The element's sizes along an axis: from its layout group or its graphic, overridden by its
-/// LayoutElement. An element with none of them asks for nothing.
-AxisSizes SizesOf(const RectTransform& rect, int axis);
-/// Takes part in its parent's layout (active, and not marked to be ignored).
-bool TakesPart(const RectTransform& rect);
-}  // namespace Layout
+    /// An element's sizes along an axis: from its layout group or its graphic, overridden by its
+    /// LayoutElement. An element with none of them asks for nothing.
+    static AxisSizes Of(const RectTransform& rect, int axis);
+};
 
 }  // namespace Engine

@@ -40,9 +40,7 @@ void LayoutElement::OnDisable() {
         rt->siblings.element = nullptr;
 }
 
-namespace Layout {
-
-AxisSizes SizesOf(const RectTransform& rect, int axis) {
+AxisSizes AxisSizes::Of(const RectTransform& rect, int axis) {
     AxisSizes s;
     if (LayoutGroup* group = rect.Layout())
         s = group->Sizes(axis);
@@ -53,11 +51,9 @@ AxisSizes SizesOf(const RectTransform& rect, int axis) {
     return s;
 }
 
-bool TakesPart(const RectTransform& rect) {
+bool LayoutElement::TakesPart(const RectTransform& rect) {
     LayoutElement* e = rect.Element();
     return !(e && e->ignoreLayout);
 }
-
-}  // namespace Layout
 
 }  // namespace Engine

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class RectTransform;
+
 class LayoutElement final : public Component {
 public:
     /// Left out of its parent's layout (and placed by its own RectTransform).
@@ -20,6 +22,8 @@ public:
     void Describe(Fields& fields) override;
     /// Overrides `sizes` along an axis with the values that are set.
     void Apply(AxisSizes& sizes, int axis) const;
+    /// Whether an element takes part in its parent's layout (it is not marked to be left out).
+    static bool TakesPart(const RectTransform& rect);
 
 private:
     void OnEnable() override;

@@ -28,7 +28,7 @@ const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
     for (auto& child : object().Children()) {
         if (!child->ActiveSelf()) continue;
         auto* rt = RectTransform::Of(*child);
-        if (rt && Layout::TakesPart(*rt)) scratch.push_back(rt);
+        if (rt && LayoutElement::TakesPart(*rt)) scratch.push_back(rt);
     }
     return scratch;
 }
@@ -52,7 +52,7 @@ void LayoutGroup::LayOut(int axis, glm::vec2 size) {
     Mix(hash, &size, sizeof size);
     for (RectTransform* child : LayoutChildren()) {
         Mix(hash, &child, sizeof child);
-        AxisSizes s = Layout::SizesOf(*child, axis);
+        AxisSizes s = AxisSizes::Of(*child, axis);
         Mix(hash, &s, sizeof s);
         Mix(hash, child->sizeDelta[axis]);
         Mix(hash, child->pivot[axis]);

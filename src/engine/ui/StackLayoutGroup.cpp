@@ -29,7 +29,7 @@ AxisSizes StackLayoutGroup::ChildSizes(const RectTransform& child, int axis) con
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     AxisSizes s;
     if (control) {
-        s = Layout::SizesOf(child, axis);
+        s = AxisSizes::Of(child, axis);
     } else {
         s.min = s.preferred = child.sizeDelta[axis];
     }

@@ -113,8 +113,13 @@ TEST_F(ControlsTest, AFocusedTextFieldTakesTheTypingAndSwallowsKeys) {
     Object& label = Element("Text", o, {0, 0}, {1, 1}, {0, 0}, {-20, 0});
     Object& hint = Element("Placeholder", o, {0, 0}, {1, 1}, {0, 0}, {-20, 0});
     auto& field = o.AddComponent<InputField>();
-    field.textComponent = &label.AddComponent<Text>();
-    field.placeholder = &hint.AddComponent<Text>();
+    auto& shown = label.AddComponent<Text>();
+    shown.font = Font();
+    field.textComponent = &shown;
+    auto& placeholder = hint.AddComponent<Text>();
+    placeholder.font = Font();
+    placeholder.text = "Your name";
+    field.placeholder = &placeholder;
     field.characterLimit = 6;
     std::vector<std::string> ended;
     field.onEndEdit.Subscribe(&field, 1, [&ended](const std::string& s) { ended.push_back(s); });

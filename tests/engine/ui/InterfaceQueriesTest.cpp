@@ -23,7 +23,9 @@ protected:
         button->AddComponent<Image>();
         button->AddComponent<Button>();
         label = &Element("Label", *button, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-        label->AddComponent<Text>().text = "PLAY";
+        auto& text = label->AddComponent<Text>();
+        text.font = Font();
+        text.text = "PLAY";
         Frames(1);
     }
     std::vector<std::string> Texts() {
@@ -83,7 +85,9 @@ TEST_F(InterfaceQueriesTest, APressPointIsFoundAndACoverIsNamed) {
     Object& sign = Box("Sign", *screen, {300, 800}, {200, 100});
     sign.AddComponent<Image>();
     Object& note = Element("Note", sign, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    note.AddComponent<Text>().text = "Closed";
+    auto& closed = note.AddComponent<Text>();
+    closed.font = Font();
+    closed.text = "Closed";
     EXPECT_FALSE(Interface::PressPoint(note, at, problem));
     EXPECT_EQ(problem, "Canvas/Screen/Sign would get the press meant for Canvas/Screen/Sign/Note");
 

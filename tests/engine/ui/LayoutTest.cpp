@@ -120,6 +120,7 @@ TEST_F(LayoutTest, FittersSizeToTheirContent) {
     // A label as wide as its text, and a wrapped one as tall as its lines.
     Object& label = Box("Label", canvas.object(), {960, 540}, {10, 10});
     auto& text = label.AddComponent<Text>();
+    text.font = Font();
     text.text = "A few words here";
     auto& fit = label.AddComponent<ContentSizeFitter>();
     fit.horizontalFit = FitMode::PreferredSize;
@@ -127,12 +128,15 @@ TEST_F(LayoutTest, FittersSizeToTheirContent) {
     Frames(1);
     glm::vec2 oneLine = Rt(label).Size();
     EXPECT_GT(oneLine.x, text.fontSize * 4);
-    EXPECT_EQ(text.TextExtent(oneLine).x, oneLine.x);
+    EXPECT_EQ(text.LayoutIn(oneLine).lines.size(), 1u);
+    EXPECT_NEAR(text.LayoutIn(oneLine).extent.x, oneLine.x, 0.01f);
 
     fit.horizontalFit = FitMode::Unconstrained;
     Rt(label).sizeDelta.x = oneLine.x * 0.7f;
     Frames(1);
-    EXPECT_NEAR(Rt(label).Size().y, oneLine.y * 2, 0.01f);
+    EXPECT_EQ(text.LayoutIn(Rt(label).Size()).lines.size(), 2u);
+    EXPECT_GT(Rt(label).Size().y, oneLine.y * 1.5f);
+    EXPECT_NEAR(Rt(label).Size().y, text.LayoutIn(Rt(label).Size()).extent.y, 0.01f);
 }
 
 }  // namespace

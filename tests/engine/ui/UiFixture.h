@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/Fixture.h"
+#include "engine/assets/Assets.h"
 #include "engine/device/Screen.h"
+#include "engine/render/text/FontData.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
@@ -56,6 +58,8 @@ protected:
         return Element(name, parent, {0, 0}, {0, 0}, center, size);
     }
     static Engine::RectTransform& Rt(Engine::Object& o) { return *Engine::RectTransform::Of(o); }
+    /// A text element's font (Dosis ExtraBold).
+    static Engine::Ref<Engine::FontData> Font() { return &Engine::Assets::Get().Data<Engine::FontData>("ui/font"); }
 
     // The pointer, in screen pixels. Each call runs one frame.
     void Move(glm::vec2 at) {
