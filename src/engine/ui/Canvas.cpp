@@ -171,6 +171,7 @@ std::uint32_t Faded(std::uint32_t premultiplied, float alpha) {
 }  // namespace
 
 void Canvas::Fill(DrawList& list, UiMesh& mesh) {
+    const float ppu = PixelsPerUnit();
     const RectArea unclipped = RectArea::Infinite();
     RectArea clip = unclipped;
     bool pushed = false;
@@ -182,6 +183,14 @@ void Canvas::Fill(DrawList& list, UiMesh& mesh) {
             clip = e.clip;
             pushed = !(clip == unclipped);
             if (pushed) list.PushClip({clip.min.x, clip.min.y, clip.Max().x, clip.Max().y});
+        }
+        if (e.graphic->DrawsItself()) {
+            glm::mat4 m(1);
+            m[0] = glm::vec4(e.toCanvas.x, 0, 0);
+            m[1] = glm::vec4(e.toCanvas.y, 0, 0);
+            m[3] = glm::vec4(e.toCanvas.origin, 0, 1);
+            e.graphic->DrawInto(list, m, e.alpha, ppu);
+            continue;
         }
         mesh.Clear();
         e.graphic->Populate(mesh, e.local);

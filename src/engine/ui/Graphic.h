@@ -27,6 +27,11 @@ public:
     virtual AxisSizes LayoutSizes(int axis) const;
     /// Asks for its art at this many screen pixels per canvas unit (rasterised in the background).
     virtual void RequestArt(float /*pixelsPerUnit*/) const {}
+    /// A graphic that adds itself to the draw list (a skeleton) rather than through Populate's triangles:
+    /// `toCanvas` maps its own space to the list's, `alpha` is what the groups above leave of it.
+    virtual bool DrawsItself() const { return false; }
+    virtual void DrawInto(DrawList& /*list*/, const glm::mat4& /*toCanvas*/, float /*alpha*/,
+                          float /*pixelsPerUnit*/) const {}
 
     RectTransform& GetRectTransform() const { return *rect; }
     /// The colour drawn: the graphic's own times the tint that a button or toggle gives it.
