@@ -16,7 +16,8 @@ namespace Engine {
 
 CanvasSystem::CanvasSystem() {
     EventSystem::Get();  // canvases take the pointer from the first one on
-    lateHook = Runtime::Current().AddHook(Stage::LateAnimate, [this] { UpdateLayout(); });
+    // After the cameras have followed their targets, so that a canvas before a camera keeps up with it.
+    lateHook = Runtime::Current().AddHook(Stage::LateAnimate, [this] { UpdateLayout(); }, 100);
     overlay = Graphics::Get().AddOverlayDrawer([this](OverlayContext& ctx) { Draw(ctx); });
 }
 

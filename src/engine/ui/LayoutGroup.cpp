@@ -51,7 +51,8 @@ void LayoutGroup::LayOut(int axis, glm::vec2 size) {
     Mix(hash, &childAlignment, sizeof childAlignment);
     Mix(hash, &size, sizeof size);
     for (RectTransform* child : LayoutChildren()) {
-        Mix(hash, &child, sizeof child);
+        std::uint32_t who[2] = {child->HandleIndex(), child->HandleGeneration()};
+        Mix(hash, who, sizeof who);
         AxisSizes s = AxisSizes::Of(*child, axis);
         Mix(hash, &s, sizeof s);
         Mix(hash, child->sizeDelta[axis]);

@@ -2,7 +2,8 @@
 // An interface element's rectangle, anchored in its parent's. Canvas units are reference pixels of the
 // 1920 x 1080 reference, y up. The element's object transform follows: its local position is the pivot's
 // place in the parent's rectangle, so the object can be moved, rotated and scaled like any other, and a
-// move of the object (a tween, a mover) is taken back into anchoredPosition.
+// move of the object (a tween, a mover) is taken back into anchoredPosition. Where an element first
+// appears is its fields' business: a `position` in its template, or an instance's placement, is not used.
 //
 //     RectTransform: {anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], anchoredPosition: [40, -40],
 //                     sizeDelta: [300, 120]}

@@ -90,7 +90,8 @@ void SkeletonGraphic::OnUpdate() {
 
 void SkeletonGraphic::Populate(UiMesh&, const RectArea&) {}
 
-void SkeletonGraphic::DrawInto(DrawList& list, const glm::mat4& toCanvas, float alpha, float pixelsPerUnit) const {
+void SkeletonGraphic::DrawInto(DrawList& list, const glm::mat4& toCanvas, float alpha,
+                               float pixelsPerUnit) const {
     if (!skeleton) return;
     // A figure's units are world units, a hundred art units each; on a canvas an art unit is a canvas unit.
     SkeletonDrawSettings s;

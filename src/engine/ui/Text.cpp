@@ -33,8 +33,9 @@ TextStyle Text::Style() const {
     s.outlineWidth = outlineWidth;
     int a = static_cast<int>(alignment);
     s.align = a % 3 == 0 ? TextAlign::Left : a % 3 == 1 ? TextAlign::Center : TextAlign::Right;
-    s.verticalAlign = a / 3 == 0 ? TextVerticalAlign::Top : a / 3 == 1 ? TextVerticalAlign::Middle
-                                                                       : TextVerticalAlign::Bottom;
+    s.verticalAlign = a / 3 == 0   ? TextVerticalAlign::Top
+                      : a / 3 == 1 ? TextVerticalAlign::Middle
+                                   : TextVerticalAlign::Bottom;
     s.lineSpacing = lineSpacing;
     s.wrap = wrap;
     s.overflow = bestFit ? TextOverflow::BestFit : TextOverflow::Overflow;
@@ -87,7 +88,8 @@ void Text::Populate(UiMesh& mesh, const RectArea& rect) {
     std::uint32_t fillColor = fill.ToPremultipliedRGBA8();
     std::uint32_t outline = outlineColor.WithAlpha(outlineColor.a * fill.a).ToPremultipliedRGBA8();
     auto add = [&](const std::vector<GlyphQuad>& quads, std::uint32_t color) {
-        for (const GlyphQuad& q : quads) mesh.AddRect(q.texture, rect.min + q.min, rect.min + q.max, q.uv, color);
+        for (const GlyphQuad& q : quads)
+            mesh.AddRect(q.texture, rect.min + q.min, rect.min + q.max, q.uv, color);
     };
     if (outlineWidth > 0 && outlineColor.a > 0) add(l.outlines, outline);
     add(l.fills, fillColor);

@@ -7,8 +7,8 @@
 #include "engine/Fixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/Screen.h"
-#include "engine/render/text/FontData.h"
 #include "engine/input/Input.h"
+#include "engine/render/text/FontData.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -59,7 +59,9 @@ protected:
     }
     static Engine::RectTransform& Rt(Engine::Object& o) { return *Engine::RectTransform::Of(o); }
     /// A text element's font (Dosis ExtraBold).
-    static Engine::Ref<Engine::FontData> Font() { return &Engine::Assets::Get().Data<Engine::FontData>("ui/font"); }
+    static Engine::Ref<Engine::FontData> Font() {
+        return &Engine::Assets::Get().Data<Engine::FontData>("ui/font");
+    }
 
     // The pointer, in screen pixels. Each call runs one frame.
     void Move(glm::vec2 at) {
