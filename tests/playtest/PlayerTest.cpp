@@ -10,6 +10,7 @@
 #include "engine/device/Prefs.h"
 #include "engine/device/StateReporters.h"
 #include "engine/time/Random.h"
+#include "engine/ui/Button.h"
 #include "playtest/Player.h"
 
 using namespace Engine;
@@ -54,6 +55,25 @@ class PlayDrifter : public Component {
     void OnUpdate() override { transform().Translate({Random::Range(-1.0f, 1.0f), 0, 0}); }
 };
 REGISTER_COMPONENT(PlayDrifter, "Test.Playtest.PlayDrifter");
+
+// Counts the clicks of a button.
+class ClickCounter : public Component {
+public:
+    Ref<Button> button;
+    int clicks = 0;
+    void Describe(Fields& f) override {
+        f.Required(FIELD(button));
+        f.State(FIELD(clicks));
+    }
+
+private:
+    void OnEnable() override { button->onClick.Subscribe(this, &ClickCounter::Clicked); }
+    void OnDisable() override {
+        if (button) button->onClick.Unsubscribe(this, &ClickCounter::Clicked);
+    }
+    void Clicked() { ++clicks; }
+};
+REGISTER_COMPONENT(ClickCounter, "Test.Playtest.ClickCounter");
 
 class PlayerTest : public ::testing::Test {
 protected:
@@ -147,6 +167,23 @@ TEST_F(PlayerTest, RecordRunsOnAndWritesWhatTheMixerPlays) {
     ASSERT_EQ(Play("record " + wav + " 0.5\nstats\nexpect PlayProbe.updates == 30\n"), Passed) << err;
     EXPECT_NE(out.find(R"("frames":30,)"), std::string::npos) << out;
     EXPECT_EQ(fs::file_size(wav), 44u + 24000u * 2 * 2);  // a header, then half a second of 16-bit stereo
+}
+
+TEST_F(PlayerTest, ClickPressesAVisibleElementThatWouldGetThePress) {
+    const char* menu = "spawn menu\nwait 0.1\n";
+    EXPECT_EQ(
+        Play(std::string(menu) + "texts\nexpect-text \"PLAY\"\nclick ClickCounter.button\nclick \"PLAY\"\n"
+                                 "expect ClickCounter.clicks == 2\n"),
+        Passed)
+        << err;
+    EXPECT_EQ(out, "\"PLAY\"\n\"SHOP\"\n");
+    EXPECT_EQ(Play(std::string(menu) + "click \"SHOP\"\n"), Failed);
+    EXPECT_NE(err.find("Cover would get the press meant for"), std::string::npos) << err;
+    EXPECT_EQ(Play(std::string(menu) + "click \"QUIT\"\n"), Failed);
+    EXPECT_NE(err.find("no text \"QUIT\" is showing; showing: \"PLAY\", \"SHOP\""), std::string::npos) << err;
+    EXPECT_EQ(Play(std::string(menu) + "expect-text \"QUIT\"\n"), Failed);
+    EXPECT_EQ(Play(std::string(menu) + "click PlayProbe.updates\n"), Failed);
+    EXPECT_NE(err.find("PlayProbe.updates is a value, not an element"), std::string::npos) << err;
 }
 
 TEST(CheckContentTest, EveryFaultIsPrintedWithItsFileAndLine) {

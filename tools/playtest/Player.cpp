@@ -15,6 +15,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/InterfaceQueries.h"
+#include "engine/ui/Text.h"
 #include "playtest/SceneText.h"
 #include "playtest/Target.h"
 
@@ -23,12 +25,32 @@ namespace {
 
 // Commands that need parts of the game or engine that are not there yet.
 const std::set<std::string, std::less<>>& NotAvailableYet() {
-    static const std::set<std::string, std::less<>> names = {"click", "texts", "expect-text", "autoplay",
-                                                             "monkey"};
+    static const std::set<std::string, std::less<>> names = {"autoplay", "monkey"};
     return names;
 }
 
 constexpr const char* BackgroundHold = "background";
+
+// A text as the script would write it: in quotes, with line breaks shown.
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        if (ch == '\n')
+            out += "\\n";
+        else if (ch == '"' || ch == '\\')
+            out += std::string("\\") + ch;
+        else
+            out += ch;
+    }
+    return out + "\"";
+}
+
+std::string TextList(const std::vector<Engine::Interface::ShownText>& shown) {
+    if (shown.empty()) return "nothing";
+    std::string list;
+    for (auto& t : shown) list += (list.empty() ? "" : ", ") + Quoted(t.string);
+    return list;
+}
 
 }  // namespace
 
@@ -120,6 +142,41 @@ std::string Player::Stats() {
     return line;
 }
 
+// The pointer goes down and up over the element through the ordinary input, one frame each, after
+// checking that it shows and that nothing else would take the press.
+std::string Player::Click(const Command& c) {
+    auto& scene = app->GetRuntime().GetScene();
+    const Engine::Object* element = nullptr;
+    if (c.args[0].quoted) {
+        auto shown = Engine::Interface::VisibleTexts();
+        for (auto& t : shown)  // back to front: the last match is the one on top
+            if (t.string == c.Text(0) && t.text) element = &t.text->object();
+        if (!element)
+            return fmt::format("no text {} is showing; showing: {}", Quoted(c.Text(0)), TextList(shown));
+    } else {
+        auto found = FindTarget(scene, c.Text(0));
+        if (!found) return found.error;
+        Engine::Referable* target = found.field.Target();
+        if (auto* o = dynamic_cast<Engine::Object*>(target))
+            element = o;
+        else if (auto* component = dynamic_cast<Engine::Component*>(target))
+            element = &component->object();
+        if (!element)
+            return fmt::format("{} is {}, not an element", c.Text(0),
+                               found.field.traits->target ? "null" : "a value");
+    }
+    glm::vec2 at;
+    std::string problem;
+    if (!Engine::Interface::PressPoint(*element, at, problem)) return problem;
+    auto& feed = Engine::InputFeed::Get();
+    pointer = at;
+    feed.PointerDown(0, at);
+    Frames(1);
+    feed.PointerUp(0, at);
+    Frames(1);
+    return "";
+}
+
 std::string Player::Execute(const Command& c) {
     auto& feed = Engine::InputFeed::Get();
     auto& runtime = app->GetRuntime();
@@ -185,6 +242,17 @@ std::string Player::Execute(const Command& c) {
         if (!found) return found.error;
         if (auto fault = Compare(found.field.Text(), c.Text(1), c.Text(2)); !fault.empty())
             return fmt::format("{}: {}", c.Text(0), fault);
+    } else if (name == "click") {
+        return Click(c);
+    } else if (name == "texts") {
+        auto shown = Engine::Interface::VisibleTexts();
+        if (shown.empty()) Print("(no text is showing)");
+        for (auto& t : shown) Print(Quoted(t.string));
+    } else if (name == "expect-text") {
+        auto shown = Engine::Interface::VisibleTexts();
+        for (auto& t : shown)
+            if (t.string == c.Text(0)) return "";
+        return fmt::format("{} is not showing; showing: {}", Quoted(c.Text(0)), TextList(shown));
     } else if (name == "states") {
         auto active = Engine::StateReporters::Get().Active();
         if (active.empty()) Print("(no machine is in a state)");

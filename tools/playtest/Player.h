@@ -57,6 +57,7 @@ private:
     std::string ActiveStates() const;
     /// "" when the command did what it should, else why not.
     std::string Execute(const Command& c);
+    std::string Click(const Command& c);
     std::string Stats();
     void Print(std::string_view text) const;
     void Report(std::string_view text) const;
