@@ -32,7 +32,7 @@ protected:
     }
     static RuntimeOptions Options() {
         RuntimeOptions o;
-        o.assetRoot = KIRO_ASSET_DIR;
+        o.assetRoot = KIRO_TEST_DIR "/engine/assets";
         return o;
     }
     void Frames(int n) {
