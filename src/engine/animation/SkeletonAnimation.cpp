@@ -14,62 +14,9 @@ namespace Engine {
 
 REGISTER_COMPONENT(SkeletonAnimation, "Engine.SkeletonAnimation");
 
-SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
-    : Renderer(other),
-      figure(other.figure),
-      animation(other.animation),
-      skin(other.skin),
-      loop(other.loop),
-      timeScale(other.timeScale) {}
-
 void SkeletonAnimation::Describe(Fields& fields) {
     Renderer::Describe(fields);
-    fields.Required(FIELD(figure));
-    fields.Optional(FIELD(animation));
-    fields.Optional(FIELD(skin));
-    fields.Optional(FIELD(loop));
-    fields.Optional(FIELD(timeScale));
-}
-
-bool SkeletonAnimation::Build() {
-    if (skeleton) return true;
-    if (broken) return false;
-    if (!figure.IsSet()) {
-        broken = true;
-        Log::Error("{} has no figure", DebugName());
-        return false;
-    }
-    const SkeletonData* data = nullptr;
-    try {
-        data = &figure.Get();
-    } catch (const ContentError& e) {
-        broken = true;
-        Log::Error("{} ({})", e.what(), DebugName());
-        return false;
-    }
-    skeleton = std::make_unique<Skeleton>(*data);
-    state = std::make_unique<Engine::AnimationState>(*data);
-    if (!skin.empty()) skeleton->SetSkin(skin);
-    if (!animation.empty()) state->SetAnimation(0, animation, loop);
-    Advance(0);
-    return true;
-}
-
-Engine::AnimationState& SkeletonAnimation::AnimationState() {
-    if (!Build()) throw std::runtime_error(DebugName() + " has no figure to play");
-    return *state;
-}
-
-Skeleton& SkeletonAnimation::GetSkeleton() {
-    if (!Build()) throw std::runtime_error(DebugName() + " has no figure to pose");
-    return *skeleton;
-}
-
-void SkeletonAnimation::Advance(float seconds) {
-    if (!Build()) return;
-    state->Update(seconds);
-    state->Apply(*skeleton);
-    skeleton->UpdateWorldTransform();
+    DescribeFigure(fields);
 }
 
 void SkeletonAnimation::OnCreate() { Build(); }
@@ -85,7 +32,7 @@ void SkeletonAnimation::OnDisable() {
 }
 
 void SkeletonAnimation::Collect(DrawList& list, const Camera& camera) {
-    if (!skeleton) return;
+    if (!Posed()) return;
     SkeletonDrawSettings s;
     s.transform = object().LocalToWorld();
     s.key = Key();
@@ -93,13 +40,13 @@ void SkeletonAnimation::Collect(DrawList& list, const Camera& camera) {
         camera.PixelsPerUnitAt(std::max(camera.DistanceTo(object().Position()), camera.nearClip));
     s.material = material.Get();
     s.properties = &properties;
-    DrawSkeleton(*skeleton, list, s);
+    DrawSkeleton(*Posed(), list, s);
 }
 
 std::pair<glm::vec3, glm::vec3> SkeletonAnimation::Bounds() const {
     const glm::mat4& m = object().LocalToWorld();
     glm::vec2 lo, hi;
-    if (!skeleton || !SkeletonBounds(*skeleton, lo, hi)) {
+    if (!Posed() || !SkeletonBounds(*Posed(), lo, hi)) {
         glm::vec3 p = object().Position();
         return {p, p};
     }

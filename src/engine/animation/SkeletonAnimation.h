@@ -8,36 +8,17 @@
 #include <memory>
 #include <string>
 
-#include "engine/animation/AnimationRef.h"
-#include "engine/animation/AnimationState.h"
-#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonPlayer.h"
 #include "engine/render/Draw.h"
 
 namespace Engine {
 
-class SkeletonAnimation : public Renderer {
+class SkeletonAnimation : public Renderer, public SkeletonPlayer {
 public:
-    FigureRef figure;
-    /// Played on track 0 from the start, when set.
-    std::string animation;
-    std::string skin;
-    bool loop = true;
-    /// Speeds the whole figure (each track entry has its own timeScale too).
-    float timeScale = 1;
-
     SkeletonAnimation() = default;
-    // A copy takes the fields; it builds its own skeleton.
-    SkeletonAnimation(const SkeletonAnimation& other);
+    SkeletonAnimation(const SkeletonAnimation& other) : Renderer(other), SkeletonPlayer(other) {}
 
     void Describe(Fields& fields) override;
-
-    /// Both are built on first use (at the latest when the object is first activated); without a figure
-    /// that reads, they throw (and the figure's fault is logged once).
-    Engine::AnimationState& AnimationState();
-    Skeleton& GetSkeleton();
-    /// Advances the animation state by `seconds`, poses the skeleton and places its bones, now: Advance(0)
-    /// shows the first pose of an animation just set.
-    void Advance(float seconds);
 
     void Collect(DrawList& list, const Camera& camera) override;
     std::pair<glm::vec3, glm::vec3> Bounds() const override;
@@ -49,11 +30,7 @@ protected:
     void OnDisable() override;
 
 private:
-    bool Build();
-
-    std::unique_ptr<Skeleton> skeleton;
-    std::unique_ptr<Engine::AnimationState> state;
-    bool broken = false;
+    std::string FigureOwnerName() const override { return DebugName(); }
 };
 
 }  // namespace Engine

@@ -8,22 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/animation/AnimationRef.h"
+#include "engine/animation/SkeletonPlayer.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
 
-class AnimationState;
-class Skeleton;
-
-class SkeletonGraphic final : public Graphic {
+class SkeletonGraphic final : public Graphic, public SkeletonPlayer {
 public:
-    FigureRef figure;
-    /// Played on track 0 from the start, when set.
-    std::string animation;
-    std::string skin;
-    bool loop = true;
-    float timeScale = 1;
     /// 1 draws the figure at its art's size (an art unit a canvas unit).
     float scale = 1;
     /// Plays on real time, so that it moves on while the game is paused.
@@ -39,20 +30,10 @@ public:
     bool DrawsItself() const override { return true; }
     void DrawInto(DrawList& list, const glm::mat4& toCanvas, float alpha, float pixelsPerUnit) const override;
 
-    /// Built on first use; without a figure that reads they throw (the figure's fault is logged once).
-    Engine::AnimationState& AnimationState();
-    Skeleton& GetSkeleton();
-    /// Advances the animation by `seconds` and poses the skeleton now.
-    void Advance(float seconds);
-
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    bool Build();
-
-    std::unique_ptr<Skeleton> skeleton;
-    std::unique_ptr<Engine::AnimationState> state;
-    bool broken = false;
+    std::string FigureOwnerName() const override { return DebugName(); }
 };
 
 }  // namespace Engine
