@@ -65,8 +65,13 @@ int RunWindowed(const ProgramOptions& options) {
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         runtime.Frame(dt);  // waits for the screen's refresh when it presents
-        // Hidden or without focus a window may not wait for its refresh: do not spin.
-        if (runtime.IsPaused()) std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        // Hidden, without focus or without vertical sync a window does not wait for its refresh: do not spin.
+        if (runtime.IsPaused()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        } else if (!window->VerticalSync()) {
+            auto period = std::chrono::duration<double>(1.0 / window->RefreshRate());
+            std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(period));
+        }
     }
     app.Quit();
     return 0;

@@ -116,8 +116,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    if (SDL_GL_SetSwapInterval(1) != 0) Log::Warning("no vertical sync: {}", SDL_GetError());
+    bool vsync = SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsync) Log::Info("no vertical sync ({}): frames are paced by the clock", SDL_GetError());
     std::unique_ptr<Window> window(new Window());
+    window->verticalSync = vsync;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
+        window->refreshRate = mode.refresh_rate;
     window->window = w;
     window->context = c;
     window->fullScreen = options.fullScreen;
@@ -161,6 +166,7 @@ void Window::SetFullScreen(bool on) {
         return;
     }
     fullScreen = on;
+    Log::Info("full screen {}", on ? "on" : "off");
     UpdateScreen();
 }
 

@@ -40,6 +40,10 @@ public:
     void PumpEvents();
     void SetFullScreen(bool fullScreen);
     bool IsFullScreen() const { return fullScreen; }
+    /// Presenting waits for the screen's refresh; without it the program paces its own frames.
+    bool VerticalSync() const { return verticalSync; }
+    /// The screen's refresh rate in Hz (60 when the display does not say).
+    int RefreshRate() const { return refreshRate; }
     /// Pixels of the drawable area (larger than the window's size on a high-DPI screen).
     glm::ivec2 DrawableSize() const;
     /// The video driver SDL chose ("x11", "wayland" ...).
@@ -54,6 +58,8 @@ private:
     void* context = nullptr;  // SDL_GLContext
     bool fullScreen = false;
     bool paused = false;
+    bool verticalSync = false;
+    int refreshRate = 60;
 };
 
 }  // namespace Engine
