@@ -360,6 +360,10 @@ int Assets::UnloadUnused() {
     return freed;
 }
 
+void Assets::AddPending(std::function<bool()> ready, std::function<void()> complete) {
+    pending.push_back({Time::FrameCount(), std::move(ready), std::move(complete)});
+}
+
 void Assets::Update() {
     auto frame = Time::FrameCount();
     // Completing one may request another: that one waits for a later frame.

@@ -111,6 +111,9 @@ public:
     /// request completes once the returned test passes.
     using Preparer = std::function<std::function<bool()>(const Object& prototype)>;
     void SetPreparer(Preparer p) { preparer = std::move(p); }
+    /// A request of another part of the engine (a sound clip): `complete` runs in the routine phase of a
+    /// later frame, once `ready` passes.
+    void AddPending(std::function<bool()> ready, std::function<void()> complete);
 
     /// Every file of a kind, as paths without their ending ("world/buoy").
     std::vector<std::string> List(std::string_view folder, std::string_view ending) const;

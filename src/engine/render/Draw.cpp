@@ -52,11 +52,13 @@ void MaterialProperties::Load(const DataNode& node, std::string_view field, Load
     for (auto& [name, value] : node.Entries()) {
         std::string where = fmt::format("{}.{}", field, name);
         if (value.IsMap()) {
+            // {renderTexture: path} or {texture: path}: any data asset that is a texture.
             const DataNode* rt = value.Get("renderTexture");
-            if (!rt || value.Size() != 1) value.Fail(where, "expected {renderTexture: path}");
-            auto* texture = dynamic_cast<RenderTexture*>(&ctx.Data(*rt, where));
-            if (!texture) rt->Fail(where, "is not a RenderTexture");
-            values[name] = static_cast<const Texture*>(texture);
+            if (!rt) rt = value.Get("texture");
+            if (!rt || value.Size() != 1) value.Fail(where, "expected {texture: path}");
+            auto* texture = dynamic_cast<const Texture*>(&ctx.Data(*rt, where));
+            if (!texture) rt->Fail(where, "is not a texture (RenderTexture or ArtTexture)");
+            values[name] = texture;
         } else if (value.IsList()) {
             glm::vec4 v(0);
             if (value.Items().size() < 1 || value.Items().size() > 4)

@@ -1,0 +1,190 @@
+// The mixer: filters measured against their expected response, parameters in dB, routing through the
+// group tree, smoothing, the limiter, one-shots against loops, and pitch.
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/DataNode.h"
+#include "engine/audio/AudioTestUtil.h"
+#include "engine/audio/Limiter.h"
+#include "engine/audio/MixerLayout.h"
+#include "engine/device/Log.h"
+
+using namespace Engine;
+using namespace AudioTest;
+
+namespace {
+
+MixerLayout TestLayout() { return MixerLayout::Read(KIRO_ASSET_DIR "/audio/engine-test/mixer.yaml"); }
+
+/// Gain in dB that a group applies to a sine of `hz`, measured once the filters have settled.
+float MeasuredDb(Mixer& mixer, float hz, int group) {
+    const float amplitude = 0.25f;
+    VoiceHandle v =
+        mixer.Play(Sine(hz, 1, amplitude), {.loop = true, .group = group});  // whole cycles: a clean loop
+    Render(mixer, 0.3f);
+    auto out = Channel(Render(mixer, 0.2f));
+    mixer.StopVoice(v);
+    Render(mixer, 0.05f);
+    return Audio::GainToDb(Rms(out) / (amplitude / std::sqrt(2.0f)));
+}
+
+class MixerTest : public ::testing::Test {
+protected:
+    MixerTest() {
+        mixer.Configure(TestLayout());
+        music = mixer.GroupIndex("Music");
+        mixer.SetFloat("MusicVolume", 0);
+    }
+    Mixer mixer;
+    int music = -1;
+};
+
+TEST_F(MixerTest, LowPassFollowsItsResponseAtTheCutOff) {
+    ASSERT_TRUE(mixer.SetFloat("MusicCutOffFreq", 1000));
+    struct Point {
+        float hz, db;
+    };
+    // Second order, flat (q 0.7071): 1 / sqrt(1 + (f / fc)^4).
+    for (Point p : {Point{250, -0.02f}, {1000, -3.01f}, {2000, -12.30f}, {4000, -24.1f}})
+        EXPECT_NEAR(MeasuredDb(mixer, p.hz, music), p.db, 0.5f) << p.hz << " Hz";
+    ASSERT_TRUE(mixer.SetFloat("MusicCutOffFreq", 22000));
+    EXPECT_NEAR(MeasuredDb(mixer, 4000, music), 0, 0.05f) << "a cut-off above 20 kHz leaves the sound alone";
+}
+
+TEST_F(MixerTest, PeakFilterBoostsItsBandAndLeavesTheRest) {
+    mixer.SetFloat("MusicCenterFreq", 1000);
+    mixer.SetFloat("MusicOctaveRange", 1);
+    mixer.SetFloat("MusicFreqGain", 6);
+    struct Point {
+        float hz, db, tolerance;
+    };
+    for (Point p : {Point{1000, 6, 0.2f}, {707, 3, 0.4f}, {1414, 3, 0.4f}, {100, 0, 0.3f}, {10000, 0, 0.3f}})
+        EXPECT_NEAR(MeasuredDb(mixer, p.hz, music), p.db, p.tolerance) << p.hz << " Hz";
+    mixer.SetFloat("MusicFreqGain", -6);
+    EXPECT_NEAR(MeasuredDb(mixer, 1000, music), -6, 0.2f);
+}
+
+TEST_F(MixerTest, VolumesAreDecibelsWithMinus80Silent) {
+    VoiceHandle v = mixer.Play(Constant(0.5f, 1), {.loop = true, .group = music});
+    ASSERT_TRUE(v);
+    auto level = [&](float db) {
+        mixer.SetFloat("MusicVolume", db);
+        Render(mixer, 0.2f);
+        return Channel(Render(mixer, 0.05f));
+    };
+    EXPECT_NEAR(Peak(level(0)), 0.5f, 1e-4f) << "0 dB is unity";
+    EXPECT_NEAR(Peak(level(-6.0206f)), 0.25f, 1e-4f);
+    auto muted = level(-80);
+    EXPECT_EQ(Peak(muted), 0.0f) << "-80 dB is silence, not merely quiet";
+    float value = 0;
+    EXPECT_TRUE(mixer.SetFloat("MusicVolume", -200));
+    EXPECT_TRUE(mixer.GetFloat("MusicVolume", value));
+    EXPECT_EQ(value, -80) << "kept in range";
+
+    EXPECT_FALSE(mixer.SetFloat("NoSuchThing", 1));
+    EXPECT_FALSE(mixer.GetFloat("NoSuchThing", value));
+    EXPECT_FALSE(mixer.SetFloat("MusicVolume", std::nanf("")));
+    EXPECT_TRUE(mixer.GetFloat("MusicVolume", value));
+    EXPECT_EQ(value, -80);
+}
+
+TEST_F(MixerTest, GroupsRouteThroughTheirParents) {
+    // Constant levels: the filters at rest pass them as they are, so the output is the routed sum.
+    mixer.Play(Constant(0.1f, 1), {.loop = true, .group = music});
+    mixer.Play(Constant(0.2f, 1), {.loop = true, .group = mixer.GroupIndex("Kiro")});
+    struct Case {
+        float musicDb, sfxDb, kiroDb, expected;
+    };
+    for (Case c : {Case{0, 0, 0, 0.3f},
+                   {0, -80, 0, 0.1f},
+                   {0, 0, -80, 0.1f},
+                   {-80, 0, 0, 0.2f},
+                   {0, -6.0206f, 0, 0.2f}}) {
+        mixer.SetFloat("MusicVolume", c.musicDb);
+        mixer.SetFloat("SFXVolume", c.sfxDb);
+        mixer.SetFloat("KiroVol", c.kiroDb);
+        Render(mixer, 0.2f);
+        auto out = Render(mixer, 0.02f);
+        EXPECT_NEAR(out.back(), c.expected, 1e-4f) << c.musicDb << " " << c.sfxDb << " " << c.kiroDb;
+    }
+}
+
+TEST_F(MixerTest, ParameterChangesDoNotClick) {
+    mixer.Play(Sine(100, 1, 0.5f), {.loop = true, .group = music});
+    Render(mixer, 0.1f);
+    std::vector<float> out;
+    auto add = [&](float seconds) {
+        auto chunk = Channel(Render(mixer, seconds));
+        out.insert(out.end(), chunk.begin(), chunk.end());
+    };
+    mixer.SetFloat("MusicVolume", -80);
+    add(0.1f);
+    mixer.SetFloat("MusicVolume", 0);
+    add(0.1f);
+    mixer.SetFloat("MusicCutOffFreq", 150);
+    mixer.SetFloat("MusicFreqGain", 12);
+    add(0.1f);
+    mixer.SetFloat("MusicCutOffFreq", 22000);
+    add(0.1f);
+    float natural =
+        0.5f * 2 * std::numbers::pi_v<float> * 100 / Audio::SampleRate;  // the sine's own steepest step
+    EXPECT_LT(MaxStep(out), natural * 2) << "a jump in gain would step by up to 0.5";
+}
+
+TEST_F(MixerTest, LimiterKeepsPeaksUnderMinusOneDbfs) {
+    for (float hz : {110.0f, 220.0f, 330.0f, 55.0f})
+        mixer.Play(Sine(hz, 1, 0.9f), {.loop = true, .group = mixer.GroupIndex("SFX")});
+    auto out = Render(mixer, 2);
+    EXPECT_LT(Peak(out), Audio::DbToGain(-1));
+    EXPECT_GT(Peak(out), 0.8f) << "limited, not silenced";
+}
+
+TEST_F(MixerTest, OneShotsEndAndLoopsGoOn) {
+    VoiceHandle once = mixer.Play(Constant(0.2f, 0.1f), {});
+    VoiceHandle looped = mixer.Play(Constant(0.1f, 0.1f), {.loop = true});
+    Render(mixer, 0.05f);
+    EXPECT_TRUE(mixer.IsVoiceAlive(once));
+    EXPECT_NEAR(mixer.VoiceSeconds(once), 0.05, 0.001);
+    auto later = Render(mixer, 1);
+    EXPECT_FALSE(mixer.IsVoiceAlive(once));
+    EXPECT_TRUE(mixer.IsVoiceAlive(looped));
+    EXPECT_NEAR(later.back(), 0.1f, 1e-4f);
+    EXPECT_EQ(mixer.LiveVoices(), 1);
+
+    mixer.StopVoice(looped);
+    auto stopped = Channel(Render(mixer, 0.05f));
+    EXPECT_FALSE(mixer.IsVoiceAlive(looped));
+    EXPECT_EQ(stopped.back(), 0.0f);
+    EXPECT_LT(MaxStep(stopped), 0.01f) << "a stop fades out";
+}
+
+TEST_F(MixerTest, DoublingThePitchHalvesTheDuration) {
+    auto lastSoundingFrame = [&](float pitch) {
+        mixer.Play(Constant(0.25f, 0.5f), {.pitch = pitch});
+        auto out = Channel(Render(mixer, 1));
+        auto last = std::find_if(out.rbegin(), out.rend(), [](float v) { return v > 0.1f; });
+        return static_cast<int>(out.rend() - last) -
+               (Audio::Limiter::Lookahead - 1);  // less the limiter's delay
+    };
+    EXPECT_NEAR(lastSoundingFrame(1), 24000, 2);
+    EXPECT_NEAR(lastSoundingFrame(2), 12000, 2);
+}
+
+TEST_F(MixerTest, LayoutFaultsNameTheirLine) {
+    auto fault = [](const char* text) {
+        try {
+            MixerLayout::Parse(DataNode::ParseText(text, "mixer.yaml"));
+        } catch (const ContentError& e) {
+            return std::make_pair(e.Line(), e.Field());
+        }
+        return std::make_pair(0, std::string("no fault"));
+    };
+    EXPECT_EQ(fault("groups:\n  Master:\n    children:\n      Music: {volum: 0}\n"),
+              std::make_pair(4, std::string("groups.Master.children.Music.volum")));
+    EXPECT_EQ(fault("groups:\n  Master: {}\nparameters:\n  Cut: Master.lowpass.cutoff\n"),
+              std::make_pair(4, std::string("parameters.Cut")));
+    EXPECT_EQ(fault("groups:\n  Master: {}\nparameters:\n  Vol: Radio.volume\n"),
+              std::make_pair(4, std::string("parameters.Vol")));
+}
+
+}  // namespace
