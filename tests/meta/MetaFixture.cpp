@@ -10,7 +10,8 @@ using ZUB::Common::ServiceLocator::ServiceLocator;
 
 MetaFixture::MetaFixture() : MetaFixture(KIRO_TEST_DIR "/engine/assets") {}
 
-MetaFixture::MetaFixture(std::string assetRoot) : EngineFixture(std::move(assetRoot)), meta(Make<Meta::MetaData>()) {
+MetaFixture::MetaFixture(std::string assetRoot)
+    : EngineFixture(std::move(assetRoot)), meta(Make<Meta::MetaData>()) {
     ServiceLocator::Initialize();
     auto root = Engine::Object::Create("Services");
     events = &root->AddComponent<Events::EventController>();
@@ -20,7 +21,8 @@ MetaFixture::MetaFixture(std::string assetRoot) : EngineFixture(std::move(assetR
     ServiceLocator::Current()->Register<Game::IGame>(game);
 }
 
-Meta::CurrencyData& MetaFixture::AddCurrency(Meta::CurrencyType type, int amount, Meta::ItemPurchaseType purchase) {
+Meta::CurrencyData& MetaFixture::AddCurrency(Meta::CurrencyType type, int amount,
+                                             Meta::ItemPurchaseType purchase) {
     auto& currency = Make<Meta::CurrencyData>();
     currency.currencyType = type;
     currency.availableAmount = amount;

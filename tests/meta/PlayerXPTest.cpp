@@ -21,9 +21,7 @@ protected:
         meta.playerXPData = xp;
         events->PlayerUpgraded().Subscribe(game, 1, [this](int level) { upgrades.push_back(level); });
     }
-    PlayerXPController& Service() {
-        return Engine::Object::Create("XP")->AddComponent<PlayerXPController>();
-    }
+    PlayerXPController& Service() { return Engine::Object::Create("XP")->AddComponent<PlayerXPController>(); }
 
     CurrencyData& xpCurrency;
     UpgradeableCurveData curve;

@@ -55,10 +55,12 @@ TEST_F(RepairTest, SlotsThatCannotBeShownAreEmptiedAndAShortListIsPadded) {
         {"a good slot", Slot(2, Good), true},
         {"a tier the ladder lacks", Slot(7, Good), false},
         {"a number no tier has", Slot(-3, Good), false},
-        {"month 13", Slot(1, R"({"second": 0, "minute": 0, "hour": 1, "day": 1, "month": 13, "year": 2030})"), false},
-        {"30 February", Slot(1, R"({"second": 0, "minute": 0, "hour": 1, "day": 30, "month": 2, "year": 2030})"),
+        {"month 13", Slot(1, R"({"second": 0, "minute": 0, "hour": 1, "day": 1, "month": 13, "year": 2030})"),
          false},
-        {"hour 25", Slot(1, R"({"second": 0, "minute": 0, "hour": 25, "day": 1, "month": 1, "year": 2030})"), false},
+        {"30 February",
+         Slot(1, R"({"second": 0, "minute": 0, "hour": 1, "day": 30, "month": 2, "year": 2030})"), false},
+        {"hour 25", Slot(1, R"({"second": 0, "minute": 0, "hour": 25, "day": 1, "month": 1, "year": 2030})"),
+         false},
     };
     for (auto& c : cases) {
         LoadMeta(c.slot);

@@ -21,7 +21,8 @@ testing::AssertionResult KeysInOrder(const std::string& json, std::initializer_l
     std::size_t at = 0;
     for (const char* key : keys) {
         auto found = json.find("\"" + std::string(key) + "\"", at);
-        if (found == std::string::npos) return testing::AssertionFailure() << key << " missing or out of order in\n" << json;
+        if (found == std::string::npos)
+            return testing::AssertionFailure() << key << " missing or out of order in\n" << json;
         at = found;
     }
     return testing::AssertionSuccess();
@@ -45,7 +46,9 @@ protected:
         meta.allGameModifiers.push_back(extraCoins);
         meta.ResetToDefault();
     }
-    void AdvanceClock(double seconds) { Engine::Time::SetLocalNow(Engine::Time::LocalNow().AddSeconds(seconds)); }
+    void AdvanceClock(double seconds) {
+        Engine::Time::SetLocalNow(Engine::Time::LocalNow().AddSeconds(seconds));
+    }
 };
 
 TEST_F(SaveTest, RecordsWriteTheDocumentsKeysInOrderWithEnumerationsAsNumbers) {
@@ -53,9 +56,10 @@ TEST_F(SaveTest, RecordsWriteTheDocumentsKeysInOrderWithEnumerationsAsNumbers) {
     meta.allSavedGameModifiers = {{GameModifierType::GameModifierExtraXP}};
     std::string text;
     ThroughJson(meta.Save(), &text);
-    EXPECT_TRUE(KeysInOrder(text, {"currentSpecialDealIndex", "allChestSlotSaveData", "type", "unlockStartTime",
-                                   "second", "minute", "hour", "day", "month", "year", "slotIndex", "isEmpty",
-                                   "isAdLocked", "isOpening", "allGameModifierSlotSaveData", "type"}));
+    EXPECT_TRUE(
+        KeysInOrder(text, {"currentSpecialDealIndex", "allChestSlotSaveData", "type", "unlockStartTime",
+                           "second", "minute", "hour", "day", "month", "year", "slotIndex", "isEmpty",
+                           "isAdLocked", "isOpening", "allGameModifierSlotSaveData", "type"}));
     EXPECT_NE(text.find("\"type\": 2"), std::string::npos);
     EXPECT_NE(text.find("\"year\": 2030"), std::string::npos);
 

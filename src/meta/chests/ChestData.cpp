@@ -91,14 +91,14 @@ std::vector<Engine::Ref<ItemData>> ChestData::GetRewards() {
     }
     ResetValuesAndGatherRewards(*metaData);
 
-    bool eligible = Engine::Random::Value() <= gameModifierProbability / 100 &&
-                    metaData->allSavedGameModifiers.empty();
+    bool eligible =
+        Engine::Random::Value() <= gameModifierProbability / 100 && metaData->allSavedGameModifiers.empty();
     int successes = 0;
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         if (eligible && !allGameModifierRewards.empty()) {
-            bool hasModifier = std::any_of(allCollectedRewards.begin(), allCollectedRewards.end(), [](auto& r) {
-                return r->rewardCategory == RewardCategory::GameModifier;
-            });
+            bool hasModifier =
+                std::any_of(allCollectedRewards.begin(), allCollectedRewards.end(),
+                            [](auto& r) { return r->rewardCategory == RewardCategory::GameModifier; });
             if (hasModifier) {
                 allGameModifierRewards.clear();
                 continue;

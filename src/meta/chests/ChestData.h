@@ -64,9 +64,9 @@ public:
     float timeToUnlock = 500;  // minutes of countdown
     /// Ingredients a run must collect, beyond those of the tiers it earned before, to earn this one.
     int ingredientsNeeded = 500;
-    int instantOpenPriceMin = 20;  // gems at the very end of the countdown
-    int instantOpenPriceMax = 20;  // gems at its start
-    int discardPrice = 1000;       // coins
+    int instantOpenPriceMin = 20;         // gems at the very end of the countdown
+    int instantOpenPriceMax = 20;         // gems at its start
+    int discardPrice = 1000;              // coins
     float customizationProbability = 50;  // percent, per attempt: gear rather than a currency
     float gameModifierProbability = 50;   // percent, once per draw
     std::vector<SpecificRewardData> specificRewards;

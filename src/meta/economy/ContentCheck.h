@@ -13,7 +13,8 @@
 namespace Kiro::Meta {
 
 /// Throws ContentError at the line of `field` in the asset's file.
-[[noreturn]] void RefuseContent(const Engine::DataAsset& asset, std::string_view field, std::string_view message);
+[[noreturn]] void RefuseContent(const Engine::DataAsset& asset, std::string_view field,
+                                std::string_view message);
 
 /// Refuses a list that has an empty entry (`~` in content).
 template <class T>

@@ -68,8 +68,9 @@ void MetaData::OnLoaded() {
     if (allChests.empty()) RefuseContent(*this, "allChests", "needs at least one tier");
     for (std::size_t i = 0; i < allChests.size(); ++i)
         if (static_cast<std::size_t>(allChests[i]->type) != i)
-            RefuseContent(*this, "allChests", "entry " + std::to_string(i) + " must be tier " +
-                                                  std::to_string(i + 1) + " (the ladder is in tier order)");
+            RefuseContent(*this, "allChests",
+                          "entry " + std::to_string(i) + " must be tier " + std::to_string(i + 1) +
+                              " (the ladder is in tier order)");
     if (std::count_if(allCharacters.begin(), allCharacters.end(),
                       [](auto& c) { return c->isSelectedDefault; }) != 1)
         RefuseContent(*this, "allCharacters", "exactly one character must be selected by default");
@@ -134,7 +135,8 @@ void MetaData::RepairSlots() {
 }
 
 bool MetaData::HasTier(ChestType chestType) const {
-    return std::any_of(allChests.begin(), allChests.end(), [&](auto& c) { return c && c->type == chestType; });
+    return std::any_of(allChests.begin(), allChests.end(),
+                       [&](auto& c) { return c && c->type == chestType; });
 }
 
 bool MetaData::HasModifier(GameModifierType modifierType) const {
@@ -173,7 +175,8 @@ double MetaData::GetBentoUnlockTime(int slotIndex) const {
     if (slot.isEmpty) return -1;
     double total = static_cast<double>(GetBentoTimeToUnlockByType(slot.type)) * 60.0;
     // A clock set back before the stamp counts the distance as elapsed, as the slot's own countdown does.
-    auto seconds = static_cast<float>(Engine::Time::LocalNow().SecondsSince(slot.unlockStartTime.ToDateTime()));
+    auto seconds =
+        static_cast<float>(Engine::Time::LocalNow().SecondsSince(slot.unlockStartTime.ToDateTime()));
     double left = total - std::abs(static_cast<double>(seconds));
     return left < 0 ? -1 : left;
 }
@@ -185,8 +188,8 @@ float MetaData::GetBentoTimeToUnlockByType(ChestType chestType) const {
 }
 
 int MetaData::GetCurrentBentoBoxesCount() const {
-    return static_cast<int>(
-        std::count_if(allSavedChestSlots.begin(), allSavedChestSlots.end(), [](auto& s) { return !s.isEmpty; }));
+    return static_cast<int>(std::count_if(allSavedChestSlots.begin(), allSavedChestSlots.end(),
+                                          [](auto& s) { return !s.isEmpty; }));
 }
 
 Engine::Ref<CharacterData> MetaData::GetSelectedCharacter() {
@@ -206,10 +209,14 @@ Engine::Ref<CharacterData> MetaData::GetSelectedCharacter() {
 
 std::vector<Engine::Ref<CustomizationData>>& MetaData::GearList(CustomizationCategory category) {
     switch (category) {
-        case CustomizationCategory::UpperBody: return allCustomUpperBodies;
-        case CustomizationCategory::LowerBody: return allCustomLowerBodies;
-        case CustomizationCategory::Board: return allCustomBoards;
-        case CustomizationCategory::Head: break;
+        case CustomizationCategory::UpperBody:
+            return allCustomUpperBodies;
+        case CustomizationCategory::LowerBody:
+            return allCustomLowerBodies;
+        case CustomizationCategory::Board:
+            return allCustomBoards;
+        case CustomizationCategory::Head:
+            break;
     }
     return allCustomHeads;
 }
@@ -218,7 +225,8 @@ void MetaData::ApplyRemoteUnlockTimes(std::span<const double> minutes) {
     std::size_t n = std::min({static_cast<std::size_t>(RemoteChestTimes), minutes.size(), allChests.size()});
     for (std::size_t i = 0; i < n; ++i) {
         auto value = static_cast<float>(minutes[i]);
-        if (allChests[i] && std::isfinite(minutes[i]) && std::isfinite(value)) allChests[i]->timeToUnlock = value;
+        if (allChests[i] && std::isfinite(minutes[i]) && std::isfinite(value))
+            allChests[i]->timeToUnlock = value;
     }
 }
 

@@ -40,7 +40,7 @@ struct GameModifierSlotSaveData {
 
 struct MetaSaveData {
     int currentSpecialDealIndex = 0;
-    std::vector<ChestSlotSaveData> allChestSlotSaveData;                  // in slot order
+    std::vector<ChestSlotSaveData> allChestSlotSaveData;                // in slot order
     std::vector<GameModifierSlotSaveData> allGameModifierSlotSaveData;  // oldest first
 
     void Describe(Engine::Fields& fields) {
