@@ -15,7 +15,7 @@
 namespace Engine {
 
 class Fields;
-class Collider;
+class Collider2D;
 struct Collision;
 class Routine;
 class RoutineHandle;
@@ -101,8 +101,8 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Contacts, delivered after each fixed step to every component on the collider's object.
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnTriggerEnter(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit(Collider2D& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
     // The application: sent to the background or back, and quitting.
@@ -135,8 +135,8 @@ private:
 
 /// The engine's way into a component's protected callbacks, for its own subsystems.
 struct ComponentAccess {
-    static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
-    static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
+    static void TriggerEnter(Component& c, Collider2D& other) { c.OnTriggerEnter(other); }
+    static void TriggerExit(Component& c, Collider2D& other) { c.OnTriggerExit(other); }
     static void CollisionEnter(Component& c, const Collision& k) { c.OnCollisionEnter(k); }
     static void CollisionExit(Component& c, const Collision& k) { c.OnCollisionExit(k); }
     static void ApplicationPause(Component& c, bool paused) { c.OnApplicationPause(paused); }

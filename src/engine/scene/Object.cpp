@@ -214,6 +214,12 @@ std::uint64_t Object::TransformVersion() const {
     return transformVersion;
 }
 
+namespace {
+std::uint64_t transformEpoch = 1;
+}
+
+std::uint64_t Object::TransformEpoch() { return transformEpoch; }
+
 void Object::MarkTransformDirty() {
     // A clean world matrix turning dirty is one change; descendants follow their parent.
     if (worldDirty) {
@@ -223,6 +229,7 @@ void Object::MarkTransformDirty() {
     }
     worldDirty = true;
     ++transformVersion;
+    ++transformEpoch;
     for (auto& c : children) c->MarkTransformDirty();
 }
 

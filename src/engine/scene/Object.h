@@ -91,6 +91,9 @@ public:
     void Translate(glm::vec3 delta, bool worldSpace = false);
     /// Counts every change of this object's world transform (its own or a parent's).
     std::uint64_t TransformVersion() const;
+    /// Counts changes of any object's transform: a subsystem that mirrors transforms can tell that
+    /// nothing has moved since it last looked without visiting every object.
+    static std::uint64_t TransformEpoch();
 
     // Components.
     template <class T, class... A>

@@ -156,20 +156,27 @@ void Routines::RunFrame() {
 }
 
 void Routines::RunEndOfFrame() {
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        RoutineState& s = *all[i];
-        if (!s.Ended() && !s.running && s.kind == WaitKind::EndOfFrame) Resume(s);
+    if (endWaiting) {
+        endWaiting = false;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            RoutineState& s = *all[i];
+            if (!s.Ended() && !s.running && s.kind == WaitKind::EndOfFrame) Resume(s);
+        }
     }
     Compact();
 }
 
 void Routines::RunFixedStep() {
     ++fixedSteps;
+    if (!fixedWaiting) return;
+    fixedWaiting = false;
     for (std::size_t i = 0; i < all.size(); ++i) {
         RoutineState& s = *all[i];
-        if (!s.Ended() && !s.running && s.kind == WaitKind::FixedStep &&
-            s.wakeAt < static_cast<double>(fixedSteps))
-            Resume(s);
+        if (s.Ended() || s.running || s.kind != WaitKind::FixedStep) continue;
+        if (s.wakeAt < static_cast<double>(fixedSteps))
+            Resume(s);  // waiting again sets the flag again
+        else
+            fixedWaiting = true;
     }
 }
 
@@ -252,11 +259,16 @@ void WaitRealtime::await_suspend(Routine::Handle h) const {
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const { StateOf(h).Wait(WaitKind::NextFrame); }
-void EndOfFrame::await_suspend(Routine::Handle h) const { StateOf(h).Wait(WaitKind::EndOfFrame); }
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+    RoutineState& s = StateOf(h);
+    s.Wait(WaitKind::EndOfFrame);
+    s.scheduler->endWaiting = true;
+}
 void NextFixedStep::await_suspend(Routine::Handle h) const {
     RoutineState& s = StateOf(h);
     s.Wait(WaitKind::FixedStep);
     s.wakeAt = static_cast<double>(s.scheduler->fixedSteps);
+    s.scheduler->fixedWaiting = true;
 }
 
 bool Until::await_ready() const { return condition && condition(); }

@@ -165,12 +165,17 @@ private:
     friend struct RoutineState;
     friend class Signal;
     friend struct NextFixedStep;
+    friend struct EndOfFrame;
     void Resume(RoutineState& s);
     void Compact();
     std::vector<std::shared_ptr<RoutineState>> all;
     std::uint64_t nextSequence = 1;
     std::uint64_t fixedSteps = 0;
     int depth = 0;
+    // Whether any routine may wait for a fixed step or the frame's end: without one, those passes
+    // need not visit every routine.
+    bool fixedWaiting = false;
+    bool endWaiting = false;
 };
 
 }  // namespace Engine

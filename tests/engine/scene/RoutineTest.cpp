@@ -61,6 +61,18 @@ public:
         co_await NextFrame();
         throw std::runtime_error("boom");
     }
+    Routine EverySteps(int n) {
+        for (int i = 0; i < n; ++i) {
+            co_await NextFixedStep();
+            log.push_back("step");
+        }
+    }
+    Routine FrameEnds(int n) {
+        for (int i = 0; i < n; ++i) {
+            co_await EndOfFrame();
+            log.push_back("end");
+        }
+    }
 };
 REGISTER_COMPONENT(Runner, "Test.Runner");
 
@@ -124,6 +136,18 @@ TEST_F(RoutineTest, ARoutineThatStopsItselfOrLosesItsObject) {
     Frames(2);
     EXPECT_FALSE(gh.IsRunning());
     EXPECT_EQ(runtime.GetScene().GetRoutines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, FixedStepAndFrameEndWaitsWakeEachTime) {
+    auto& r = Object::Create("R")->AddComponent<Runner>();
+    Frames(3);  // nobody waits for either yet
+    r.StartRoutine(r.EverySteps(3));
+    for (int i = 0; i < 4; ++i) runtime.FrameWithoutDrawing(Time::FixedStep);  // one step a frame
+    EXPECT_EQ(r.log, (std::vector<std::string>{"step", "step", "step"}));
+    r.log.clear();
+    r.StartRoutine(r.FrameEnds(2));
+    Frames(3);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"end", "end"}));
 }
 
 TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {

@@ -1,0 +1,253 @@
+// Triggers: our own pass meets what Box2D would not report (no bodies, sleeping bodies, moves by
+// transform, fast movers) and reports enabling, vanishing and layers as game code expects.
+
+#include "engine/physics/PhysicsFixture.h"
+
+using namespace Engine;
+using namespace PhysicsTest;
+
+namespace {
+
+class TriggerTest : public PhysicsFixture {};
+
+TEST_F(TriggerTest, TriggersMovedOnlyByTransformsMeetEachOtherAndASleepingBody) {
+    auto coin = Make("Coin", {-3, 0});
+    AddCircle(*coin, 0.5f, true);
+    auto& coinLog = Listen(*coin);
+    auto gate = Make("Gate", {0, 0});
+    AddBox(*gate, {1, 1}, true);
+    auto& gateLog = Listen(*gate);
+
+    Steps(2);
+    EXPECT_TRUE(coinLog.events.empty());
+    coin->SetPosition({-0.8f, 0, 0});  // now overlapping the gate's left side
+    Steps(1);
+    EXPECT_EQ(coinLog.events, Events{"enter Gate"});
+    EXPECT_EQ(gateLog.events, Events{"enter Coin"});
+    Steps(3);
+    EXPECT_EQ(coinLog.events.size(), 1u) << "staying inside is no new contact";
+    coin->SetPosition({3, 0, 0});
+    Steps(1);
+    EXPECT_EQ(coinLog.events, (Events{"enter Gate", "exit Gate"}));
+    EXPECT_EQ(gateLog.events, (Events{"enter Coin", "exit Coin"}));
+
+    // A body asleep on the ground, with a trigger on a child, still meets a trigger moved into it.
+    auto ground = Make("Ground", {20, -0.5f});
+    AddBox(*ground, {10, 1});
+    auto crate = Make("Crate", {20, 0.5f});
+    AddBox(*crate, {1, 1});
+    auto& rb = AddBody(*crate);
+    auto sensor = Make("Sensor", {20, 1}, crate);
+    AddBox(*sensor, {1.2f, 0.6f}, true);
+    auto& sensorLog = Listen(*sensor);
+    auto& crateLog = Listen(*crate);
+    Steps(120);
+    ASSERT_TRUE(rb.IsSleeping());
+    crateLog.events.clear();
+    coin->SetPosition({20, 1.5f, 0});
+    Steps(1);
+    EXPECT_EQ(sensorLog.events, Events{"enter Coin"});
+    EXPECT_EQ(crateLog.events, (Events{"enter Coin", "enter Coin"}))
+        << "its body's object hears of both its colliders";
+    EXPECT_TRUE(rb.IsSleeping()) << "a trigger does not wake what it meets";
+}
+
+TEST_F(TriggerTest, AColliderEnabledWhileOverlappingEnters) {
+    struct Case {
+        const char* name;
+        void (*hide)(Object&);  // nullptr: the thing is made where it overlaps
+        void (*show)(Object&);
+    };
+    const Case cases[] = {
+        {"component", [](Object& o) { o.GetComponent<Collider2D>()->SetEnabled(false); },
+         [](Object& o) { o.GetComponent<Collider2D>()->SetEnabled(true); }},
+        {"object", [](Object& o) { o.SetActive(false); }, [](Object& o) { o.SetActive(true); }},
+        {"parent", [](Object& o) { o.Parent()->SetActive(false); },
+         [](Object& o) { o.Parent()->SetActive(true); }},
+        {"made", nullptr, nullptr},
+    };
+    float x = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto zone = Make("Zone", {x, 0});
+        AddBox(*zone, {2, 2}, true);
+        auto& zoneLog = Listen(*zone);
+        auto make = [&] {
+            auto thing = Make("Thing", {x + 0.5f, 0}, Make("Holder", {x, 0}));
+            AddCircle(*thing, 0.5f);
+            return thing;
+        };
+        Ref<Object> thing;
+        if (test.hide) {
+            thing = make();
+            test.hide(*thing);
+        }
+        Steps(2);
+        EXPECT_TRUE(zoneLog.events.empty());
+        if (test.show)
+            test.show(*thing);
+        else
+            thing = make();
+        auto& thingLog = Listen(*thing);
+        Steps(1);
+        EXPECT_EQ(zoneLog.events, Events{"enter Thing"});
+        EXPECT_EQ(thingLog.events, Events{"enter Zone"});
+        x += 10;
+    }
+}
+
+TEST_F(TriggerTest, AVanishingColliderReportsItsExit) {
+    struct Case {
+        const char* name;
+        void (*vanish)(Object&);
+    };
+    const Case cases[] = {
+        {"destroyed", [](Object& o) { o.Destroy(); }},
+        {"deactivated", [](Object& o) { o.SetActive(false); }},
+        {"parent deactivated", [](Object& o) { o.Parent()->SetActive(false); }},
+        {"collider disabled", [](Object& o) { o.GetComponent<Collider2D>()->SetEnabled(false); }},
+    };
+    float x = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto zone = Make("Zone", {x, 0});
+        AddBox(*zone, {2, 2}, true);
+        auto& zoneLog = Listen(*zone);
+        auto holder = Make("Holder", {x, 0});
+        auto coin = Make("Coin", {x + 0.5f, 0}, holder);
+        AddCircle(*coin, 0.5f, true);
+        // A solid resting on solid ground reports its exit the same way.
+        auto floor = Make("Floor", {x, -3});
+        AddBox(*floor, {4, 1});
+        auto& floorLog = Listen(*floor);
+        auto box = Make("Box", {x, -2}, coin);
+        AddBox(*box, {1, 1});
+        AddBody(*box).SetConstraints({true, false, true});
+        Steps(30);
+        ASSERT_EQ(zoneLog.events, Events{"enter Coin"});
+        ASSERT_EQ(floorLog.events, Events{"hit Box"});
+        test.vanish(*coin);  // the box on it goes too, unless only the coin's collider is switched off
+        Steps(1);
+        EXPECT_EQ(zoneLog.events, (Events{"enter Coin", "exit Coin"}));
+        if (std::string(test.name) != "collider disabled")
+            EXPECT_EQ(floorLog.events, (Events{"hit Box", "left Box"}));
+        Steps(2);
+        EXPECT_EQ(zoneLog.events.size(), 2u) << "told once";
+        x += 10;
+    }
+}
+
+TEST_F(TriggerTest, NothingTunnelsAt150UnitsPerSecond) {
+    // A 0.5-unit trigger; the mover covers 3 units a step and is never inside it at a step's end.
+    struct Case {
+        const char* name;
+        bool trigger;
+        int body;  // -1: none, moved by its transform
+        BodyType type;
+    };
+    const Case cases[] = {
+        {"trigger by transform", true, -1, BodyType::Dynamic},
+        {"solid by transform", false, -1, BodyType::Dynamic},
+        {"dynamic body", false, 1, BodyType::Dynamic},
+        {"kinematic body", true, 1, BodyType::Kinematic},
+    };
+    float y = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto gate = Make("Gate", {0, y});
+        AddBox(*gate, {0.5f, 2}, true);
+        auto& gateLog = Listen(*gate);
+        auto mover = Make("Mover", {-10, y});
+        AddCircle(*mover, 0.1f, test.trigger);
+        Rigidbody2D* rb = nullptr;
+        if (test.body >= 0) {
+            rb = &AddBody(*mover, test.type);
+            rb->SetGravityScale(0);
+            rb->SetVelocity({150, 0});
+        }
+        for (int i = 0; i < 8; ++i) {
+            if (!rb) mover->Translate({3, 0, 0}, true);
+            Steps(1);
+        }
+        EXPECT_NEAR(rb ? rb->Position().x : At(*mover).x, 14, 1e-3f)
+            << "3 units a step, faster than Box2D alone allows";
+        EXPECT_EQ(gateLog.events, (Events{"enter Mover", "exit Mover"}));
+        mover->Destroy();
+        gate->Destroy();
+        y += 10;
+    }
+}
+
+TEST_F(TriggerTest, TheLayerMatrixKeepsLayersApart) {
+    Physics2D::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));
+    auto zone = Make("Zone", {0, 0});
+    zone->SetLayer(8);
+    AddBox(*zone, {2, 2}, true);
+    auto& zoneLog = Listen(*zone);
+    auto ground = Make("Ground", {0, -3});
+    ground->SetLayer(8);
+    AddBox(*ground, {10, 1});
+    auto ball = Make("Ball", {0, 0});
+    ball->SetLayer(9);
+    AddCircle(*ball, 0.25f);
+    AddBody(*ball);
+    auto& ballLog = Listen(*ball);
+    Steps(60);
+    EXPECT_TRUE(zoneLog.events.empty());
+    EXPECT_TRUE(ballLog.events.empty());
+    EXPECT_LT(At(*ball).y, -4) << "fell through the ground";
+
+    // Meeting again: the ball now overlaps nothing but is put back into the zone.
+    Physics2D::IgnoreLayerCollision(8, 9, false);
+    ball->SetPosition({0, 0, 0});
+    Steps(1);
+    EXPECT_EQ(zoneLog.events, Events{"enter Ball"});
+}
+
+TEST_F(TriggerTest, CallbacksMayDestroyAndDisableAnything) {
+    // A pickup destroys the rider that touched it and itself, switches off a neighbour's collider and
+    // makes a new trigger where it stood; a falling crate destroys the ground it lands on and itself.
+    auto neighbour = Make("Neighbour", {0.5f, 0});
+    auto& neighbourCollider = AddCircle(*neighbour, 0.5f, true);
+    auto& neighbourLog = Listen(*neighbour);
+    auto pickup = Make("Pickup", {0, 0});
+    AddCircle(*pickup, 0.5f, true);
+    auto& pickupLog = Listen(*pickup);
+    Ref<Object> spawned;
+    pickupLog.onEnter = [&](ContactLog& self, Collider2D& other) {
+        if (other.object().Name() != "Rider") return;
+        other.object().Destroy();
+        self.object().Destroy();
+        neighbourCollider.SetEnabled(false);
+        spawned = Make("Spawned", {0, 0});
+        AddCircle(*spawned, 0.5f, true);
+        RaycastHit hits[4];
+        Physics2D::RaycastAll({-5, 0}, {1, 0}, 10, hits);
+    };
+    Steps(1);
+    auto rider = Make("Rider", {-3.2f, 0});
+    AddCircle(*rider, 0.5f);
+    AddBody(*rider, BodyType::Kinematic).SetVelocity({100, 0});
+
+    auto ground = Make("Ground", {10, -1});
+    AddBox(*ground, {4, 1});
+    auto crate = Make("Crate", {10, 1});
+    AddBox(*crate, {1, 1});
+    AddBody(*crate);
+    auto& crateLog = Listen(*crate);
+    crateLog.onHit = [](ContactLog& self, const Collision& hit) {
+        hit.collider->object().Destroy();
+        self.object().Destroy();
+    };
+    Steps(40);
+    EXPECT_FALSE(rider);
+    EXPECT_FALSE(pickup);
+    EXPECT_FALSE(ground);
+    EXPECT_FALSE(crate);
+    EXPECT_EQ(neighbourLog.events, (Events{"enter Pickup", "enter Rider", "exit Pickup", "exit Rider"}));
+    ASSERT_TRUE(spawned);
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+}  // namespace
