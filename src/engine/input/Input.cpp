@@ -25,6 +25,7 @@ struct State {
     float scroll = 0, pendingScroll = 0;
     std::string text, pendingText;
     bool touchScreen = false;
+    bool keyboardCaptured = false;
     TouchPhase touchPhase = TouchPhase::Ended;
 };
 
@@ -123,9 +124,13 @@ Key KeyFromName(std::string_view name) {
 std::string_view KeyName(Key key) { return I(key) < Names.size() ? Names[I(key)] : "None"; }
 
 namespace Input {
-bool GetKey(Key key) { return S().held[I(key)]; }
-bool GetKeyDown(Key key) { return S().down[I(key)]; }
-bool GetKeyUp(Key key) { return S().up[I(key)]; }
+bool GetKey(Key key) { return !S().keyboardCaptured && S().held[I(key)]; }
+bool GetKeyDown(Key key) { return !S().keyboardCaptured && S().down[I(key)]; }
+bool GetKeyUp(Key key) { return !S().keyboardCaptured && S().up[I(key)]; }
+void SetKeyboardCaptured(bool captured) { S().keyboardCaptured = captured; }
+bool KeyboardCaptured() { return S().keyboardCaptured; }
+bool CapturedKey(Key key) { return S().held[I(key)]; }
+bool CapturedKeyDown(Key key) { return S().down[I(key)]; }
 bool GetMouseButton(int b) { return ValidButton(b) && S().buttons[b]; }
 bool GetMouseButtonDown(int b) { return ValidButton(b) && S().buttonsDown[b]; }
 bool GetMouseButtonUp(int b) { return ValidButton(b) && S().buttonsUp[b]; }

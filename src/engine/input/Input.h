@@ -113,6 +113,12 @@ Touch GetTouch(int index);
 bool TouchSupported();
 /// Text typed this frame (UTF-8).
 const std::string& TextTyped();
+/// A focused text field holds the keyboard: while it is captured, GetKey, GetKeyDown and GetKeyUp
+/// answer false, and only the field reads keys, through the Captured ones below.
+void SetKeyboardCaptured(bool captured);
+bool KeyboardCaptured();
+bool CapturedKey(Key key);
+bool CapturedKeyDown(Key key);
 }  // namespace Input
 
 /// The feeding side, for the window and the scripted player. Events between two frames are collected,

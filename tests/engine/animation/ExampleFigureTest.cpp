@@ -13,7 +13,7 @@ namespace {
 
 TEST(ExampleFigureTest, TheWaverWavesOnItsTriggerAndIdlesAgain) {
     RuntimeOptions options;
-    options.assetRoot = KIRO_ASSET_DIR;
+    options.assetRoot = KIRO_TEST_DIR "/engine/assets";
     Runtime runtime(options);
     auto o = Object::Create("Waver");
     o->SetActive(false);

@@ -16,7 +16,8 @@ using namespace AudioTest;
 namespace {
 
 ClipPtr Load(const std::string& name) {
-    return ClipLibrary::SynthesizeFile(KIRO_ASSET_DIR "/audio/engine-test/" + name + ".yaml", name);
+    return ClipLibrary::SynthesizeFile(KIRO_TEST_DIR "/engine/assets/audio/engine-test/" + name + ".yaml",
+                                       name);
 }
 
 /// Sign changes per second: a rough measure of how bright a sound is.
@@ -51,7 +52,7 @@ TEST(ContentTest, EngineTestSoundsAreDistinctLoopCleanlyAndMixUnderTheCeiling) {
     }
 
     Mixer mixer;
-    mixer.Configure(MixerLayout::Read(KIRO_ASSET_DIR "/audio/engine-test/mixer.yaml"));
+    mixer.Configure(MixerLayout::Read(KIRO_TEST_DIR "/engine/assets/audio/engine-test/mixer.yaml"));
     int music = mixer.GroupIndex("Music"), sfx = mixer.GroupIndex("SFX");
     auto alone = [&](const ClipPtr& clip, int group) {
         VoiceHandle v = mixer.Play(clip, {.group = group});

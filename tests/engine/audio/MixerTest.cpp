@@ -14,7 +14,9 @@ using namespace AudioTest;
 
 namespace {
 
-MixerLayout TestLayout() { return MixerLayout::Read(KIRO_ASSET_DIR "/audio/engine-test/mixer.yaml"); }
+MixerLayout TestLayout() {
+    return MixerLayout::Read(KIRO_TEST_DIR "/engine/assets/audio/engine-test/mixer.yaml");
+}
 
 /// Gain in dB that a group applies to a sine of `hz`, measured once the filters have settled.
 float MeasuredDb(Mixer& mixer, float hz, int group) {

@@ -365,7 +365,7 @@ namespace {
 
 TEST(ParticleContentTest, TheExampleEffectsPlayOnceAndReleaseThemselves) {
     Engine::RuntimeOptions o;
-    o.assetRoot = KIRO_ASSET_DIR;
+    o.assetRoot = KIRO_TEST_DIR "/engine/assets";
     Runtime runtime(o);
     for (const char* path : {"engine-test/foam-splash", "engine-test/sparkle"}) {
         Ref<Object> effect = runtime.GetAssets().InstantiateNow(path, {.position = {15, 0, 0}});

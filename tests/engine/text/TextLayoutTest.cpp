@@ -25,7 +25,7 @@ protected:
     TextTest() : runtime(Options()) {}
     static RuntimeOptions Options() {
         RuntimeOptions o;
-        o.assetRoot = KIRO_ASSET_DIR;
+        o.assetRoot = KIRO_TEST_DIR "/engine/assets";
         return o;
     }
     static TextStyle Style(const char* font = "fonts/dosis-extrabold", float size = 40) {

@@ -1,0 +1,30 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/device/Log.h"
+
+namespace Engine {
+
+void Graphic::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Optional(FIELD(color));
+    fields.Optional(FIELD(raycastTarget));
+    fields.Optional(FIELD(material));
+}
+
+AxisSizes Graphic::LayoutSizes(int) const { return {}; }
+
+void Graphic::OnEnable() {
+    rect = RectTransform::Of(object());
+    if (!rect) {
+        Log::Warning("{} has no RectTransform and is not drawn", DebugName());
+        return;
+    }
+    rect->siblings.graphic = this;
+}
+
+void Graphic::OnDisable() {
+    if (rect && rect->siblings.graphic == this) rect->siblings.graphic = nullptr;
+}
+
+}  // namespace Engine
