@@ -19,6 +19,7 @@ MetaFixture::MetaFixture(std::string assetRoot)
     game->meta = meta;
     ServiceLocator::Current()->Register<Events::IEvent>(events);
     ServiceLocator::Current()->Register<Game::IGame>(game);
+    ServiceLocator::Current()->Register<Game::IDebug>(game);
 }
 
 Meta::CurrencyData& MetaFixture::AddCurrency(Meta::CurrencyType type, int amount,

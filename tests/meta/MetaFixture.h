@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/debug/IDebug.h"
 #include "core/events/EventController.h"
 #include "core/game/IGame.h"
 #include "engine/Fixture.h"
@@ -16,11 +17,13 @@
 
 namespace Kiro::MetaTest {
 
-/// The game service as far as the meta layer reads it.
-class TestGame : public Engine::Component, public Game::IGame {
+/// The game and debug services as far as the meta layer reads them.
+class TestGame : public Engine::Component, public Game::IGame, public Game::IDebug {
 public:
     Engine::Ref<Meta::MetaData> meta;
+    bool showDebugButtons = false;
     Engine::Ref<Meta::MetaData> MetaData() override { return meta; }
+    bool IsShowingDebugButtons() override { return showDebugButtons; }
 };
 
 class MetaFixture : public EngineTest::EngineFixture {
