@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "playtest/Player.h"
+
+int main(int argc, char** argv) { return Playtest::Main(argc, argv); }

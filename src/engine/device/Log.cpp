@@ -9,6 +9,7 @@ namespace {
 
 struct State {
     LogLevel terminalLevel = LogLevel::Warning;
+    bool terminal = true;
     std::string filePath;
     std::size_t maxBytes = 0;
     std::FILE* file = nullptr;
@@ -53,7 +54,7 @@ void TrimFile(State& s) {
         std::ofstream out(s.filePath, std::ios::binary | std::ios::trunc);
         out.write(content.data() + keepFrom, static_cast<std::streamsize>(content.size() - keepFrom));
     }
-    s.file = std::fopen(s.filePath.c_str(), "ab");
+    s.file = std::fopen(s.filePath.c_str(), "abe");
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ void TrimFile(State& s) {
 void Write(LogLevel level, std::string_view text) {
     auto& s = S();
     if (level == LogLevel::Error) ++s.errors;
-    if (level >= s.terminalLevel) fmt::print(stderr, "[{}] {}\n", Prefix(level), text);
+    if (s.terminal && level >= s.terminalLevel) fmt::print(stderr, "[{}] {}\n", Prefix(level), text);
     if (s.file) {
         fmt::print(s.file, "[{}] {}\n", Prefix(level), text);
         std::fflush(s.file);
@@ -76,12 +77,15 @@ void Write(LogLevel level, std::string_view text) {
 
 void SetTerminalLevel(LogLevel level) { S().terminalLevel = level; }
 
-void OpenFile(const std::string& path, std::size_t maxBytes) {
+void SetTerminalEnabled(bool enabled) { S().terminal = enabled; }
+
+bool OpenFile(const std::string& path, std::size_t maxBytes) {
     CloseFile();
     auto& s = S();
     s.filePath = path;
     s.maxBytes = maxBytes;
-    s.file = std::fopen(path.c_str(), "ab");
+    s.file = std::fopen(path.c_str(), "abe");
+    return s.file != nullptr;
 }
 
 void CloseFile() {

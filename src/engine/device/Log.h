@@ -35,8 +35,11 @@ void Error(fmt::format_string<A...> f, A&&... a) {
 
 /// Lowest level shown on the terminal (Warning unless --verbose).
 void SetTerminalLevel(LogLevel level);
+/// Nothing reaches the terminal while off (the scripted player without --log).
+void SetTerminalEnabled(bool enabled);
 /// Also keeps every line in this file, which is cut back to its newer half when it passes maxBytes.
-void OpenFile(const std::string& path, std::size_t maxBytes = 2 * 1024 * 1024);
+/// False when the file cannot be opened.
+bool OpenFile(const std::string& path, std::size_t maxBytes = 2 * 1024 * 1024);
 void CloseFile();
 
 using Listener = std::function<void(LogLevel, std::string_view)>;

@@ -1,0 +1,267 @@
+// The two programs as a person starts them: the command line, faults that stop with a clear message
+// and a non-zero status, and a real window under a virtual X server that a SIGTERM closes.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <thread>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Game = KIRO_BIN_DIR "/nomki-kiro";
+const std::string Playtest = KIRO_BIN_DIR "/playtest";
+
+// A child process with its output in files; `env` sets (or, with an empty value, removes) variables.
+class Process {
+public:
+    Process(std::vector<std::string> args, const std::map<std::string, std::string>& env = {}) {
+        folder = fs::temp_directory_path() /
+                 ("kiro-process-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
+        fs::create_directories(folder);
+        std::map<std::string, std::string> vars;
+        for (char** e = environ; *e; ++e) {
+            std::string kv = *e;
+            auto eq = kv.find('=');
+            if (eq != std::string::npos) vars[kv.substr(0, eq)] = kv.substr(eq + 1);
+        }
+        // Leaks are checked in the programs too, less what the system's libraries keep.
+        vars["LSAN_OPTIONS"] = "suppressions=" KIRO_TEST_DIR "/app/leaks.supp";
+        for (auto& [k, v] : env) {
+            if (v.empty())
+                vars.erase(k);
+            else
+                vars[k] = v;
+        }
+        std::vector<std::string> envText;
+        for (auto& [k, v] : vars) envText.push_back(k + "=" + v);
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : envText) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, (folder / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, (folder / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Process() {
+        if (pid > 0 && !status) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        fs::remove_all(folder);
+    }
+    /// The exit status, or nothing if it is still running after `seconds`.
+    std::optional<int> Wait(double seconds = 60) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!status) {
+            int s = 0;
+            pid_t r = ::waitpid(pid, &s, WNOHANG);
+            if (r == pid) {
+                status = WIFEXITED(s) ? WEXITSTATUS(s) : 128 + WTERMSIG(s);
+                break;
+            }
+            if (std::chrono::steady_clock::now() > end) return std::nullopt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return status;
+    }
+    bool Running() { return !Wait(0); }
+    void Signal(int sig) const { ::kill(pid, sig); }
+    std::string Out() const { return Read("out"); }
+    std::string Err() const { return Read("err"); }
+    pid_t Pid() const { return pid; }
+
+private:
+    std::string Read(const char* name) const {
+        std::ifstream in(folder / name);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static inline int count = 0;
+    fs::path folder;
+    pid_t pid = -1;
+    std::optional<int> status;
+};
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() {
+        data = fs::temp_directory_path() / ("kiro-program-" + std::to_string(::getpid()));
+        fs::remove_all(data);
+    }
+    ~ProgramTest() override { fs::remove_all(data); }
+    fs::path data;
+};
+
+TEST_F(ProgramTest, VersionAndHelpAnswerAndExit) {
+    Process version({Game, "--version"});
+    EXPECT_EQ(version.Wait(), 0);
+    EXPECT_EQ(version.Out(), "nomki-kiro 0.1.0\n");
+    Process help({Game, "--help"});
+    EXPECT_EQ(help.Wait(), 0);
+    for (auto option :
+         {"--data-dir", "--size", "--fullscreen", "--touch", "--offline", "--verbose", "--version"})
+        EXPECT_TRUE(Contains(help.Out(), option)) << option;
+}
+
+TEST_F(ProgramTest, BadInputStopsWithAClearMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    fs::create_directories(data);
+    std::ofstream(data / "plain") << "a file, not a folder";
+    for (auto& c : std::vector<Case>{
+             {{Game, "--bogus"}, "--bogus"},
+             {{Game, "--size", "wide"}, "--size wide is not a size"},
+             {{Game, "--size", "0x720"}, "--size 0x720 is not a size"},
+             {{Game, "--data-dir", (data / "plain" / "save").string()}, "cannot create the folder"},
+             {{Playtest, "--fps", "0"}, "--fps"},
+             {{Playtest}, "a SCRIPT is needed"},
+             {{Playtest, (data / "missing.play").string()}, "cannot read the script"},
+             {{Playtest, "--data-dir", (data / "plain" / "save").string(), "-"}, "cannot create the folder"},
+             {{Playtest, "--now", "tomorrow", "-"}, "--now tomorrow is not a time"},
+         }) {
+        Process p(c.args);
+        auto status = p.Wait();
+        ASSERT_TRUE(status);
+        EXPECT_NE(*status, 0) << c.args[1];
+        EXPECT_LT(*status, 128) << "a crash: " << p.Err();
+        EXPECT_TRUE(Contains(p.Err(), c.message)) << c.args[1] << ": " << p.Err();
+    }
+}
+
+TEST_F(ProgramTest, TheContentOfTheGameHasNoFaults) {
+    Process check({Playtest, "--check-content"});
+    EXPECT_EQ(check.Wait(), 0) << check.Out() << check.Err();
+    EXPECT_TRUE(Contains(check.Out(), "0 faults")) << check.Out();
+}
+
+TEST_F(ProgramTest, TheContentIsFoundFromAnyFolderOrWhereTheVariableSays) {
+    Process wrong({Playtest, "--check-content"}, {{"NOMKI_KIRO_ASSETS", data.string()}});
+    EXPECT_EQ(wrong.Wait(), 2);
+    EXPECT_TRUE(Contains(wrong.Err(), "NOMKI_KIRO_ASSETS")) << wrong.Err();
+}
+
+TEST_F(ProgramTest, FaultyContentIsNamedByFileLineAndField) {
+    fs::create_directories(data);
+    std::ofstream(data / "look.play") << "wait 1\n";
+    Process p({Playtest, (data / "look.play").string()},
+              {{"NOMKI_KIRO_ASSETS", KIRO_TEST_DIR "/app/broken"}});
+    EXPECT_EQ(p.Wait(), 2);
+    EXPECT_TRUE(Contains(p.Err(), "broken/templates/scene.yaml:4: speed: is not a field here")) << p.Err();
+}
+
+TEST_F(ProgramTest, WithoutADisplayTheGameSaysSoAndStops) {
+    Process p({Game, "--data-dir", data.string()},
+              {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}});
+    auto status = p.Wait(30);
+    ASSERT_TRUE(status);
+    if (Contains(p.Err(), "not available yet")) GTEST_SKIP() << p.Err();
+    EXPECT_NE(*status, 0);
+    EXPECT_LT(*status, 128) << "a crash: " << p.Err();
+    EXPECT_TRUE(Contains(p.Err(), "display")) << p.Err();
+}
+
+// A virtual X server on a display number of its own choosing.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        std::string fd = std::to_string(fds[1]);
+        std::vector<std::string> args{"/usr/bin/Xvfb", "-displayfd", fd,   "-screen", "0",
+                                      "1280x720x24",   "-nolisten",  "tcp"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        char buffer[16] = {};
+        ssize_t n = pid > 0 ? ::read(fds[0], buffer, sizeof buffer - 1) : 0;  // the number, once it serves
+        ::close(fds[0]);
+        if (n > 0) display = ":" + std::string(buffer, static_cast<std::size_t>(n - 1));
+    }
+    ~VirtualDisplay() {
+        if (pid > 0) {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    std::string display;
+
+private:
+    pid_t pid = -1;
+};
+
+// Waits until the X server shows a window with that title.
+bool WindowAppears(const std::string& display, const char* title, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        Process search({"/usr/bin/xdotool", "search", "--onlyvisible", "--name", title},
+                       {{"DISPLAY", display}});
+        if (search.Wait(10) == 0 && !search.Out().empty()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
+}
+
+TEST_F(ProgramTest, UnderAVirtualDisplayTheGameShowsAWindowAndQuitsOnSigterm) {
+    if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool: make deps";
+    VirtualDisplay x;
+    ASSERT_FALSE(x.display.empty()) << "Xvfb did not start";
+    Process game({Game, "--data-dir", data.string(), "--size", "800x450"},
+                 {{"DISPLAY", x.display}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}});
+    if (auto early = game.Wait(1)) {
+        if (Contains(game.Err(), "not available yet")) GTEST_SKIP() << game.Err();
+        FAIL() << "the game stopped at once with " << *early << ": " << game.Err();
+    }
+    EXPECT_TRUE(WindowAppears(x.display, "Nomki Kiro", 30)) << game.Err();
+    ASSERT_TRUE(game.Running()) << game.Err();
+    game.Signal(SIGTERM);
+    auto status = game.Wait(5);
+    ASSERT_TRUE(status) << "still running 5 s after SIGTERM";
+    EXPECT_EQ(*status, 0) << game.Err();
+    std::ifstream log(data / "log.txt");
+    std::string text{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_TRUE(Contains(text, "quit")) << text;
+
+    Process broken({Game, "--data-dir", data.string()}, {{"DISPLAY", x.display},
+                                                         {"SDL_VIDEODRIVER", "x11"},
+                                                         {"SDL_AUDIODRIVER", "dummy"},
+                                                         {"NOMKI_KIRO_ASSETS", KIRO_TEST_DIR "/app/broken"}});
+    EXPECT_EQ(broken.Wait(30), 1);
+    EXPECT_TRUE(Contains(broken.Err(), "faulty content: ")) << broken.Err();
+    EXPECT_TRUE(Contains(broken.Err(), "scene.yaml:4: speed: is not a field here")) << broken.Err();
+}
+
+}  // namespace

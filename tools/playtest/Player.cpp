@@ -1,0 +1,345 @@
+#include "playtest/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/WavFile.h"
+#include "engine/device/Application.h"
+#include "engine/device/Log.h"
+#include "engine/device/StateReporters.h"
+#include "engine/input/Input.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/InterfaceQueries.h"
+#include "engine/ui/Text.h"
+#include "playtest/SceneText.h"
+#include "playtest/Target.h"
+
+namespace Playtest {
+namespace {
+
+// Commands that need parts of the game or engine that are not there yet.
+const std::set<std::string, std::less<>>& NotAvailableYet() {
+    static const std::set<std::string, std::less<>> names = {"autoplay", "monkey"};
+    return names;
+}
+
+constexpr const char* BackgroundHold = "background";
+
+// A text as the script would write it: in quotes, with line breaks shown.
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        if (ch == '\n')
+            out += "\\n";
+        else if (ch == '"' || ch == '\\')
+            out += std::string("\\") + ch;
+        else
+            out += ch;
+    }
+    return out + "\"";
+}
+
+std::string TextList(const std::vector<Engine::Interface::ShownText>& shown) {
+    if (shown.empty()) return "nothing";
+    std::string list;
+    for (auto& t : shown) list += (list.empty() ? "" : ", ") + Quoted(t.string);
+    return list;
+}
+
+}  // namespace
+
+Player::Player(PlayOptions opts) : options(std::move(opts)) {
+    if (!options.print)
+        options.print = [](std::string_view s) { fmt::print("{}\n", s), std::fflush(stdout); };
+    if (!options.report) options.report = [](std::string_view s) { fmt::print(stderr, "{}\n", s); };
+    listener = Engine::Log::AddListener([this](Engine::LogLevel level, std::string_view text) {
+        if (level != Engine::LogLevel::Error) return;
+        if (errorCount++ == 0) {
+            errorLine = currentLine;
+            firstError = std::string(text);
+        }
+    });
+}
+
+Player::~Player() {
+    app.reset();
+    Engine::Log::RemoveListener(listener);
+}
+
+void Player::Print(std::string_view text) const { options.print(text); }
+void Player::Report(std::string_view text) const { options.report(text); }
+
+void Player::StartGame(Engine::DateTime now) {
+    Kiro::AppOptions a;
+    a.assetRoot = options.assetRoot;
+    a.dataFolder = options.dataFolder;
+    a.seed = options.seed;
+    a.setLocalNow = true;
+    a.localNow = now;
+    a.size = options.size;
+    a.touch = options.touch;
+    a.offline = options.offline;
+    a.headless = true;
+    a.batch = true;
+    gameQuit = false;
+    app = std::make_unique<Kiro::App>(a);
+    app->Start();
+}
+
+int Player::FramesFor(double seconds) const { return static_cast<int>(std::llround(seconds * options.fps)); }
+
+void Player::Frames(int count) {
+    auto& runtime = app->GetRuntime();
+    float dt = 1.0f / static_cast<float>(options.fps);
+    for (int i = 0; i < count && !gameQuit; ++i) {
+        runtime.FrameWithoutDrawing(dt);
+        if (!runtime.IsPaused()) frameMs.push_back(runtime.LastFrameMs());
+        if (runtime.QuitRequested()) gameQuit = true;
+    }
+}
+
+glm::vec2 Player::ScreenPoint(const Command& c, std::size_t from) const {
+    glm::vec2 fraction{0.5f, 0.5f};
+    if (c.args.size() >= from + 2) fraction = {c.Number(from), c.Number(from + 1)};
+    return fraction * glm::vec2(options.size);
+}
+
+std::string Player::ActiveStates() const {
+    if (!app) return "none";
+    std::string list;
+    for (auto& r : Engine::StateReporters::Get().Active()) list += (list.empty() ? "" : ", ") + r.state;
+    return list.empty() ? "none" : list;
+}
+
+std::string Player::Stats() {
+    double sum = 0, max = 0, p999 = 0;
+    for (double ms : frameMs) sum += ms, max = std::max(max, ms);
+    if (!frameMs.empty()) {
+        auto sorted = frameMs;
+        std::sort(sorted.begin(), sorted.end());
+        auto at = static_cast<std::size_t>(std::ceil(0.999 * static_cast<double>(sorted.size()))) - 1;
+        p999 = sorted[std::min(at, sorted.size() - 1)];
+    }
+    auto& scene = app->GetRuntime().GetScene();
+    // Of the last frame drawn: nothing is drawn without a screenshot.
+    std::string drawCalls = "null", overdraw = "null";
+    if (auto* graphics = Engine::Graphics::GetOrNull(); graphics && drewFrame) {
+        drawCalls = std::to_string(graphics->LastFrameStats().drawCalls);
+        overdraw = fmt::format("{:.3f}", graphics->LastFrameStats().overdraw);
+    }
+    std::string line = fmt::format(
+        R"({{"frames":{},"meanMs":{:.4f},"p999Ms":{:.4f},"maxMs":{:.4f},"objects":{},"rssMiB":{:.1f},)"
+        R"("stateHash":"{:016x}","drawCalls":{},"overdraw":{}}})",
+        frameMs.size(), frameMs.empty() ? 0.0 : sum / static_cast<double>(frameMs.size()), p999, max,
+        scene.ObjectCount(), Engine::Application::ResidentMiB(), StateHash(scene), drawCalls, overdraw);
+    frameMs.clear();
+    return line;
+}
+
+// The pointer goes down and up over the element through the ordinary input, one frame each, after
+// checking that it shows and that nothing else would take the press.
+std::string Player::Click(const Command& c) {
+    auto& scene = app->GetRuntime().GetScene();
+    const Engine::Object* element = nullptr;
+    if (c.args[0].quoted) {
+        auto shown = Engine::Interface::VisibleTexts();
+        for (auto& t : shown)  // back to front: the last match is the one on top
+            if (t.string == c.Text(0) && t.text) element = &t.text->object();
+        if (!element)
+            return fmt::format("no text {} is showing; showing: {}", Quoted(c.Text(0)), TextList(shown));
+    } else {
+        auto found = FindTarget(scene, c.Text(0));
+        if (!found) return found.error;
+        Engine::Referable* target = found.field.Target();
+        if (auto* o = dynamic_cast<Engine::Object*>(target))
+            element = o;
+        else if (auto* component = dynamic_cast<Engine::Component*>(target))
+            element = &component->object();
+        if (!element)
+            return fmt::format("{} is {}, not an element", c.Text(0),
+                               found.field.traits->target ? "null" : "a value");
+    }
+    glm::vec2 at;
+    std::string problem;
+    if (!Engine::Interface::PressPoint(*element, at, problem)) return problem;
+    auto& feed = Engine::InputFeed::Get();
+    pointer = at;
+    feed.PointerDown(0, at);
+    Frames(1);
+    feed.PointerUp(0, at);
+    Frames(1);
+    return "";
+}
+
+std::string Player::Execute(const Command& c) {
+    auto& feed = Engine::InputFeed::Get();
+    auto& runtime = app->GetRuntime();
+    const std::string& name = c.name;
+    if (name == "wait") {
+        Frames(FramesFor(c.Number(0)));
+    } else if (name == "until") {
+        double limit = c.args.size() > 1 ? c.Number(1) : 60;
+        int frames = FramesFor(limit);
+        for (int i = 0;; ++i) {
+            if (Engine::StateReporters::Get().AnyIn(c.Text(0))) break;
+            if (gameQuit) return fmt::format("the game quit before any machine was in {}", c.Text(0));
+            if (i >= frames) return fmt::format("no machine was in {} within {} s", c.Text(0), limit);
+            Frames(1);
+        }
+    } else if (name == "press") {
+        pointer = ScreenPoint(c, 0);
+        feed.PointerDown(0, pointer);
+        Frames(1);
+    } else if (name == "release") {
+        feed.PointerUp(0, pointer);
+        Frames(1);
+    } else if (name == "tap") {
+        pointer = ScreenPoint(c, 0);
+        feed.PointerDown(0, pointer);
+        Frames(1);
+        feed.PointerUp(0, pointer);
+        Frames(1);
+    } else if (name == "key") {
+        auto key = Engine::KeyFromName(c.Text(0));
+        feed.KeyDown(key);
+        Frames(1);
+        feed.KeyUp(key);
+        Frames(1);
+    } else if (name == "type") {
+        feed.Text(c.Text(0));
+        Frames(1);
+    } else if (name == "background") {
+        feed.ReleaseAll();
+        runtime.Pause(BackgroundHold);
+    } else if (name == "foreground") {
+        runtime.Resume(BackgroundHold);
+    } else if (name == "clock") {
+        Engine::Time::SetLocalNow(Engine::Time::LocalNow().AddSeconds(c.Number(0)));
+    } else if (name == "restart") {
+        auto now = Engine::Time::LocalNow();
+        app.reset();  // quits in the ordinary way
+        StartGame(now);
+        drewFrame = false;
+    } else if (name == "spawn") {
+        Engine::Placement at;
+        at.parent = app->SceneRoot();
+        if (c.args.size() == 3) at.position = {c.Number(1), c.Number(2), 0};
+        runtime.GetAssets().InstantiateNow(c.Text(0), at);
+    } else if (name == "set") {
+        if (auto fault = SetTarget(runtime.GetScene(), c.Text(0), c.Text(1)); !fault.empty()) return fault;
+    } else if (name == "print") {
+        auto found = FindTarget(runtime.GetScene(), c.Text(0));
+        if (!found) return found.error;
+        Print(fmt::format("{} = {}", c.Text(0), found.field.Text()));
+    } else if (name == "expect") {
+        auto found = FindTarget(runtime.GetScene(), c.Text(0));
+        if (!found) return found.error;
+        if (auto fault = Compare(found.field.Text(), c.Text(1), c.Text(2)); !fault.empty())
+            return fmt::format("{}: {}", c.Text(0), fault);
+    } else if (name == "click") {
+        return Click(c);
+    } else if (name == "texts") {
+        auto shown = Engine::Interface::VisibleTexts();
+        if (shown.empty()) Print("(no text is showing)");
+        for (auto& t : shown) Print(Quoted(t.string));
+    } else if (name == "expect-text") {
+        auto shown = Engine::Interface::VisibleTexts();
+        for (auto& t : shown)
+            if (t.string == c.Text(0)) return "";
+        return fmt::format("{} is not showing; showing: {}", Quoted(c.Text(0)), TextList(shown));
+    } else if (name == "states") {
+        auto active = Engine::StateReporters::Get().Active();
+        if (active.empty()) Print("(no machine is in a state)");
+        for (auto& r : active) Print(fmt::format("{}: {}", r.machine, r.state));
+    } else if (name == "tree") {
+        auto text = TreeText(runtime.GetScene());
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        Print(text);
+    } else if (name == "screenshot") {
+        if (!Engine::Graphics::Get().Screenshot(c.Text(0)))
+            return fmt::format("no picture was written to {}", c.Text(0));
+        drewFrame = true;
+    } else if (name == "gizmos") {
+        Engine::DebugDraw::SetEnabled(c.Text(0) == "on");
+    } else if (name == "record") {
+        // Runs on through the ordinary frames (counted in stats), keeping what the mixer plays.
+        auto& mixer = Engine::Mixer::Current();
+        float seconds = static_cast<float>(c.Number(1));
+        float dt = 1.0f / static_cast<float>(options.fps);
+        mixer.StartRecording(seconds);
+        for (int i = 0, most = FramesFor(seconds) * 4 + 100; i < most && !mixer.RecordingDone(); ++i) {
+            if (runtime.IsPaused() || gameQuit)
+                mixer.Advance(dt);  // no game frame runs: the mixer plays on by itself
+            else
+                Frames(1);
+        }
+        if (!Engine::Audio::WriteWavFile(c.Text(0), mixer.TakeRecording(), 2))
+            return fmt::format("no recording was written to {}", c.Text(0));
+    } else if (name == "stats") {
+        Print(Stats());
+    } else {
+        return fmt::format("{} is not available yet", name);
+    }
+    return "";
+}
+
+int Player::Run(const Script& script, std::string_view scriptName) {
+    bool usable = script.faults.empty();
+    for (auto& f : script.faults) Report(fmt::format("{}:{}: {}", scriptName, f.line, f.message));
+    for (auto& c : script.commands)
+        if (NotAvailableYet().contains(c.name)) {
+            Report(fmt::format("{}:{}: {} is not available yet", scriptName, c.line, c.name));
+            usable = false;
+        }
+    if (!usable) return BadUsage;
+
+    try {
+        StartGame(options.now);
+    } catch (const Engine::ContentError& e) {
+        Report(fmt::format("faulty content: {}", e.what()));
+        return BadUsage;
+    }
+    int status = Passed;
+    for (auto& c : script.commands) {
+        currentLine = c.line;
+        if (gameQuit) {
+            Report(fmt::format("{}:{}: the game had quit by itself", scriptName, c.line));
+            status = Failed;
+            break;
+        }
+        std::string fault;
+        try {
+            fault = Execute(c);
+        } catch (const Engine::ContentError& e) {
+            Report(fmt::format("{}:{}: {}: faulty content: {}", scriptName, c.line, c.name, e.what()));
+            return BadUsage;
+        } catch (const std::exception& e) {
+            fault = e.what();
+        }
+        if (!fault.empty()) {
+            Report(fmt::format("{}:{}: {} failed: {}\n  active states: {}", scriptName, c.line, c.name, fault,
+                               ActiveStates()));
+            status = Failed;
+            break;
+        }
+    }
+    std::string states = ActiveStates();
+    currentLine = script.commands.empty() ? 0 : script.commands.back().line;
+    app->Quit();
+    if (errorCount > 0) {
+        std::string where = errorLine > 0 ? fmt::format("{}:{}", scriptName, errorLine)
+                                          : fmt::format("{}: at start", scriptName);
+        Report(fmt::format("{}: the game logged {} error{}, the first: {}\n  active states: {}", where,
+                           errorCount, errorCount == 1 ? "" : "s", firstError, states));
+        status = Failed;
+    }
+    return status;
+}
+
+}  // namespace Playtest

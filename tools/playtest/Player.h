@@ -1,0 +1,85 @@
+#pragma once
+// Runs the real game from a script, without a window, in simulated time: each frame is 1/fps of a
+// second, and nothing is drawn unless a command asks for a picture.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "app/App.h"
+#include "playtest/Script.h"
+
+namespace Playtest {
+
+struct PlayOptions {
+    std::string assetRoot;
+    std::string dataFolder;
+    std::uint64_t seed = 1;
+    int fps = 60;
+    glm::ivec2 size{1280, 720};
+    Engine::DateTime now = Engine::DateTime::FromCivil(2030, 1, 1, 10, 0, 0);
+    bool touch = false;
+    bool offline = false;
+    /// Where the commands' output goes (standard output unless a test listens).
+    std::function<void(std::string_view)> print;
+    /// Where failures go (standard error unless a test listens).
+    std::function<void(std::string_view)> report;
+};
+
+/// Exit statuses.
+constexpr int Passed = 0, Failed = 1, BadUsage = 2;
+
+class Player {
+public:
+    explicit Player(PlayOptions options);
+    ~Player();
+
+    /// Runs a parsed script to its end (or its first failed command) and quits the game in the ordinary
+    /// way. Returns Passed, Failed (a command failed or the game logged an error) or BadUsage (faults in
+    /// the script, or in the content).
+    int Run(const Script& script, std::string_view scriptName);
+
+    Kiro::App& GetApp() { return *app; }
+
+private:
+    struct Failure {
+        std::string message;
+    };
+    void StartGame(Engine::DateTime now);
+    void Frames(int count);
+    int FramesFor(double seconds) const;
+    glm::vec2 ScreenPoint(const Command& c, std::size_t from) const;
+    std::string ActiveStates() const;
+    /// "" when the command did what it should, else why not.
+    std::string Execute(const Command& c);
+    std::string Click(const Command& c);
+    std::string Stats();
+    void Print(std::string_view text) const;
+    void Report(std::string_view text) const;
+
+    PlayOptions options;
+    std::unique_ptr<Kiro::App> app;
+    int listener = 0;
+    int currentLine = 0;
+    int errorLine = 0;
+    int errorCount = 0;
+    std::string firstError;
+    bool gameQuit = false;
+    bool drewFrame = false;
+    glm::vec2 pointer{0};
+    std::vector<double> frameMs;
+};
+
+/// Loads every template and data asset below `assetRoot`; prints each fault with its file and line.
+/// Returns Passed, or BadUsage when there was any fault.
+int CheckContent(const std::string& assetRoot, const std::function<void(std::string_view)>& print);
+
+/// The program: the command line, then CheckContent or a Player.
+int Main(int argc, char** argv);
+
+}  // namespace Playtest
