@@ -13,16 +13,18 @@ namespace EngineTest {
 
 class EngineFixture : public ::testing::Test {
 protected:
-    EngineFixture() : runtime(Options()) {
+    EngineFixture() : EngineFixture(KIRO_TEST_DIR "/engine/assets") {}
+    /// Over another assets folder (a game area's test content, or the real assets/).
+    explicit EngineFixture(std::string assetRoot) : runtime(Options(std::move(assetRoot))) {
         listener = Engine::Log::AddListener([this](Engine::LogLevel level, std::string_view text) {
             if (level >= Engine::LogLevel::Warning) logged.emplace_back(text);
         });
     }
     ~EngineFixture() override { Engine::Log::RemoveListener(listener); }
 
-    static Engine::RuntimeOptions Options() {
+    static Engine::RuntimeOptions Options(std::string assetRoot) {
         Engine::RuntimeOptions o;
-        o.assetRoot = KIRO_TEST_DIR "/engine/assets";
+        o.assetRoot = std::move(assetRoot);
         return o;
     }
     /// Runs frames of 1/60 s.

@@ -124,7 +124,9 @@ DataAsset& Assets::LoadDataNow(std::string_view path, const DataNode& at, std::s
     if (!Exists("data", path, ".yaml")) at.Fail(field, fmt::format("no data asset \"{}\"", path));
     DataNode node = DataNode::ParseFile(FilePath("data", path, ".yaml"));
     if (!node.IsMap()) node.Fail("", "a data asset is a map of fields");
-    const DataNode* typeNode = node.Get("type");
+    // The class is named by `type:`, or by `class:` in an asset that has a field of its own called type.
+    const DataNode* classNode = node.Get("class");
+    const DataNode* typeNode = classNode ? classNode : node.Get("type");
     if (!typeNode) node.Fail("type", "is required");
     const DataType* type = DataTypes::Find(typeNode->AsString("type"));
     if (!type || !type->create)
@@ -136,7 +138,7 @@ DataAsset& Assets::LoadDataNow(std::string_view path, const DataNode& at, std::s
     data.emplace(std::string(path), std::move(asset));
     try {
         LoadContext ctx;
-        LoadFields(ref, node, ctx, {"type"});
+        LoadFields(ref, node, ctx, {classNode ? "class" : "type"});
         for (auto& d : ctx.deferred) d();
         ref.OnLoaded();
     } catch (...) {
