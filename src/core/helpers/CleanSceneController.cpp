@@ -3,17 +3,17 @@
 #include "engine/device/Application.h"
 #include "engine/device/Log.h"
 #include "engine/scene/Scene.h"
+#include "meta/flow/IMetaUI.h"
+#include "world/level/ILevel.h"
 
 REGISTER_COMPONENT(CleanSceneController, "CleanSceneController");
 
 namespace {
-// Found by their registered names: the level and the meta screen sit above this in the code.
-Engine::Object* FindByComponentName(Engine::Object& from, std::string_view name) {
-    for (auto& c : from.Components())
-        if (c->Type().name == name) return &from;
-    for (auto& child : from.Children())
-        if (auto* found = FindByComponentName(*child, name)) return found;
-    return nullptr;
+template <class T>
+Engine::Object* FindHolder(Engine::Object& top) {
+    auto* found = top.GetComponentInChildren<T>(true);
+    auto* component = dynamic_cast<Engine::Component*>(found);
+    return component ? &component->object() : nullptr;
 }
 }  // namespace
 
@@ -25,13 +25,13 @@ void CleanSceneController::OnCreate() {
 void CleanSceneController::DestroyLevelControllerAndMeta() {
     Engine::Log::Info("{}", "------ Now trying to Delete Meta and Levelctrl from scene ");
     Engine::Object& top = Engine::Scene::Current().Top();
-    if (auto* level = FindByComponentName(top, "LevelController")) {
+    if (auto* level = FindHolder<Kiro::Level::ILevel>(top)) {
         Engine::Log::Info("{}", "------ Now Destroying levelController ---------");
         level->Destroy();
     } else {
         Engine::Log::Info("{}", "------ Levelcontroller has NOT been found ---------");
     }
-    if (auto* meta = FindByComponentName(top, "MetaUIController")) {
+    if (auto* meta = FindHolder<Kiro::Meta::IMetaUI>(top)) {
         Engine::Log::Info("{}", "------ Now Destroying metaController ---------");
         meta->Destroy();
     } else {
