@@ -248,9 +248,15 @@ bool DisplayAnswers(const std::string& display, double seconds) {
 TEST_F(ProgramTest, UnderAVirtualDisplayTheGameShowsAWindowAndQuitsOnSigterm) {
     if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool: make deps";
-    VirtualDisplay x;
-    ASSERT_FALSE(x.display.empty()) << "Xvfb did not start";
-    ASSERT_TRUE(DisplayAnswers(x.display, 20)) << "Xvfb does not answer";
+    // A display left behind by an earlier server can refuse clients: start another until one answers.
+    std::optional<VirtualDisplay> server;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        server.emplace();
+        if (!server->display.empty() && DisplayAnswers(server->display, 5)) break;
+        server.reset();
+    }
+    ASSERT_TRUE(server) << "Xvfb did not start or does not answer";
+    VirtualDisplay& x = *server;
     Process game({Game, "--data-dir", data.string(), "--size", "800x450"},
                  {{"DISPLAY", x.display}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}});
     if (auto early = game.Wait(1)) {
