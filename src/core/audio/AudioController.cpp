@@ -70,7 +70,9 @@ void AudioController::SetPitch(float pitchValue) {
     if (audioSource) audioSource->pitch = pitchValue;
 }
 
-void AudioController::SetMixerValue(std::string_view param, float value) { Mixer::Current().SetFloat(param, value); }
+void AudioController::SetMixerValue(std::string_view param, float value) {
+    Mixer::Current().SetFloat(param, value);
+}
 
 void AudioController::OnLevelPaused() {
     if (audioSource) audioSource->Pause();

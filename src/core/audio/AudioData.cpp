@@ -14,10 +14,14 @@ void MusicData::Describe(Engine::Fields& fields) {
 
 std::string_view MixerParameterName(MixerParameter param) {
     switch (param) {
-        case MixerParameter::MusicCenterFreq: return "MusicCenterFreq";
-        case MixerParameter::MusicCutOffFreq: return "MusicCutOffFreq";
-        case MixerParameter::MusicOctaveRange: return "MusicOctaveRange";
-        case MixerParameter::MusicFreqGain: return "MusicFreqGain";
+        case MixerParameter::MusicCenterFreq:
+            return "MusicCenterFreq";
+        case MixerParameter::MusicCutOffFreq:
+            return "MusicCutOffFreq";
+        case MixerParameter::MusicOctaveRange:
+            return "MusicOctaveRange";
+        case MixerParameter::MusicFreqGain:
+            return "MusicFreqGain";
     }
     return {};
 }

@@ -25,7 +25,12 @@ struct MusicData : AudioData {
 };
 
 /// The music group's filter parameters, exposed on the mixer under these names.
-enum class MixerParameter { MusicCenterFreq = 0, MusicCutOffFreq = 1, MusicOctaveRange = 2, MusicFreqGain = 3 };
+enum class MixerParameter {
+    MusicCenterFreq = 0,
+    MusicCutOffFreq = 1,
+    MusicOctaveRange = 2,
+    MusicFreqGain = 3
+};
 
 /// The exposed parameter's name; empty for a value outside the four.
 std::string_view MixerParameterName(MixerParameter param);

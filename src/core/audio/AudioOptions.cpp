@@ -4,6 +4,8 @@
 
 namespace Kiro::Audio {
 
-AudioOptions AudioOptionsSource::Current() { return Engine::Runtime::Current().Service<AudioOptionsSource>().Get(); }
+AudioOptions AudioOptionsSource::Current() {
+    return Engine::Runtime::Current().Service<AudioOptionsSource>().Get();
+}
 
 }  // namespace Kiro::Audio

@@ -10,9 +10,9 @@ namespace Kiro::Audio {
 struct AudioOptions {
     bool isMusicOn = true;
     bool isSfxOn = true;
-    float underWaterFreqCenter = 8000;   // hertz: the music's centre and cut-off frequency under water
-    float underWaterOctaveRange = 1;     // octaves
-    float underWaterFrequencyGain = 1;   // times the band's level: 1 leaves it as it is
+    float underWaterFreqCenter = 8000;  // hertz: the music's centre and cut-off frequency under water
+    float underWaterOctaveRange = 1;    // octaves
+    float underWaterFrequencyGain = 1;  // times the band's level: 1 leaves it as it is
 };
 
 /// One per runtime: Engine::Runtime::Current().Service<AudioOptionsSource>().

@@ -34,7 +34,8 @@ void MusicController::OnCreate() {
 }
 
 void MusicController::OnEnable() {
-    if (eventCtrl) eventCtrl->AudioMusicOptionChanged().Subscribe(this, &MusicController::OnMusicOptionChanged);
+    if (eventCtrl)
+        eventCtrl->AudioMusicOptionChanged().Subscribe(this, &MusicController::OnMusicOptionChanged);
     freqCenterDefault = GetMixerValue(MixerParameter::MusicCenterFreq);
     octaveRangeDefault = GetMixerValue(MixerParameter::MusicOctaveRange);
     frequencyGainDefault = GetMixerValue(MixerParameter::MusicFreqGain);
@@ -42,7 +43,8 @@ void MusicController::OnEnable() {
 }
 
 void MusicController::OnDisable() {
-    if (eventCtrl) eventCtrl->AudioMusicOptionChanged().Unsubscribe(this, &MusicController::OnMusicOptionChanged);
+    if (eventCtrl)
+        eventCtrl->AudioMusicOptionChanged().Unsubscribe(this, &MusicController::OnMusicOptionChanged);
     currentMusicData.reset();
     for (AudioSource* s : allAudioSources) {
         if (!s || !s->Clip()) continue;
@@ -70,7 +72,8 @@ void MusicController::FadeSource(AudioSource& source, float to, float duration) 
         return;
     }
     AudioSource* s = &source;
-    Tween::To<float>(source, [s] { return s->volume; }, [s](float v) { s->volume = v; }, to, duration)
+    Tween::To<float>(
+        source, [s] { return s->volume; }, [s](float v) { s->volume = v; }, to, duration)
         .Unscaled();
 }
 
@@ -220,10 +223,18 @@ float MusicController::GetMixerValue(MixerParameter param) {
 
 void MusicController::ResetMixerValue(MixerParameter param) {
     switch (param) {
-        case MixerParameter::MusicCenterFreq: SetMixerValue(param, freqCenterDefault); return;
-        case MixerParameter::MusicCutOffFreq: SetMixerValue(param, cutOffFreqDefault); return;
-        case MixerParameter::MusicOctaveRange: SetMixerValue(param, octaveRangeDefault); return;
-        case MixerParameter::MusicFreqGain: SetMixerValue(param, frequencyGainDefault); return;
+        case MixerParameter::MusicCenterFreq:
+            SetMixerValue(param, freqCenterDefault);
+            return;
+        case MixerParameter::MusicCutOffFreq:
+            SetMixerValue(param, cutOffFreqDefault);
+            return;
+        case MixerParameter::MusicOctaveRange:
+            SetMixerValue(param, octaveRangeDefault);
+            return;
+        case MixerParameter::MusicFreqGain:
+            SetMixerValue(param, frequencyGainDefault);
+            return;
     }
     Log::Warning("the parameter {} can not be reset.", static_cast<int>(param));
 }

@@ -2,7 +2,8 @@
 // The sound-effect service on two sources of its own object: index 0 for one-shots and single plays,
 // index 1 for loops.
 //
-//     SfxController: {data: audio/sfx, mixer: SFX, mixerEffect: Kiro, defaultVolume: 0, defaultEffectVolume: 0}
+//     SfxController: {data: audio/sfx, mixer: SFX, mixerEffect: Kiro, defaultVolume: 0, defaultEffectVolume:
+//     0}
 
 #include <vector>
 

@@ -21,12 +21,13 @@ public:
         sfxBentoRewardCountUp, sfxBentoRewardSpawn, sfxBentoRewardPopEffect, sfxBentoRewardChestDespawn,
         sfxBentoRewardShardsComplete;
     // Buttons.
-    AudioData sfxKiroButtonMale, sfxKiroButtonFemale, sfxOkButton, sfxCancelButton, sfxBackButton, sfxBuyButton;
+    AudioData sfxKiroButtonMale, sfxKiroButtonFemale, sfxOkButton, sfxCancelButton, sfxBackButton,
+        sfxBuyButton;
     // Transitions and counters.
     AudioData sfxSwooshIn, sfxSwooshOut, sfxCountUpCoins, sfxCountUpXps;
     // Result screen.
-    AudioData sfxResultCheers, sfxResultChestDrop, sfxResultNumberPop, sfxResultHighScorePop, sfxResultLetterPop,
-        sfxResultContinuePop, sfxResultContinuePressed;
+    AudioData sfxResultCheers, sfxResultChestDrop, sfxResultNumberPop, sfxResultHighScorePop,
+        sfxResultLetterPop, sfxResultContinuePop, sfxResultContinuePressed;
     // Gear screen.
     AudioData sfxGearsTogglePressed, sfxGearsCharacterChanged, sfxGearsEquip;
     std::vector<AudioData> sfxGearsEquipCheersMale, sfxGearsEquipCheersFemale;
@@ -40,8 +41,8 @@ public:
         sfxPlayerSplashForDivingOut, sfxPlayerUnderwaterLoop;
     std::vector<AudioData> sfxPlayerAllHurtsMale, sfxPlayerAllHurtsFemale, sfxPlayerAllCheersMale,
         sfxPlayerAllCheersFemale;
-    AudioData sfxPlayerGlide, sfxPlayerRampUp, sfxPlayerAirAtmoLoop, sfxPlayerRunningLoop, sfxPlayerOnRailLoop,
-        sfxPlayerOnRailJumpOn, sfxPlayerMagnetTimedOut;
+    AudioData sfxPlayerGlide, sfxPlayerRampUp, sfxPlayerAirAtmoLoop, sfxPlayerRunningLoop,
+        sfxPlayerOnRailLoop, sfxPlayerOnRailJumpOn, sfxPlayerMagnetTimedOut;
 
     /// One entry of a list, drawn from the shared random source; nullptr for an empty list.
     static const AudioData* Pick(const std::vector<AudioData>& entries);

@@ -14,11 +14,16 @@ const AudioData* TriggerSoundBase::GetClickSound(ClickSound clickSound) const {
     Ref<SfxData> data = SfxCtrl->Data();
     if (!data) return nullptr;
     switch (clickSound) {
-        case ClickSound::Ok: return &data->sfxOkButton;
-        case ClickSound::Cancel: return &data->sfxCancelButton;
-        case ClickSound::Back: return &data->sfxBackButton;
-        case ClickSound::Buy: return &data->sfxBuyButton;
-        case ClickSound::Toggle: return &data->sfxGearsTogglePressed;
+        case ClickSound::Ok:
+            return &data->sfxOkButton;
+        case ClickSound::Cancel:
+            return &data->sfxCancelButton;
+        case ClickSound::Back:
+            return &data->sfxBackButton;
+        case ClickSound::Buy:
+            return &data->sfxBuyButton;
+        case ClickSound::Toggle:
+            return &data->sfxGearsTogglePressed;
     }
     return nullptr;
 }
