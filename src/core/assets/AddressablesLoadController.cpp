@@ -43,7 +43,8 @@ Engine::Routine AddressablesLoadController::LoadLevelAssetAsync(Engine::Template
     auto load = Engine::Assets::Get().LoadTemplate(refToLoad);
     co_await load;
     if (!load.Succeeded()) {
-        Engine::Log::Error("{}", "failed because of the template \"" + refToLoad.Path() + "\" could not be loaded");
+        Engine::Log::Error("{}",
+                           "failed because of the template \"" + refToLoad.Path() + "\" could not be loaded");
         co_return;
     }
     if (load.Result()) AllLoadedLevelAssets.push_back(refToLoad);

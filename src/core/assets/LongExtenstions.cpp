@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include <fmt/format.h>
+#include "engine/device/Log.h"  // brings the formatter
 
 namespace ZUB_Core::Extensions::LongExtenstions {
 

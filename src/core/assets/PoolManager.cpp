@@ -57,8 +57,8 @@ Engine::Routine PoolManager::Preload() {
         SetProgress(0.9f + 0.1f * std::clamp(made / count, 0.0f, 1.0f));
     }
     SetProgress(1);
-    Engine::Log::Info("{}", "AssetPooling took " + std::to_string(Engine::Time::RealNow() - poolingStartTime) +
-                      " seconds");
+    Engine::Log::Info(
+        "{}", "AssetPooling took " + std::to_string(Engine::Time::RealNow() - poolingStartTime) + " seconds");
 }
 
 void PoolManager::MakePool(ObjectPoolData& entry) {
@@ -74,12 +74,14 @@ void PoolManager::MakePool(ObjectPoolData& entry) {
                 o->SetActive(false);
                 return o;
             },
-        .onTake = [](Engine::Ref<Engine::Object>& o) {
-            if (o) o->SetActive(true);
-        },
-        .onReturn = [](Engine::Ref<Engine::Object>& o) {
-            if (o) o->SetActive(false);
-        },
+        .onTake =
+            [](Engine::Ref<Engine::Object>& o) {
+                if (o) o->SetActive(true);
+            },
+        .onReturn =
+            [](Engine::Ref<Engine::Object>& o) {
+                if (o) o->SetActive(false);
+            },
         .onDestroy =
             [this](Engine::Ref<Engine::Object>& o) {
                 if (o && !forgetting) Engine::Assets::Get().ReleaseInstance(*o);
@@ -141,7 +143,8 @@ void PoolManager::Despawn(Engine::Ref<Engine::Object> objToDespawn) {
 
 void PoolManager::Clear() {
     for (auto& entry : allObjectsToPool)
-        if (AE::ExistingLoad(entry.prefabReference)) Engine::Assets::Get().ReleaseTemplate(entry.prefabReference);
+        if (AE::ExistingLoad(entry.prefabReference))
+            Engine::Assets::Get().ReleaseTemplate(entry.prefabReference);
     // The free objects stay in the scene; only the pools forget them.
     forgetting = true;
     for (auto& [key, pool] : allPooledObjects) pool->Clear();

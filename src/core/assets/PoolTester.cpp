@@ -16,7 +16,8 @@ void PoolTester::Describe(Engine::Fields& fields) {
 
 void PoolTester::OnUpdate() {
     if (!poolManager) return;
-    if (Engine::Input::GetKeyDown(Engine::Key::S)) spawnedObj = poolManager->Spawn(assetToLoad, glm::vec3(0), 0);
+    if (Engine::Input::GetKeyDown(Engine::Key::S))
+        spawnedObj = poolManager->Spawn(assetToLoad, glm::vec3(0), 0);
     if (Engine::Input::GetKeyDown(Engine::Key::D)) poolManager->Despawn(spawnedObj);
 }
 

@@ -44,6 +44,8 @@ void DrawCollider2DBounds::Draw() const {
     Box({bounds.max, 0}, glm::vec3(1), Engine::Color::Hex(0xFF0000));
 }
 
-void AlignMainCamToSceneView::Describe(Engine::Fields& fields) { fields.Optional(FIELD(matchMainCamToSceneView)); }
+void AlignMainCamToSceneView::Describe(Engine::Fields& fields) {
+    fields.Optional(FIELD(matchMainCamToSceneView));
+}
 
 }  // namespace ZUB::Utilities

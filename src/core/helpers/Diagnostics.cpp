@@ -1,6 +1,6 @@
 #include "core/helpers/Diagnostics.h"
 
-#include <fmt/format.h>
+#include "engine/device/Log.h"  // brings the formatter
 
 #include "engine/assets/Fields.h"
 #include "engine/device/Application.h"
@@ -23,7 +23,8 @@ std::string FormatMemory(std::uint64_t bytes) { return std::to_string(bytes / 10
 void BuildVersionDisplay::Describe(Engine::Fields& fields) { fields.Optional(FIELD(prefix)); }
 
 void BuildVersionDisplay::OnEnable() {
-    if (auto* text = GetComponent<Engine::Text>()) text->SetText(prefix + " " + Engine::Application::Version());
+    if (auto* text = GetComponent<Engine::Text>())
+        text->SetText(prefix + " " + Engine::Application::Version());
 }
 
 void FPSDisplay::Describe(Engine::Fields& fields) {

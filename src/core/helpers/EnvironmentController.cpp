@@ -21,7 +21,8 @@ void EnvironmentController::Describe(Engine::Fields& fields) {
 
 void EnvironmentController::OnCreate() {
     auto* registry = ZUB::Common::ServiceLocator::ServiceLocator::Current();
-    if (registry && registry->HasService<Kiro::Events::IEvent>()) eventCtrl = registry->Get<Kiro::Events::IEvent>();
+    if (registry && registry->HasService<Kiro::Events::IEvent>())
+        eventCtrl = registry->Get<Kiro::Events::IEvent>();
 }
 
 void EnvironmentController::OnEnable() {
@@ -53,10 +54,11 @@ void EnvironmentController::OnFastForwardExited() {
     Engine::Tween::Kill(*streaksSprite);
     streaksSprite->color = Engine::Color{1, 1, 1, 1};
     Engine::Ref<Engine::SpriteRenderer> streaks = streaksSprite;
-    Engine::Tween::Value<float>(*streaksSprite, 1, 0, 1, [this](float a) { SetStreaksAlpha(a); })
-        .OnComplete(*streaksSprite, [streaks] {
-            if (streaks) streaks->object().SetActive(false);
-        });
+    Engine::Tween::Value<float>(*streaksSprite, 1, 0, 1, [this](float a) {
+        SetStreaksAlpha(a);
+    }).OnComplete(*streaksSprite, [streaks] {
+        if (streaks) streaks->object().SetActive(false);
+    });
 }
 
 void EnvironmentController::Clear() {

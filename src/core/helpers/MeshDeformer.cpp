@@ -18,7 +18,9 @@ void MeshDeformer::Describe(Engine::Fields& fields) {
     fields.State(FIELD(colliderpoints));
 }
 
-Engine::Mesh* MeshDeformer::ClonedMesh() const { return hasClone && meshFilter ? &meshFilter->Writable() : nullptr; }
+Engine::Mesh* MeshDeformer::ClonedMesh() const {
+    return hasClone && meshFilter ? &meshFilter->Writable() : nullptr;
+}
 
 void MeshDeformer::Initialize() {
     MakeClone();

@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"

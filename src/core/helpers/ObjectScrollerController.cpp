@@ -21,7 +21,9 @@ void ScrollLeft(Engine::Object& o, float multiplier, const Engine::Ref<Kiro::Lev
 }
 }  // namespace
 
-void ObjectScrollerController::Describe(Engine::Fields& fields) { fields.Optional(FIELD(scrollSpeedMultiplier)); }
+void ObjectScrollerController::Describe(Engine::Fields& fields) {
+    fields.Optional(FIELD(scrollSpeedMultiplier));
+}
 
 void ObjectScrollerController::OnStart() { levelCtrl = FindLevel(); }
 
@@ -47,7 +49,8 @@ void ObjectRandomScrollerController::OnUpdate() {
 
 void EnvironmentScrollerController::OnCreate() {
     Engine::Object* parent = object().Parent();
-    if (parent) parentColl = Engine::Ref<Engine::Collider2D>(parent->GetComponentInParent<Engine::Collider2D>());
+    if (parent)
+        parentColl = Engine::Ref<Engine::Collider2D>(parent->GetComponentInParent<Engine::Collider2D>());
 }
 
 void EnvironmentScrollerController::OnUpdate() {

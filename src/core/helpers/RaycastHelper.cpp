@@ -38,7 +38,8 @@ std::pair<bool, Engine::RaycastHit> RaycastHelper::GetRayHit2D(glm::vec2 source,
     return {false, Engine::RaycastHit{}};
 }
 
-RaycastHelper::Hits& RaycastHelper::GetAllRayHitsNonTrigger(glm::vec2 source, glm::vec3 dir, float rayLength) {
+RaycastHelper::Hits& RaycastHelper::GetAllRayHitsNonTrigger(glm::vec2 source, glm::vec3 dir,
+                                                            float rayLength) {
     return GetAllRayHitsNonTrigger(source, dir, nullptr, rayLength);
 }
 

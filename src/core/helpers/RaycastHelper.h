@@ -7,8 +7,6 @@
 #include <span>
 #include <utility>
 
-#include <glm/glm.hpp>
-
 #include "engine/physics/Physics2D.h"
 
 namespace Engine {

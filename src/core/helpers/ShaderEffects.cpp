@@ -29,7 +29,8 @@ void AnimateShaderOffset::OnUpdate() {
     float dt = Engine::Time::Delta();
     currentOffset.x += offsetSpeed.x * dt;
     currentOffset.y += offsetSpeed.y * dt;
-    if (pSystemRenderer) pSystemRenderer->properties.SetVector("_Offset", {currentOffset.x, currentOffset.y, 0, 0});
+    if (pSystemRenderer)
+        pSystemRenderer->properties.SetVector("_Offset", {currentOffset.x, currentOffset.y, 0, 0});
 }
 
 void AnimateTexture::Describe(Engine::Fields& fields) {
@@ -41,9 +42,13 @@ void AnimateTexture::Describe(Engine::Fields& fields) {
     fields.State(FIELD(rate));
 }
 
-float AnimateTexture::CurrentRate() const { return minRate + (maxRate - minRate) * Kiro::Utils::SpeedFactor(levelCtrl); }
+float AnimateTexture::CurrentRate() const {
+    return minRate + (maxRate - minRate) * Kiro::Utils::SpeedFactor(levelCtrl);
+}
 
-void AnimateTexture::OnCreate() { currentMaterial = Engine::Ref<Engine::Renderer>(GetComponent<Engine::Renderer>()); }
+void AnimateTexture::OnCreate() {
+    currentMaterial = Engine::Ref<Engine::Renderer>(GetComponent<Engine::Renderer>());
+}
 
 void AnimateTexture::OnStart() {
     levelCtrl = LevelAbove(*this);
@@ -81,7 +86,8 @@ void LoopShaderValueIndex::OnStart() {
 }
 
 void LoopShaderValueIndex::OnUpdate() {
-    currentValue += Engine::Time::Delta() * (speed + (maxSpeed - speed) * Kiro::Utils::SpeedFactor(levelCtrl));
+    currentValue +=
+        Engine::Time::Delta() * (speed + (maxSpeed - speed) * Kiro::Utils::SpeedFactor(levelCtrl));
     if (currentValue >= maxValue) currentValue = minValue;
     if (mat) mat->properties.SetFloat(property, currentValue);
 }

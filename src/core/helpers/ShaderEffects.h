@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "engine/render/ArtTexture.h"
 #include "engine/scene/Component.h"
 

@@ -19,7 +19,9 @@ void TextureScrollerController::Describe(Engine::Fields& fields) {
     fields.State(FIELD(isTextureProperty));
 }
 
-void TextureScrollerController::OnCreate() { objRenderer = Engine::Ref<Engine::Renderer>(GetComponent<Engine::Renderer>()); }
+void TextureScrollerController::OnCreate() {
+    objRenderer = Engine::Ref<Engine::Renderer>(GetComponent<Engine::Renderer>());
+}
 
 void TextureScrollerController::OnStart() {
     levelCtrl = FindLevel();

@@ -52,7 +52,8 @@ void MobileInputController::CallSwipe(glm::vec2 swipeDir) {
     const glm::vec2 up(0, 1);
     float lengths = glm::length(dir) * glm::length(up);
     float angle = 0;
-    if (lengths >= 1e-15f) angle = std::acos(std::clamp(glm::dot(dir, up) / lengths, -1.0f, 1.0f)) * 57.29578f;
+    if (lengths >= 1e-15f)
+        angle = std::acos(std::clamp(glm::dot(dir, up) / lengths, -1.0f, 1.0f)) * 57.29578f;
     if (!TouchCtrl) return;
     if (angle <= 55)
         TouchCtrl->InvokeSwipedUp();

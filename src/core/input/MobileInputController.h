@@ -2,8 +2,6 @@
 // The touch reader: every new finger is a press and becomes the tracked one; lifting the tracked finger
 // is a release, or a vertical swipe when swiping is on and the finger moved far enough.
 
-#include <glm/glm.hpp>
-
 #include "core/input/BaseInputController.h"
 
 namespace QEL::InputDevice {

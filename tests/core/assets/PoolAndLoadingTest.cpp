@@ -132,7 +132,8 @@ TEST_F(PoolAndLoadingTest, TheTesterSpawnsOnSAndReturnsOnD) {
 }
 
 TEST_F(PoolAndLoadingTest, TheLoadingServiceFinishesAtOnceWithNothingToDownload) {
-    auto& loading = Object::Create("Loading")->AddComponent<Kiro::AddressablesUtils::AddressablesLoadController>();
+    auto& loading =
+        Object::Create("Loading")->AddComponent<Kiro::AddressablesUtils::AddressablesLoadController>();
     Frames(1);
     loading.SetPercentageDone(0.25f);
     loading.Initialize();
