@@ -8,14 +8,20 @@
 #include "core/helpers/ObjectScrollerController.h"
 #include "core/helpers/ShaderEffects.h"
 #include "core/helpers/TextureScrollerController.h"
+#include "core/helpers/TrailController.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Fixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Draw.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Curve.h"
+#include "rider/player/IPlayer.h"
 #include "world/level/ILevel.h"
 
 using namespace Engine;
@@ -32,6 +38,12 @@ public:
     float ReviveSpeedMultiplier() override { return revive; }
 };
 REGISTER_COMPONENT(FakeLevel, "Test.FakeLevel");
+
+class FakePlayer : public Component, public Kiro::Player::IPlayer {
+public:
+    Ref<Rigidbody2D> Rb() override { return Ref<Rigidbody2D>(GetComponent<Rigidbody2D>()); }
+};
+REGISTER_COMPONENT(FakePlayer, "Test.FakePlayer");
 
 class ScrollingAndEffectsTest : public EngineTest::EngineFixture {
 protected:
@@ -170,6 +182,31 @@ TEST_F(ScrollingAndEffectsTest, TheDeformerWorksOnACopyOfTheMeshAndKeepsATrigger
     EXPECT_EQ(renderer.Drawn(), &quad);
     EXPECT_EQ(deformer.ModifiedVertices(), quad.vertices);
     Frames(1);
+}
+
+TEST_F(ScrollingAndEffectsTest, TheTrailBendsAgainstTheRidersVerticalMotion) {
+    auto rider = Object::Create("Rider");
+    auto& body = rider->AddComponent<Rigidbody2D>();
+    rider->AddComponent<FakePlayer>();
+    auto trailObject = Object::Create("Trail", rider);
+    auto& line = trailObject->AddComponent<LineRenderer>();
+    auto& trail = trailObject->AddComponent<Kiro::FX::TrailController>();
+    trail.segments = 4;
+    trail.length = 2;
+    trail.falloffCurve = Curve::Linear(0, 0, 1, 1);
+    Frames(1);
+    glm::vec2 gravity = Physics2D::Gravity();
+    Physics2D::SetGravity({0, 0});
+    body.SetVelocity({0, 8});
+    Frames(2);
+    Physics2D::SetGravity(gravity);
+    ASSERT_EQ(line.PositionCount(), 4);
+    float vy = 8;
+    for (int i = 0; i < 4; ++i) {
+        glm::vec3 p = line.GetPosition(i);
+        EXPECT_FLOAT_EQ(p.x, -0.5f * i);
+        EXPECT_NEAR(p.y, -(i / 4.0f) * vy, 1e-3) << i;
+    }
 }
 
 }  // namespace
