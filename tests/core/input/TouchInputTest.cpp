@@ -21,6 +21,7 @@ class TouchInputTest : public EngineTest::UiFixture {
 protected:
     TouchInputTest() {
         root = Object::Create("Touch");
+        root->SetActive(false);
         touch = &root->AddComponent<TouchController>();
         pc = &Object::Create("PC", root)->AddComponent<PCInputController>();
         mobile = &Object::Create("Mobile", root)->AddComponent<MobileInputController>();
@@ -31,6 +32,7 @@ protected:
         touch->TouchReleased.Subscribe(touch, 2, [this] { heard.push_back("released"); });
         touch->SwipedUp.Subscribe(touch, 3, [this] { heard.push_back("up"); });
         touch->SwipedDown.Subscribe(touch, 4, [this] { heard.push_back("down"); });
+        root->SetActive(true);
         Frames(1);
     }
     /// A release at `offset` from a press at the middle of the screen, heard as what it raised.
@@ -141,6 +143,41 @@ TEST_F(TouchInputTest, TheMouseRaisesAPressEveryFrameItIsHeldAndTheSpaceBarOnce)
     feed.KeyUp(Key::Space);
     Frames(1);
     EXPECT_EQ(heard, (V{"held", "released"}));
+}
+
+TEST_F(TouchInputTest, OnATouchScreenTheTouchReaderRunsAndReadsTheTrackedFinger) {
+    auto& feed = InputFeed::Get();
+    feed.SetTouchScreen(true);
+    auto phone = Object::Create("PhoneTouch");
+    phone->SetActive(false);  // as a template arrives: fields first, then creation
+    auto& controller = phone->AddComponent<TouchController>();
+    auto& reader = Object::Create("Mobile", phone)->AddComponent<MobileInputController>();
+    auto& desk = Object::Create("PC", phone)->AddComponent<PCInputController>();
+    controller.mobileInputCtrl = Ref<MobileInputController>(&reader);
+    controller.pcInputCtrl = Ref<PCInputController>(&desk);
+    phone->SetActive(true);
+    std::vector<std::string> phoneHeard;
+    controller.HeldDown.Subscribe(&controller, 1, [&] { phoneHeard.push_back("held"); });
+    controller.TouchReleased.Subscribe(&controller, 2, [&] { phoneHeard.push_back("released"); });
+    controller.SwipedUp.Subscribe(&controller, 3, [&] { phoneHeard.push_back("up"); });
+    Frames(1);
+    EXPECT_TRUE(reader.object().ActiveSelf());
+    EXPECT_FALSE(desk.object().ActiveSelf());
+
+    feed.PointerDown(0, {800, 400});
+    Frames(3);  // a finger held still raises its press once
+    feed.PointerUp(0, {800, 400});
+    Frames(1);
+    reader.canSwipe = true;
+    feed.PointerDown(0, {800, 400});
+    Frames(1);
+    feed.PointerMove({800, 460});
+    Frames(1);
+    feed.PointerUp(0, {800, 460});
+    Frames(1);
+    feed.SetTouchScreen(false);
+    EXPECT_EQ(phoneHeard, (V{"held", "released", "held", "up"}));
+    EXPECT_TRUE(controller.IsThumbDown());
 }
 
 }  // namespace
