@@ -6,11 +6,13 @@
 #include "core/helpers/Diagnostics.h"
 #include "core/helpers/FloatVariable.h"
 #include "core/helpers/IntVariable.h"
+#include "core/helpers/LevelObjectScatterer.h"
 #include "core/helpers/Lifetime.h"
 #include "core/helpers/UiExtensions.h"
 #include "engine/Fixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/Application.h"
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/flow/IMetaUI.h"
@@ -100,6 +102,19 @@ TEST_F(SharedValuesTest, TheSceneCleanerRemovesTheLevelAndTheMetaScreenInBatchMo
     Frames(1);
     EXPECT_FALSE(level);
     EXPECT_FALSE(meta);
+}
+
+TEST_F(SharedValuesTest, TheScattererFindsTheFirstPointOnTopOfItsPredecessor) {
+    auto& edge = Object::Create("Edge")->AddComponent<EdgeCollider2D>();
+    struct Case {
+        std::vector<glm::vec2> points;
+        int index;
+    };
+    for (const Case& c : {Case{{{1, 0}, {2, 0}, {3, 0}}, -1}, Case{{{0, 0.0005f}, {2, 0}}, 0},
+                          Case{{{1, 0}, {2, 0}, {2.0005f, 0}, {2.0005f, 0}}, 2}}) {
+        edge.SetPoints(c.points);
+        EXPECT_EQ(Kiro::Utils::LevelObjectScatterer::HasOverlappingPoints(edge), c.index);
+    }
 }
 
 }  // namespace
