@@ -6,6 +6,7 @@
 
 #include "engine/device/Log.h"
 #include "engine/time/Time.h"
+#include "core/game/GameplayData.h"
 #include "meta/chests/ChestData.h"
 #include "meta/economy/BoosterData.h"
 #include "meta/economy/ContentCheck.h"
@@ -24,6 +25,7 @@ REGISTER_DATA(MetaData, "Kiro.Meta.MetaData");
 
 void MetaData::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(allUpgradeCurves));
+    fields.Optional(FIELD(allEndlessGameplays));
     fields.Required(FIELD(fridgeData));
     fields.Required(FIELD(playerXPData));
     fields.Optional(FIELD(allBoosters));
