@@ -158,7 +158,10 @@ void SaveLoadController::Save() {
 }
 
 void SaveLoadController::SetAside(const std::string& text) {
-    const std::string aside = saveFile + ".damaged-" + StampNow();
+    // Never over an earlier copy: two damaged starts may fall in the same second.
+    const std::string stem = saveFile + ".damaged-" + StampNow();
+    std::string aside = stem;
+    for (int n = 2; Engine::Files::Exists(aside); ++n) aside = stem + "-" + std::to_string(n);
     if (auto written = Engine::Files::WriteAtomic(aside, text); !written) {
         Engine::Log::Error("-- SaveLoadCtrl: could not keep a copy of the save at {}: {}", aside, written.error);
         return;
