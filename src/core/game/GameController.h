@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "core/events/IEvent.h"
 #include "core/game/GameData.h"
 #include "core/game/GameplayData.h"
@@ -36,7 +34,9 @@ public:
     }
     bool HasGameModifierType(Kiro::Meta::GameModifierType type) override;
 
-    virtual const std::vector<Engine::Ref<Gameplay::GameplayData>>& Gameplays() const { return currentGameplays; }
+    virtual const std::vector<Engine::Ref<Gameplay::GameplayData>>& Gameplays() const {
+        return currentGameplays;
+    }
     virtual Engine::Ref<ZUB_Core::FSM::FSM_StateManager> Fsm() const { return fsm; }
     virtual void SetPlayer(Engine::Ref<Kiro::Player::PlayerData> player) { selectedPlayer = player; }
     /// Drops every template that nothing holds any more.

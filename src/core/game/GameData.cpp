@@ -57,7 +57,8 @@ void GameData::Describe(Engine::Fields& fields) {
 
 void GameData::OnLoaded() {
     if (frameRate < 1) Meta::RefuseContent(*this, "frameRate", "must be at least 1");
-    if (reviveTimeToFullSpeed < 0) Meta::RefuseContent(*this, "reviveTimeToFullSpeed", "must not be negative");
+    if (reviveTimeToFullSpeed < 0)
+        Meta::RefuseContent(*this, "reviveTimeToFullSpeed", "must not be negative");
 }
 
 GameSaveData GameData::Save() {

@@ -40,10 +40,10 @@ public:
     float reviveSpeedMultiplier = 0.5f;
     float reviveTimeToFullSpeed = 10;  // seconds
     float pauseScreenVolume = 0.2f;
-    int fastForwardStartPrice = 50;      // coins
+    int fastForwardStartPrice = 50;       // coins
     int fastForwardStartDistance = 1000;  // metres
-    int fastForwardMaxPrice = 100;       // coins
-    int fastForwardMaxDistance = 3000;   // metres
+    int fastForwardMaxPrice = 100;        // coins
+    int fastForwardMaxDistance = 3000;    // metres
     float xpPerMeter = 0.1f;
     Engine::TemplateRef enemyWarningMeterPrefab;
     float enemyWarningDuration = 3;                 // seconds of real time

@@ -91,13 +91,16 @@ void GameplayData::OnLoaded() {
     if (maxSpeed < startSpeed) Meta::RefuseContent(*this, "maxSpeed", "must not be below startSpeed");
 }
 
-GameplaySaveData GameplayData::Save() { return {basicSegmentStartIndex, playThroughCounter, currentNameIndex}; }
+GameplaySaveData GameplayData::Save() {
+    return {basicSegmentStartIndex, playThroughCounter, currentNameIndex};
+}
 
 void GameplayData::Load(const GameplaySaveData& data) {
     basicSegmentStartIndex = std::max(0, data.basicSegmentStartIndex);
     playThroughCounter = std::max(0, data.playThroughCounter);
     currentNameIndex = data.currentNameIndex;
-    if (currentNameIndex < 0 || currentNameIndex >= static_cast<int>(allLevelNames.size())) currentNameIndex = 0;
+    if (currentNameIndex < 0 || currentNameIndex >= static_cast<int>(allLevelNames.size()))
+        currentNameIndex = 0;
 }
 
 void GameplayData::ResetToDefault() {

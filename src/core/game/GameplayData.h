@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "core/save/ISaveLoadReset.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Fields.h"

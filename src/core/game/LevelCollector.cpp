@@ -86,7 +86,8 @@ void LevelCollector::Initialize() {
     collectedIngredients = 0;
     collectedMultiplier = 1;
     Engine::Ref<Meta::MetaData> meta = gameCtrl ? gameCtrl->MetaData() : nullptr;
-    if (gameCtrl && meta && gameCtrl->HasGameModifierType(Meta::GameModifierType::GameModifierExtraIngredients)) {
+    if (gameCtrl && meta &&
+        gameCtrl->HasGameModifierType(Meta::GameModifierType::GameModifierExtraIngredients)) {
         for (auto& modifier : meta->allGameModifiers)
             if (modifier && modifier->type == Meta::GameModifierType::GameModifierExtraIngredients) {
                 collectedMultiplier = modifier->extraIngredientsScoreMultiplier;

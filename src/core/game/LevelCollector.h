@@ -30,7 +30,9 @@ public:
     float CurrentPlayTime() const override { return currentPlayTime; }
     bool IsFastForwardBoosterSelected() const override { return isFastForwardBoosterSelected; }
     bool IsShieldBoosterSelected() const override { return isShieldBoosterSelected; }
-    const std::vector<Engine::Ref<Meta::ChestData>>& CollectedChests() const override { return collectedChests; }
+    const std::vector<Engine::Ref<Meta::ChestData>>& CollectedChests() const override {
+        return collectedChests;
+    }
     const std::vector<Engine::Ref<Meta::ItemData>>& CollectedRewards() const { return collectedRewards; }
     const std::string& CurrentSegment() const override { return currentSegment; }
     bool PlayedLevel() const override { return playedLevel; }

@@ -84,7 +84,8 @@ void SaveLoadController::OnCreate() {
 }
 
 void SaveLoadController::OnEnable() {
-    if (firebaseLoginCtrl) firebaseLoginCtrl->SignedInSuccessfully().Subscribe(this, &SaveLoadController::OnSignedIn);
+    if (firebaseLoginCtrl)
+        firebaseLoginCtrl->SignedInSuccessfully().Subscribe(this, &SaveLoadController::OnSignedIn);
 }
 
 void SaveLoadController::OnDisable() {
@@ -163,7 +164,8 @@ void SaveLoadController::SetAside(const std::string& text) {
     std::string aside = stem;
     for (int n = 2; Engine::Files::Exists(aside); ++n) aside = stem + "-" + std::to_string(n);
     if (auto written = Engine::Files::WriteAtomic(aside, text); !written) {
-        Engine::Log::Error("-- SaveLoadCtrl: could not keep a copy of the save at {}: {}", aside, written.error);
+        Engine::Log::Error("-- SaveLoadCtrl: could not keep a copy of the save at {}: {}", aside,
+                           written.error);
         return;
     }
     lastSetAside = aside;
@@ -232,7 +234,8 @@ void SaveLoadController::Restore(const Engine::DataNode& root) {
 
     if (Game::GameSaveData r; game && section("gameSaveData", r)) game->Load(r);
     if (Meta::MetaSaveData r; meta && section("metaSaveData", r)) meta->Load(r);
-    if (std::vector<Meta::CurrencySaveData> r; meta && section("allCurrencies", r)) LoadList(r, meta->allCurrencies);
+    if (std::vector<Meta::CurrencySaveData> r; meta && section("allCurrencies", r))
+        LoadList(r, meta->allCurrencies);
     if (std::vector<Meta::CharacterSaveData> r; meta && section("allCharacters", r)) {
         Engine::Log::Info("now loading characters");
         const std::size_t n = std::min(r.size(), meta->allCharacters.size());
@@ -258,7 +261,8 @@ void SaveLoadController::Restore(const Engine::DataNode& root) {
     }
     if (Game::LevelCollectorSaveData r; levelCollectorCtrl && section("levelCollector", r))
         levelCollectorCtrl->Load(r);
-    if (Meta::PlayerXPSaveData r; meta && meta->playerXPData && section("playerXP", r)) meta->playerXPData->Load(r);
+    if (Meta::PlayerXPSaveData r; meta && meta->playerXPData && section("playerXP", r))
+        meta->playerXPData->Load(r);
     if (Meta::FridgeSaveData r; meta && meta->fridgeData && section("fridge", r)) meta->fridgeData->Load(r);
     if (std::vector<Gameplay::GameplaySaveData> r; meta && section("allGameplays", r))
         LoadList(r, meta->allEndlessGameplays);

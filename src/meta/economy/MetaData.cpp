@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/game/GameplayData.h"
 #include "engine/device/Log.h"
 #include "engine/time/Time.h"
-#include "core/game/GameplayData.h"
 #include "meta/chests/ChestData.h"
 #include "meta/economy/BoosterData.h"
 #include "meta/economy/ContentCheck.h"

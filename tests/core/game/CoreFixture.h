@@ -38,7 +38,8 @@ protected:
         std::filesystem::create_directories(folder);
         savedFolder = Engine::Files::DataFolder();
         Engine::Files::SetDataFolder(folder.string());
-        allLog = Engine::Log::AddListener([this](Engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+        allLog = Engine::Log::AddListener(
+            [this](Engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
 
         ZUB::Common::ServiceLocator::ServiceLocator::Initialize();
         services = Engine::Object::Create("Services");

@@ -34,7 +34,9 @@ public:
     void SetRawJsonValue(std::string_view node, std::string_view json) override {
         writes.emplace_back(std::string(node), std::string(json));
     }
-    double GetFloatValue(Online::RemoteConfigParam param) override { return 5.0 * (static_cast<int>(param) + 1); }
+    double GetFloatValue(Online::RemoteConfigParam param) override {
+        return 5.0 * (static_cast<int>(param) + 1);
+    }
 };
 REGISTER_COMPONENT(FakeCloud, "Kiro.CoreTest.FakeCloud");
 
@@ -121,26 +123,27 @@ TEST_F(SaveLoadTest, TheDocumentHasExactlyTheKeysInOrder) {
     meta->allSavedGameModifiers = {{Meta::GameModifierType::GameModifierExtraXP}};
     save->Save();
     Engine::DataNode doc = Engine::ParseJson(ReadFile(File()), "SaveData.json");
-    EXPECT_EQ(KeysOf(doc), (std::vector<std::string>{"appVersion", "metaSaveData", "fridge", "playerXP",
-                                                      "gameSaveData", "allGameplays", "levelCollector",
-                                                      "allCurrencies", "allCharacters", "allCustomHeads",
-                                                      "allCustomUpperBodies", "allCustomLowerBodies",
-                                                      "allCustomBoards", "allSpecialDeals"}));
+    EXPECT_EQ(KeysOf(doc),
+              (std::vector<std::string>{"appVersion", "metaSaveData", "fridge", "playerXP", "gameSaveData",
+                                        "allGameplays", "levelCollector", "allCurrencies", "allCharacters",
+                                        "allCustomHeads", "allCustomUpperBodies", "allCustomLowerBodies",
+                                        "allCustomBoards", "allSpecialDeals"}));
     EXPECT_EQ(doc.Get("appVersion")->Scalar(), "0.0.1");
     EXPECT_EQ(KeysOf(*doc.Get("gameSaveData")),
-              (std::vector<std::string>{"isSfxOn", "isMusicOn", "isMetaKiroTutorialPlayed",
-                                        "isMetaChestTutorialPlayed", "isOnWaveTutorialPlayed",
-                                        "isFastForwardMaximizedTutorialPlayed", "isFastForwardMaximumUnlocked",
-                                        "totalPlaytime", "highScoreDistance", "numberOfRounds"}));
+              (std::vector<std::string>{
+                  "isSfxOn", "isMusicOn", "isMetaKiroTutorialPlayed", "isMetaChestTutorialPlayed",
+                  "isOnWaveTutorialPlayed", "isFastForwardMaximizedTutorialPlayed",
+                  "isFastForwardMaximumUnlocked", "totalPlaytime", "highScoreDistance", "numberOfRounds"}));
     const auto& meta = *doc.Get("metaSaveData");
     EXPECT_EQ(KeysOf(meta), (std::vector<std::string>{"currentSpecialDealIndex", "allChestSlotSaveData",
-                                                       "allGameModifierSlotSaveData"}));
+                                                      "allGameModifierSlotSaveData"}));
     const auto& slot = meta.Get("allChestSlotSaveData")->Items().at(0);
     EXPECT_EQ(KeysOf(slot), (std::vector<std::string>{"type", "unlockStartTime", "slotIndex", "isEmpty",
-                                                       "isAdLocked", "isOpening"}));
+                                                      "isAdLocked", "isOpening"}));
     EXPECT_EQ(KeysOf(*slot.Get("unlockStartTime")),
               (std::vector<std::string>{"second", "minute", "hour", "day", "month", "year"}));
-    EXPECT_EQ(KeysOf(meta.Get("allGameModifierSlotSaveData")->Items().at(0)), std::vector<std::string>{"type"});
+    EXPECT_EQ(KeysOf(meta.Get("allGameModifierSlotSaveData")->Items().at(0)),
+              std::vector<std::string>{"type"});
     EXPECT_EQ(meta.Get("allGameModifierSlotSaveData")->Items().at(0).Get("type")->Scalar(), "2");
     EXPECT_EQ(KeysOf(*doc.Get("fridge")), std::vector<std::string>{"allIngredientSaveData"});
     EXPECT_EQ(KeysOf(doc.Get("fridge")->Get("allIngredientSaveData")->Items().at(0)),
@@ -263,21 +266,25 @@ TEST_F(SaveLoadTest, DamagedSavesLoadIntoASoundStateAndTheUnreadableOnesSurviveA
         {"a list at the top", "[1, 2, 3]", true},
         {"wrong types", replaced("\"numberOfRounds\": 0", "\"numberOfRounds\": \"many\""), true},
         {"a section of the wrong kind", head + "\"gameSaveData\": [1], \"allCurrencies\": 7}", true},
-        {"huge numbers", head + "\"gameSaveData\": {\"totalPlaytime\": 1e300, \"numberOfRounds\": 99999999999999999999}," +
-                              "\"allGameplays\": [{\"currentNameIndex\": 2147483647}, {\"currentNameIndex\": -5}]}",
+        {"huge numbers",
+         head + "\"gameSaveData\": {\"totalPlaytime\": 1e300, \"numberOfRounds\": 99999999999999999999}," +
+             "\"allGameplays\": [{\"currentNameIndex\": 2147483647}, {\"currentNameIndex\": -5}]}",
          true},
         {"impossible slots",
          head + "\"metaSaveData\": {\"currentSpecialDealIndex\": 40, \"allChestSlotSaveData\": [" +
              "{\"type\": 77, \"isEmpty\": false, \"unlockStartTime\": {\"month\": 13, \"day\": 40}}]}}",
          false},
-        {"lists too long", head + "\"allCurrencies\": [{\"availableAmount\": 1}, {\"availableAmount\": 2}, " +
-                                   "{\"availableAmount\": 3}, {\"availableAmount\": 4}], \"allCharacters\": [" +
-                                   "{}, {}, {}, {}], \"allGameplays\": [{}, {}, {}, {}, {}]}",
+        {"lists too long",
+         head + "\"allCurrencies\": [{\"availableAmount\": 1}, {\"availableAmount\": 2}, " +
+             "{\"availableAmount\": 3}, {\"availableAmount\": 4}], \"allCharacters\": [" +
+             "{}, {}, {}, {}], \"allGameplays\": [{}, {}, {}, {}, {}]}",
          false},
-        {"lists too short", head + "\"allCurrencies\": [], \"allCharacters\": [], " +
-                                    "\"metaSaveData\": {\"allChestSlotSaveData\": []}}",
+        {"lists too short",
+         head + "\"allCurrencies\": [], \"allCharacters\": [], " +
+             "\"metaSaveData\": {\"allChestSlotSaveData\": []}}",
          false},
-        {"nobody selected", head + "\"allCharacters\": [{\"isSelected\": false}, {\"isSelected\": false}]}", false},
+        {"nobody selected", head + "\"allCharacters\": [{\"isSelected\": false}, {\"isSelected\": false}]}",
+         false},
         {"surplus keys", head + "\"somethingNew\": {\"a\": 1}}", false},
     };
     for (const Case& c : cases) {
