@@ -65,12 +65,17 @@ void GameplayData::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(randomizeSeed));
     fields.Optional(FIELD(randomSeed));
     fields.Optional(FIELD(levelWaveHeight));
+    fields.Optional(FIELD(levelAudio));
+    fields.Optional(FIELD(sfxTransitionAudio));
     fields.Optional(FIELD(levelStartTime));
     fields.Optional(FIELD(startSpeed));
     fields.Optional(FIELD(maxSpeed));
     fields.Optional(FIELD(maxTimeScale));
     fields.Optional(FIELD(maxOutSpeedAfter));
     fields.Optional(FIELD(speedCurve));
+    fields.Optional(FIELD(sfxWaveAtmo));
+    fields.Optional(FIELD(waveTexture));
+    fields.Optional(FIELD(barrelTexture));
     fields.Optional(FIELD(spawnSegmentsRandom));
     fields.Optional(FIELD(spawnChillSegmentEveryNth));
     fields.Optional(FIELD(spawnSpecialSegmentEveryNth));

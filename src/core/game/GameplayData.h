@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/AudioData.h"
 #include "core/save/ISaveLoadReset.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Fields.h"
 #include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Curve.h"
 
@@ -76,12 +78,19 @@ public:
     bool randomizeSeed = false;
     int randomSeed = 0;
     float levelWaveHeight = 9.24f;  // world units
-    float levelStartTime = 0;       // seconds of curve time
-    float startSpeed = 8;           // world units per second
+    Audio::MusicData levelAudio;
+    /// Played when the run enters this section.
+    Audio::MusicData sfxTransitionAudio;
+    float levelStartTime = 0;  // seconds of curve time
+    float startSpeed = 8;      // world units per second
     float maxSpeed = 16;
     float maxTimeScale = 2;
     float maxOutSpeedAfter = 120;  // seconds
     Engine::Curve speedCurve;
+    /// The wave's ambience loop.
+    Audio::AudioData sfxWaveAtmo;
+    Engine::Sprite waveTexture;
+    Engine::Sprite barrelTexture;
     bool spawnSegmentsRandom = true;
     glm::vec2 spawnChillSegmentEveryNth{0, 0};
     glm::vec2 spawnSpecialSegmentEveryNth{0, 0};

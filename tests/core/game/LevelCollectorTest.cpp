@@ -2,6 +2,7 @@
 // order, and what a run start resets.
 
 #include "core/game/CoreFixture.h"
+#include "world/level/ILevel.h"
 
 namespace Kiro::CoreTest {
 namespace {
@@ -143,6 +144,21 @@ TEST_F(LevelCollectorTest, SavingKeepsOnlyTheCountAndLoadingRecomputesNoChests) 
     EXPECT_EQ(collector->CollectedIngredients(), 4);
     EXPECT_EQ(collector->CurrentChestIndex(), 0);
     EXPECT_EQ(updates, 1);
+}
+
+class CollectorTestLevel : public Engine::Component, public Level::ILevel {
+public:
+    float CurrentTotalDistance() override { return 1234.5f; }
+};
+REGISTER_COMPONENT(CollectorTestLevel, "Kiro.CoreTest.CollectorTestLevel");
+
+TEST_F(LevelCollectorTest, LeavingTheRunTakesTheLevelsDistanceWhenThereIsALevel) {
+    events->InvokeGoToMetaPressed();  // no level: nothing to take
+    EXPECT_EQ(collector->TotalDistance(), 0);
+    auto& level = services->AddComponent<CollectorTestLevel>();
+    ZUB::Common::ServiceLocator::ServiceLocator::Current()->Register<Level::ILevel>(&level);
+    events->InvokeGoToMetaPressed();
+    EXPECT_FLOAT_EQ(collector->TotalDistance(), 1234.5f);
 }
 
 TEST_F(LevelCollectorTest, PlayTimeRunsOnRealTime) {
