@@ -335,6 +335,24 @@ TEST_F(SaveLoadTest, SignedInSavesAlsoReplaceTheUsersCloudNode) {
     EXPECT_EQ(cloud->writes[0].second, ReadFile(File()));
 }
 
+TEST_F(SaveLoadTest, GoingToTheBackgroundAndQuittingSaveAndQuittingMarksTheGameInitialised) {
+    auto& prefs = Engine::Prefs::Get();
+    prefs.DeleteKey(SaveLoadController::InitializedPref);
+    save->Load();
+    coin->availableAmount = 11;
+    Engine::ComponentAccess::ApplicationPause(*save, true);
+    EXPECT_NE(ReadFile(File()).find("\"availableAmount\": 11"), std::string::npos);
+    EXPECT_FALSE(prefs.HasKey(SaveLoadController::InitializedPref));
+    coin->availableAmount = 12;
+    Engine::ComponentAccess::ApplicationPause(*save, false);  // returning saves nothing
+    EXPECT_EQ(ReadFile(File()).find("\"availableAmount\": 12"), std::string::npos);
+    Engine::ComponentAccess::ApplicationQuit(*save);
+    EXPECT_TRUE(Said("application is quit now"));
+    EXPECT_EQ(prefs.GetInt(SaveLoadController::InitializedPref), 1);
+    EXPECT_NE(ReadFile(File()).find("\"availableAmount\": 12"), std::string::npos);
+    prefs.DeleteKey(SaveLoadController::InitializedPref);
+}
+
 TEST_F(SaveLoadTest, RemoteChestTimesApplyOnlyOnceTheGameHasQuit) {
     auto& prefs = Engine::Prefs::Get();
     prefs.DeleteKey(SaveLoadController::InitializedPref);
