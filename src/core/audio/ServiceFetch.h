@@ -7,9 +7,7 @@ namespace Kiro::Audio {
 
 template <class T>
 Engine::Ref<T> FetchService() {
-    auto* registry = ZUB::Common::ServiceLocator::ServiceLocator::Current();
-    if (!registry || !registry->HasService<T>()) return {};
-    return registry->Get<T>();
+    return ZUB::Common::ServiceLocator::ServiceLocator::Find<T>();
 }
 
 }  // namespace Kiro::Audio

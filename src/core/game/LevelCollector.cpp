@@ -21,13 +21,6 @@ REGISTER_COMPONENT(LevelCollector, "Kiro.Game.LevelCollector");
 using ZUB::Common::ServiceLocator::ServiceLocator;
 
 namespace {
-template <class T>
-Engine::Ref<T> Fetch() {
-    auto* services = ServiceLocator::Current();
-    if (!services || !services->HasService<T>()) return {};
-    return services->Get<T>();
-}
-
 /// ceil(multiplier x amount) in single precision, kept within an int.
 int Multiplied(float multiplier, int amount) {
     const float n = std::ceil(multiplier * static_cast<float>(amount));
@@ -57,8 +50,8 @@ void LevelCollector::Describe(Engine::Fields& fields) {
 }
 
 void LevelCollector::OnCreate() {
-    eventCtrl = Fetch<Events::IEvent>();
-    gameCtrl = Fetch<IGame>();
+    eventCtrl = ServiceLocator::Find<Events::IEvent>();
+    gameCtrl = ServiceLocator::Find<IGame>();
 }
 
 void LevelCollector::OnEnable() {
@@ -185,7 +178,7 @@ void LevelCollector::OnLevelStarted() {
 }
 
 void LevelCollector::OnGoToMetaPressed() {
-    if (auto level = Fetch<Level::ILevel>()) totalDistance = level->CurrentTotalDistance();
+    if (auto level = ServiceLocator::Find<Level::ILevel>()) totalDistance = level->CurrentTotalDistance();
 }
 
 std::string LevelCollector::SegmentName(std::string_view objectName) {

@@ -24,13 +24,6 @@ REGISTER_COMPONENT(SaveLoadController, "Kiro.Save.SaveLoadController");
 using ZUB::Common::ServiceLocator::ServiceLocator;
 
 namespace {
-template <class T>
-Engine::Ref<T> Fetch() {
-    auto* services = ServiceLocator::Current();
-    if (!services || !services->HasService<T>()) return {};
-    return services->Get<T>();
-}
-
 /// Saves each asset of a list in order; an empty entry keeps its place with a default record.
 template <class R, class A>
 std::vector<R> SaveList(const std::vector<Engine::Ref<A>>& assets) {
@@ -70,10 +63,10 @@ void SaveLoadController::Describe(Engine::Fields& fields) {
 void SaveLoadController::SetSaveFile() { saveFile = Engine::Files::DataPath(FileName); }
 
 void SaveLoadController::OnCreate() {
-    levelCollectorCtrl = Fetch<Game::ILevelCollector>();
-    firebaseLoginCtrl = Fetch<Online::IFirebaseLogin>();
-    firebaseRemoteConfigCtrl = Fetch<Online::IFirebaseRemoteConfig>();
-    gameCtrl = Fetch<Game::IGame>();
+    levelCollectorCtrl = ServiceLocator::Find<Game::ILevelCollector>();
+    firebaseLoginCtrl = ServiceLocator::Find<Online::IFirebaseLogin>();
+    firebaseRemoteConfigCtrl = ServiceLocator::Find<Online::IFirebaseRemoteConfig>();
+    gameCtrl = ServiceLocator::Find<Game::IGame>();
     SetSaveFile();
     Engine::Log::Info("saveFile is {}", saveFile);
     if (!Engine::Files::Exists(saveFile)) {
