@@ -1,7 +1,7 @@
 #include "core/audio/AudioController.h"
 
 #include "core/audio/AudioOptions.h"
-#include "core/audio/ServiceFetch.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/audio/Mixer.h"
 
 namespace Kiro::Audio {
@@ -11,9 +11,9 @@ using namespace Engine;
 void AudioController::Describe(Fields& /*fields*/) {}
 
 void AudioController::OnCreate() {
-    gameCtrl = FetchService<Kiro::Game::IGame>();
-    sfxCtrl = FetchService<ISfx>();
-    eventCtrl = FetchService<Kiro::Events::IEvent>();
+    gameCtrl = ZUB::Common::ServiceLocator::ServiceLocator::Find<Kiro::Game::IGame>();
+    sfxCtrl = ZUB::Common::ServiceLocator::ServiceLocator::Find<ISfx>();
+    eventCtrl = ZUB::Common::ServiceLocator::ServiceLocator::Find<Kiro::Events::IEvent>();
     audioSource = object().GetComponent<AudioSource>();
 }
 

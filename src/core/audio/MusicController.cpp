@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/audio/AudioOptions.h"
-#include "core/audio/ServiceFetch.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/audio/Decibels.h"
 #include "engine/audio/Mixer.h"
 #include "engine/device/Log.h"
@@ -27,8 +27,8 @@ void MusicController::Describe(Fields& fields) {
 }
 
 void MusicController::OnCreate() {
-    eventCtrl = FetchService<Kiro::Events::IEvent>();
-    gameCtrl = FetchService<Kiro::Game::IGame>();
+    eventCtrl = ZUB::Common::ServiceLocator::ServiceLocator::Find<Kiro::Events::IEvent>();
+    gameCtrl = ZUB::Common::ServiceLocator::ServiceLocator::Find<Kiro::Game::IGame>();
     allAudioSources = object().GetComponents<AudioSource>();
     currentAudioSourceIndex = 0;
 }

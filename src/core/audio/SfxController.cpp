@@ -1,7 +1,7 @@
 #include "core/audio/SfxController.h"
 
 #include "core/audio/AudioOptions.h"
-#include "core/audio/ServiceFetch.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/audio/Decibels.h"
 #include "engine/audio/Mixer.h"
 #include "engine/device/Log.h"
@@ -20,8 +20,8 @@ void SfxController::Describe(Fields& fields) {
 
 void SfxController::OnCreate() {
     allAudioSources = object().GetComponents<AudioSource>();
-    eventCtrl = FetchService<Kiro::Events::IEvent>();
-    gameCtrl = FetchService<Kiro::Game::IGame>();
+    eventCtrl = ZUB::Common::ServiceLocator::ServiceLocator::Find<Kiro::Events::IEvent>();
+    gameCtrl = ZUB::Common::ServiceLocator::ServiceLocator::Find<Kiro::Game::IGame>();
 }
 
 void SfxController::OnEnable() {

@@ -1,13 +1,13 @@
 #include "core/audio/TriggerSound.h"
 
-#include "core/audio/ServiceFetch.h"
 #include "core/audio/SfxData.h"
+#include "core/services/ServiceLocator.h"
 
 namespace Kiro::Audio {
 
 using namespace Engine;
 
-void TriggerSoundBase::OnCreate() { SfxCtrl = FetchService<ISfx>(); }
+void TriggerSoundBase::OnCreate() { SfxCtrl = ZUB::Common::ServiceLocator::ServiceLocator::Find<ISfx>(); }
 
 const AudioData* TriggerSoundBase::GetClickSound(ClickSound clickSound) const {
     if (!SfxCtrl) return nullptr;

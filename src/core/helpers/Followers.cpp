@@ -2,13 +2,32 @@
 
 #include <cmath>
 
+#include "core/game/IGame.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/assets/Fields.h"
 #include "engine/render/Camera.h"
+#include "rider/player/IPlayer.h"
 
 namespace ZUB_Core::Utilities {
 
+REGISTER_COMPONENT(FollowPlayer, "ZUB_Core.Utilities.FollowPlayer");
 REGISTER_COMPONENT(FollowTransform, "ZUB_Core.Utilities.FollowTransform");
 REGISTER_COMPONENT(AlignToScreenPoint, "ZUB_Core.Utilities.AlignToScreenPoint");
+
+void FollowPlayer::Describe(Engine::Fields& fields) { fields.Optional(FIELD(offset)); }
+
+void FollowPlayer::OnCreate() {
+    auto* registry = ZUB::Common::ServiceLocator::ServiceLocator::Current();
+    if (registry && registry->HasService<Kiro::Game::IGame>()) gameCtrl = registry->Get<Kiro::Game::IGame>();
+}
+
+void FollowPlayer::OnUpdate() {
+    if (!gameCtrl) return;
+    auto player = gameCtrl->CurrentPlayer();
+    if (!player) return;
+    glm::vec2 at = player->PlayerPos() + offset;
+    object().SetPosition({at, object().Position().z});
+}
 
 void FollowTransform::Describe(Engine::Fields& fields) {
     fields.Required(FIELD(transToFollow));

@@ -6,8 +6,25 @@
 namespace Engine {
 class Camera;
 }
+namespace Kiro::Game {
+class IGame;
+}
 
 namespace ZUB_Core::Utilities {
+
+/// Keeps its x and y on the current rider's, plus an offset; stays put while there is no rider.
+class FollowPlayer : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+    glm::vec2 offset{0};
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnUpdate() override;
+    Engine::Ref<Kiro::Game::IGame> gameCtrl;
+};
 
 class FollowTransform : public Engine::Component {
 public:

@@ -30,6 +30,14 @@ public:
         const Entry& e = Find(KeyOf(typeid(T)));
         return Engine::Ref<T>(static_cast<T*>(e.Alive() ? e.service : nullptr));
     }
+    /// The service filed under T in the current registry, or empty when there is none (a test scene, a
+    /// tool): no log, no throw.
+    template <class T>
+    static Engine::Ref<T> Find() {
+        auto* registry = Current();
+        if (!registry || !registry->HasService<T>()) return {};
+        return registry->Get<T>();
+    }
     template <class T>
     bool HasService() const {
         return services.contains(KeyOf(typeid(T)));

@@ -1,8 +1,6 @@
 #pragma once
-// The rider as the rest of the game sees it. Only what the core's effects read is declared so far; the
-// player controller completes it.
+// The rider as the rest of the game sees it; the player controller implements it.
 
-#include "core/services/IGameService.h"
 #include "engine/scene/Ref.h"
 
 namespace Engine {
@@ -11,10 +9,16 @@ class Rigidbody2D;
 
 namespace Kiro::Player {
 
-class IPlayer : public virtual ZUB::Common::ServiceLocator::IGameService {
+class PlayerData;
+
+class IPlayer {
 public:
+    virtual ~IPlayer() = default;
+    // Until the player controller overrides them: no body, at the origin.
     /// The body's own rigid body.
-    virtual Engine::Ref<Engine::Rigidbody2D> Rb() = 0;
+    virtual Engine::Ref<Engine::Rigidbody2D> Rb() { return {}; }
+    /// The rigid body's position, world units.
+    virtual glm::vec2 PlayerPos() { return glm::vec2(0); }
 };
 
 }  // namespace Kiro::Player

@@ -1,6 +1,5 @@
 #pragma once
-// The run's level service: its speed and how far the speed curve has come. Only what the core's
-// scrollers and effects read is declared so far; the level controller completes it.
+// The run's level service, as far as the game core reads it; the level controller implements it.
 
 #include "core/services/IGameService.h"
 #include "engine/scene/Ref.h"
@@ -13,12 +12,16 @@ namespace Kiro::Level {
 
 class ILevel : public virtual ZUB::Common::ServiceLocator::IGameService {
 public:
+    /// Distance of the run so far, in world units.
+    virtual float CurrentTotalDistance() = 0;
+    // What the scrollers and effects read. Until the level controller overrides them they describe a
+    // level standing still: no speed asset, the curve at its start, no revive slow-down.
     /// World units per second; read by everything that scrolls.
-    virtual Engine::Ref<ZUB_Core::Types::FloatVariable> CurrentLevelSpeed() = 0;
+    virtual Engine::Ref<ZUB_Core::Types::FloatVariable> CurrentLevelSpeed() { return {}; }
     /// 0..1: how far the speed curve has advanced.
-    virtual float SpeedCurveLerp() = 0;
+    virtual float SpeedCurveLerp() { return 0; }
     /// Below 1 while the run recovers after a revive.
-    virtual float ReviveSpeedMultiplier() = 0;
+    virtual float ReviveSpeedMultiplier() { return 1; }
 };
 
 }  // namespace Kiro::Level

@@ -36,12 +36,14 @@ public:
     Ref<ZUB_Core::Types::FloatVariable> CurrentLevelSpeed() override { return speed; }
     float SpeedCurveLerp() override { return lerp; }
     float ReviveSpeedMultiplier() override { return revive; }
+    float CurrentTotalDistance() override { return 0; }
 };
 REGISTER_COMPONENT(FakeLevel, "Test.FakeLevel");
 
 class FakePlayer : public Component, public Kiro::Player::IPlayer {
 public:
     Ref<Rigidbody2D> Rb() override { return Ref<Rigidbody2D>(GetComponent<Rigidbody2D>()); }
+    glm::vec2 PlayerPos() override { return glm::vec2(object().Position()); }
 };
 REGISTER_COMPONENT(FakePlayer, "Test.FakePlayer");
 

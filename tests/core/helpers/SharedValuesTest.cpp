@@ -24,9 +24,7 @@ namespace {
 
 class TestLevelController : public Component, public Kiro::Level::ILevel {
 public:
-    Ref<ZUB_Core::Types::FloatVariable> CurrentLevelSpeed() override { return {}; }
-    float SpeedCurveLerp() override { return 0; }
-    float ReviveSpeedMultiplier() override { return 1; }
+    float CurrentTotalDistance() override { return 0; }
 };
 class TestMetaUIController : public Component, public Kiro::Meta::IMetaUI {};
 REGISTER_COMPONENT(TestLevelController, "Test.TestLevelController");
