@@ -14,8 +14,8 @@ namespace Backends::Local {
 template <class T>
 Engine::Request<T> AnswerLater(std::function<T()> answer) {
     auto state = std::make_shared<typename Engine::Request<T>::State>();
-    Engine::Assets::Get().AddPending([] { return true; },
-                                     [state, answer = std::move(answer)] { state->Complete(true, answer()); });
+    Engine::Assets::Get().AddPending(
+        [] { return true; }, [state, answer = std::move(answer)] { state->Complete(true, answer()); });
     return Engine::Request<T>(state);
 }
 

@@ -20,7 +20,7 @@ Engine::Request<DependencyCheckResult> LocalPlatformCheck::CheckAndFixDependenci
         } else {
             // Judged when the answer comes, as a platform would.
             r.status = Engine::Application::NetworkReachable() ? DependencyStatus::Available
-                                                                : DependencyStatus::UnavailableOther;
+                                                               : DependencyStatus::UnavailableOther;
         }
         return r;
     });

@@ -35,7 +35,8 @@ void FirebaseAnalyticsController::OnApplicationPause(bool paused) {
     if (!paused) SendAppActive();
 }
 
-void FirebaseAnalyticsController::InvokeEvent(AnalyticEvent eventType, const AnalyticsParameters& parameters) {
+void FirebaseAnalyticsController::InvokeEvent(AnalyticEvent eventType,
+                                              const AnalyticsParameters& parameters) {
     auto gameData = gameCtrl ? gameCtrl->Data() : nullptr;
     auto xpData = playerXpCtrl ? playerXpCtrl->Data() : nullptr;
     std::vector<Backends::AnalyticsField> fields;
@@ -68,7 +69,9 @@ void FirebaseAnalyticsController::SendAppActive() {
             }
     auto tier = [&](int slot) { return meta ? meta->GetBentoTier(slot) : -1; };
     auto time = [&](int slot) { return meta ? meta->GetBentoUnlockTime(slot) : -1.0; };
-    auto amount = [&](Meta::CurrencyType type) { return currencyCtrl ? currencyCtrl->GetAvailableAmount(type) : 0; };
+    auto amount = [&](Meta::CurrencyType type) {
+        return currencyCtrl ? currencyCtrl->GetAvailableAmount(type) : 0;
+    };
     AnalyticsParameters own{
         {P::bento_box_slot1_tier, tier(0)},
         {P::bento_box_slot2_tier, tier(1)},
@@ -92,7 +95,8 @@ void FirebaseAnalyticsController::SendTutorialStartedAnalyticEvent(int tutorialI
 }
 
 void FirebaseAnalyticsController::SendTutorialSegmentAnalyticEvent(int tutorialIndex, int tutorialId) {
-    InvokeEvent(AnalyticEvent::tutorial_segment, {{P::tutorial_id, tutorialId}, {P::tutorial_segment_id, tutorialIndex}});
+    InvokeEvent(AnalyticEvent::tutorial_segment,
+                {{P::tutorial_id, tutorialId}, {P::tutorial_segment_id, tutorialIndex}});
 }
 
 void FirebaseAnalyticsController::SendTutorialEndedAnalyticEvent(int tutorialId) {
@@ -100,7 +104,8 @@ void FirebaseAnalyticsController::SendTutorialEndedAnalyticEvent(int tutorialId)
 }
 
 void FirebaseAnalyticsController::SendShopOpenAnalyticEvent(AnalyticShopSource analyticShopSource,
-                                                            AnalyticShopType analyticShopType, int coins, int gems) {
+                                                            AnalyticShopType analyticShopType, int coins,
+                                                            int gems) {
     InvokeEvent(AnalyticEvent::shop_open, {{P::shop_source, NameOf(analyticShopSource)},
                                            {P::shop_type, NameOf(analyticShopType)},
                                            {P::coin_meter, coins},
@@ -109,7 +114,8 @@ void FirebaseAnalyticsController::SendShopOpenAnalyticEvent(AnalyticShopSource a
 
 void FirebaseAnalyticsController::SendShopPurchaseStartedAnalyticEvent(AnalyticShopType analyticShopType,
                                                                        const std::string& packageName,
-                                                                       float currentCashCost, float currentGemCost,
+                                                                       float currentCashCost,
+                                                                       float currentGemCost,
                                                                        float currentCoinCost) {
     InvokeEvent(AnalyticEvent::shop_purchase_started, {{P::shop_type, NameOf(analyticShopType)},
                                                        {P::package_name, packageName},
@@ -119,20 +125,20 @@ void FirebaseAnalyticsController::SendShopPurchaseStartedAnalyticEvent(AnalyticS
 }
 
 void FirebaseAnalyticsController::SendShopPurchaseConfirmedAnalyticEvent(
-    AnalyticShopType analyticShopType, const std::string& packageName, float cashCost, float gemCost, float coinCost,
-    int coinMeter, int gemMeter, int coinsAdded, int gemsAdded, int coinsFinal, int gemsFinal) {
-    InvokeEvent(AnalyticEvent::shop_purchase_confirm,
-                {{P::shop_type, NameOf(analyticShopType)},
-                 {P::package_name, packageName},
-                 {P::cash_cost, cashCost},
-                 {P::gem_cost, gemCost},
-                 {P::coin_cost, coinCost},
-                 {P::coin_meter, coinMeter},
-                 {P::gem_meter, gemMeter},
-                 {P::coin_added, coinsAdded},
-                 {P::gem_added, gemsAdded},
-                 {P::coin_final, coinsFinal},
-                 {P::gem_final, gemsFinal}});
+    AnalyticShopType analyticShopType, const std::string& packageName, float cashCost, float gemCost,
+    float coinCost, int coinMeter, int gemMeter, int coinsAdded, int gemsAdded, int coinsFinal,
+    int gemsFinal) {
+    InvokeEvent(AnalyticEvent::shop_purchase_confirm, {{P::shop_type, NameOf(analyticShopType)},
+                                                       {P::package_name, packageName},
+                                                       {P::cash_cost, cashCost},
+                                                       {P::gem_cost, gemCost},
+                                                       {P::coin_cost, coinCost},
+                                                       {P::coin_meter, coinMeter},
+                                                       {P::gem_meter, gemMeter},
+                                                       {P::coin_added, coinsAdded},
+                                                       {P::gem_added, gemsAdded},
+                                                       {P::coin_final, coinsFinal},
+                                                       {P::gem_final, gemsFinal}});
 }
 
 void FirebaseAnalyticsController::SendShopPurchaseCanceledAnalyticEvent(const std::string& failureReason) {
@@ -157,8 +163,9 @@ void FirebaseAnalyticsController::SendBentoDiscardAnalyticEvent(int bentoBoxTier
                                                {P::bento_open_gem_cost, openGemCost}});
 }
 
-void FirebaseAnalyticsController::SendBentoOpenAnalyticEvent(int bentoBoxTier, float unlockTime, int openGemCost,
-                                                             int bentoRewardsCoins, int bentoRewardsShards) {
+void FirebaseAnalyticsController::SendBentoOpenAnalyticEvent(int bentoBoxTier, float unlockTime,
+                                                             int openGemCost, int bentoRewardsCoins,
+                                                             int bentoRewardsShards) {
     InvokeEvent(AnalyticEvent::bento_open, {{P::bento_tier, bentoBoxTier},
                                             {P::bento_unlock_time, unlockTime},
                                             {P::bento_open_gem_cost, openGemCost},
@@ -183,14 +190,15 @@ void FirebaseAnalyticsController::Gear(AnalyticEvent eventType, const std::strin
 }
 
 void FirebaseAnalyticsController::SendGearUnlockAnalyticEvent(const std::string& gearItemName,
-                                                              AnalyticGearUnlockType gearUnlockType, int unlockCost,
-                                                              int coinMeter) {
+                                                              AnalyticGearUnlockType gearUnlockType,
+                                                              int unlockCost, int coinMeter) {
     Gear(AnalyticEvent::gear_unlock, gearItemName, gearUnlockType, unlockCost, coinMeter);
 }
 
 void FirebaseAnalyticsController::SendGearEquippedAnalyticEvent(const std::string& gearItemName,
                                                                 const std::string& gearCategory) {
-    InvokeEvent(AnalyticEvent::gear_equipped, {{P::gear_item_name, gearItemName}, {P::gear_category, gearCategory}});
+    InvokeEvent(AnalyticEvent::gear_equipped,
+                {{P::gear_item_name, gearItemName}, {P::gear_category, gearCategory}});
 }
 
 void FirebaseAnalyticsController::SendGearPurchaseStartedAnalyticEvent(const std::string& gearItemName,
@@ -213,7 +221,8 @@ void FirebaseAnalyticsController::SendMusicAnalyticEvent(AnalyticEvent eventType
     InvokeEvent(eventType, {{P::music_enabled, turnOn}});
 }
 
-void FirebaseAnalyticsController::SendRewardedVideoAdCompletedAnlyticEvent(Ad::PlacementType currentPlacementType) {
+void FirebaseAnalyticsController::SendRewardedVideoAdCompletedAnlyticEvent(
+    Ad::PlacementType currentPlacementType) {
     AnalyticsParameters own{{P::ad_placement, NameOf(currentPlacementType)}};
     InvokeEvent(AnalyticEvent::rewarded_video_ad_completed, own);
     MirrorToAttribution(AnalyticEvent::rewarded_video_ad_completed, own);
@@ -221,9 +230,9 @@ void FirebaseAnalyticsController::SendRewardedVideoAdCompletedAnlyticEvent(Ad::P
 
 void FirebaseAnalyticsController::SendRoundEndAnalyticEvent(
     int collectedXP, const std::string& currentSegment, int collectedCoins, int currentChestIndex,
-    int letterCountNomki, int letterCountKiro, int totalDistance, int reviveCounter, bool isFastForwardSelected,
-    bool isShieldSelected, int bentoScore, float bentoFill, int totalCoins, int totalGems, float roundPlaytime,
-    int distanceRecord) {
+    int letterCountNomki, int letterCountKiro, int totalDistance, int reviveCounter,
+    bool isFastForwardSelected, bool isShieldSelected, int bentoScore, float bentoFill, int totalCoins,
+    int totalGems, float roundPlaytime, int distanceRecord) {
     AnalyticsParameters own{
         {P::segment_name, currentSegment},
         {P::xp_reward, collectedXP},

@@ -25,25 +25,26 @@ public:
     void SendTutorialEndedAnalyticEvent(int tutorialId) override;
     void SendShopOpenAnalyticEvent(AnalyticShopSource analyticShopSource, AnalyticShopType analyticShopType,
                                    int coins, int gems) override;
-    void SendShopPurchaseStartedAnalyticEvent(AnalyticShopType analyticShopType, const std::string& packageName,
-                                              float currentCashCost, float currentGemCost,
-                                              float currentCoinCost) override;
-    void SendShopPurchaseConfirmedAnalyticEvent(AnalyticShopType analyticShopType, const std::string& packageName,
-                                                float cashCost, float gemCost, float coinCost, int coinMeter,
-                                                int gemMeter, int coinsAdded, int gemsAdded, int coinsFinal,
-                                                int gemsFinal) override;
+    void SendShopPurchaseStartedAnalyticEvent(AnalyticShopType analyticShopType,
+                                              const std::string& packageName, float currentCashCost,
+                                              float currentGemCost, float currentCoinCost) override;
+    void SendShopPurchaseConfirmedAnalyticEvent(AnalyticShopType analyticShopType,
+                                                const std::string& packageName, float cashCost, float gemCost,
+                                                float coinCost, int coinMeter, int gemMeter, int coinsAdded,
+                                                int gemsAdded, int coinsFinal, int gemsFinal) override;
     void SendShopPurchaseCanceledAnalyticEvent(const std::string& failureReason) override;
     void SendBentoInfoPopUpAnalyticEvent(int bentoBoxTier, float unlockTime, int discardCoinCost,
                                          int openGemCost) override;
-    void SendBentoDiscardAnalyticEvent(int bentoBoxTier, float unlockTime, int discardCoinCost, int openGemCost,
-                                       const std::string& bentoDiscardType) override;
-    void SendBentoOpenAnalyticEvent(int bentoBoxTier, float unlockTime, int openGemCost, int bentoRewardsCoins,
-                                    int bentoRewardsShards) override;
+    void SendBentoDiscardAnalyticEvent(int bentoBoxTier, float unlockTime, int discardCoinCost,
+                                       int openGemCost, const std::string& bentoDiscardType) override;
+    void SendBentoOpenAnalyticEvent(int bentoBoxTier, float unlockTime, int openGemCost,
+                                    int bentoRewardsCoins, int bentoRewardsShards) override;
     void SendBentoRewardSkippedAnalyticEvent() override;
     void SendBentoRewardEndedAnalyticEvent() override;
     void SendGearUnlockAnalyticEvent(const std::string& gearItemName, AnalyticGearUnlockType gearUnlockType,
                                      int unlockCost, int coinMeter) override;
-    void SendGearEquippedAnalyticEvent(const std::string& gearItemName, const std::string& gearCategory) override;
+    void SendGearEquippedAnalyticEvent(const std::string& gearItemName,
+                                       const std::string& gearCategory) override;
     void SendGearPurchaseStartedAnalyticEvent(const std::string& gearItemName,
                                               AnalyticGearUnlockType gearUnlockType, int unlockCost,
                                               int coinMeter) override;
@@ -62,7 +63,8 @@ public:
 protected:
     /// Hands app_active, rewarded_video_ad_completed and round_ended, with their own parameters, to the
     /// install-attribution service right after they were logged. Nothing receives them yet.
-    virtual void MirrorToAttribution(AnalyticEvent /*eventType*/, const AnalyticsParameters& /*parameters*/) {}
+    virtual void MirrorToAttribution(AnalyticEvent /*eventType*/, const AnalyticsParameters& /*parameters*/) {
+    }
 
 private:
     void OnCreate() override;

@@ -19,16 +19,16 @@ public:
     virtual void SendTutorialStartedAnalyticEvent(int tutorialId) = 0;
     virtual void SendTutorialSegmentAnalyticEvent(int tutorialIndex, int tutorialId) = 0;
     virtual void SendTutorialEndedAnalyticEvent(int tutorialId) = 0;
-    virtual void SendShopOpenAnalyticEvent(AnalyticShopSource analyticShopSource, AnalyticShopType analyticShopType,
-                                           int coins, int gems) = 0;
+    virtual void SendShopOpenAnalyticEvent(AnalyticShopSource analyticShopSource,
+                                           AnalyticShopType analyticShopType, int coins, int gems) = 0;
     virtual void SendShopPurchaseStartedAnalyticEvent(AnalyticShopType analyticShopType,
                                                       const std::string& packageName, float currentCashCost,
                                                       float currentGemCost, float currentCoinCost) = 0;
     virtual void SendShopPurchaseConfirmedAnalyticEvent(AnalyticShopType analyticShopType,
                                                         const std::string& packageName, float cashCost,
-                                                        float gemCost, float coinCost, int coinMeter, int gemMeter,
-                                                        int coinsAdded, int gemsAdded, int coinsFinal,
-                                                        int gemsFinal) = 0;
+                                                        float gemCost, float coinCost, int coinMeter,
+                                                        int gemMeter, int coinsAdded, int gemsAdded,
+                                                        int coinsFinal, int gemsFinal) = 0;
     virtual void SendShopPurchaseCanceledAnalyticEvent(const std::string& failureReason) = 0;
     virtual void SendBentoInfoPopUpAnalyticEvent(int bentoBoxTier, float unlockTime, int discardCoinCost,
                                                  int openGemCost) = 0;
@@ -38,9 +38,11 @@ public:
                                             int bentoRewardsCoins, int bentoRewardsShards) = 0;
     virtual void SendBentoRewardSkippedAnalyticEvent() = 0;
     virtual void SendBentoRewardEndedAnalyticEvent() = 0;
-    virtual void SendGearUnlockAnalyticEvent(const std::string& gearItemName, AnalyticGearUnlockType gearUnlockType,
-                                             int unlockCost, int coinMeter) = 0;
-    virtual void SendGearEquippedAnalyticEvent(const std::string& gearItemName, const std::string& gearCategory) = 0;
+    virtual void SendGearUnlockAnalyticEvent(const std::string& gearItemName,
+                                             AnalyticGearUnlockType gearUnlockType, int unlockCost,
+                                             int coinMeter) = 0;
+    virtual void SendGearEquippedAnalyticEvent(const std::string& gearItemName,
+                                               const std::string& gearCategory) = 0;
     virtual void SendGearPurchaseStartedAnalyticEvent(const std::string& gearItemName,
                                                       AnalyticGearUnlockType gearUnlockType, int unlockCost,
                                                       int coinMeter) = 0;
@@ -52,11 +54,12 @@ public:
     /// The event given (game_paused_music, options_music) with music_enabled = turnOn.
     virtual void SendMusicAnalyticEvent(AnalyticEvent eventType, int turnOn) = 0;
     virtual void SendRewardedVideoAdCompletedAnlyticEvent(Ad::PlacementType currentPlacementType) = 0;
-    virtual void SendRoundEndAnalyticEvent(int collectedXP, const std::string& currentSegment, int collectedCoins,
-                                           int currentChestIndex, int letterCountNomki, int letterCountKiro,
-                                           int totalDistance, int reviveCounter, bool isFastForwardSelected,
-                                           bool isShieldSelected, int bentoScore, float bentoFill, int totalCoins,
-                                           int totalGems, float roundPlaytime, int distanceRecord) = 0;
+    virtual void SendRoundEndAnalyticEvent(int collectedXP, const std::string& currentSegment,
+                                           int collectedCoins, int currentChestIndex, int letterCountNomki,
+                                           int letterCountKiro, int totalDistance, int reviveCounter,
+                                           bool isFastForwardSelected, bool isShieldSelected, int bentoScore,
+                                           float bentoFill, int totalCoins, int totalGems,
+                                           float roundPlaytime, int distanceRecord) = 0;
 };
 
 }  // namespace Kiro::Analytics

@@ -42,7 +42,8 @@ void FirebaseInitController::Answer(int call, const Backends::DependencyCheckRes
     if (result.failed) {
         Engine::Log::Error("Failed to initialize Firebase! {0}", result.error);
         auto status = static_cast<PlatformCheckStatus>(result.status);
-        failed.Invoke(status == PlatformCheckStatus::Available ? PlatformCheckStatus::UnavailableOther : status);
+        failed.Invoke(status == PlatformCheckStatus::Available ? PlatformCheckStatus::UnavailableOther
+                                                               : status);
         return;
     }
     Engine::Log::Info("***********  FIREBASE INIT SUCCEEDED ************ ");

@@ -81,7 +81,8 @@ void FirebaseRemoteConfigController::Judge(int call, TaskOutcome outcome) {
             break;
     }
     Self self(this);
-    Backends::RemoteConfig().Activate().OnComplete(this, [self, call, fetchTime = info.fetchTime](const TaskOutcome&) {
+    Backends::RemoteConfig().Activate().OnComplete(this, [self, call,
+                                                          fetchTime = info.fetchTime](const TaskOutcome&) {
         if (self->answered >= call) return;
         self->Raise(call, true, RemoteConfigFetchStatus::Success);
         Engine::Log::Info("REMOTE CONFIG: Remote data loaded and ready (last fetch time {0}).", fetchTime);

@@ -7,10 +7,11 @@ namespace Kiro::OnlineServices {
 
 void WhenUnanswered(double seconds, std::function<bool()> answered, std::function<void()> onTimeout) {
     double deadline = Engine::Time::RealNow() + seconds;
-    Engine::Assets::Get().AddPending([answered, deadline] { return answered() || Engine::Time::RealNow() >= deadline; },
-                                     [answered, onTimeout = std::move(onTimeout)] {
-                                         if (!answered()) onTimeout();
-                                     });
+    Engine::Assets::Get().AddPending(
+        [answered, deadline] { return answered() || Engine::Time::RealNow() >= deadline; },
+        [answered, onTimeout = std::move(onTimeout)] {
+            if (!answered()) onTimeout();
+        });
 }
 
 void OnLaterFrame(std::function<void()> fn) {

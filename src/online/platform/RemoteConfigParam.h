@@ -18,9 +18,9 @@ enum class RemoteConfigParam {
     Chest_09_UnlockTime,
     Chest_10_UnlockTime,
 };
-REFLECT_ENUM(RemoteConfigParam, Chest_01_UnlockTime, Chest_02_UnlockTime, Chest_03_UnlockTime, Chest_04_UnlockTime,
-             Chest_05_UnlockTime, Chest_06_UnlockTime, Chest_07_UnlockTime, Chest_08_UnlockTime, Chest_09_UnlockTime,
-             Chest_10_UnlockTime)
+REFLECT_ENUM(RemoteConfigParam, Chest_01_UnlockTime, Chest_02_UnlockTime, Chest_03_UnlockTime,
+             Chest_04_UnlockTime, Chest_05_UnlockTime, Chest_06_UnlockTime, Chest_07_UnlockTime,
+             Chest_08_UnlockTime, Chest_09_UnlockTime, Chest_10_UnlockTime)
 
 constexpr int RemoteConfigParamCount = 10;
 /// Minutes of every key until a fetch says otherwise.
