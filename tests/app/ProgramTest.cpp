@@ -234,11 +234,29 @@ bool WindowAppears(const std::string& display, const char* title, double seconds
     return false;
 }
 
+// Waits until a client can talk to the X server (a loaded machine may take a while).
+bool DisplayAnswers(const std::string& display, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        Process probe({"/usr/bin/xdotool", "getdisplaygeometry"}, {{"DISPLAY", display}});
+        if (probe.Wait(10) == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 TEST_F(ProgramTest, UnderAVirtualDisplayTheGameShowsAWindowAndQuitsOnSigterm) {
     if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool: make deps";
-    VirtualDisplay x;
-    ASSERT_FALSE(x.display.empty()) << "Xvfb did not start";
+    // A display left behind by an earlier server can refuse clients: start another until one answers.
+    std::optional<VirtualDisplay> server;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        server.emplace();
+        if (!server->display.empty() && DisplayAnswers(server->display, 5)) break;
+        server.reset();
+    }
+    ASSERT_TRUE(server) << "Xvfb did not start or does not answer";
+    VirtualDisplay& x = *server;
     Process game({Game, "--data-dir", data.string(), "--size", "800x450"},
                  {{"DISPLAY", x.display}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}});
     if (auto early = game.Wait(1)) {

@@ -35,8 +35,9 @@ void AudioSource::LoadOwnClip() {
     if (clip.Empty() || run.current || run.requested) return;
     run.requested = true;
     std::uint32_t token = ++run.loadToken;
+    ClipPtr ready = clip.Loaded();  // asked before the load, so that a fast synthesiser changes nothing
     auto request = clip.Load();
-    if (ClipPtr ready = clip.Loaded()) {
+    if (ready) {
         run.current = std::move(ready);
         return;
     }
@@ -120,12 +121,14 @@ void AudioSource::PlayOneShot(ClipPtr oneShot, float volumeScale) {
 
 void AudioSource::PlayOneShot(const ClipRef& oneShot, float volumeScale) {
     if (oneShot.Empty()) return;
-    auto request = oneShot.Load();
-    oneShot.Release();  // the hold of this load ends with it: the voice keeps its own share
+    // Only a clip that was there before this call plays at once: a load never completes inside the call,
+    // however fast the synthesiser is.
     if (ClipPtr ready = oneShot.Loaded()) {
         PlayOneShot(std::move(ready), volumeScale);
         return;
     }
+    auto request = oneShot.Load();
+    oneShot.Release();  // the hold of this load ends with it: the voice keeps its own share
     request.OnComplete(this, [this, volumeScale](const ClipPtr& loaded) {
         if (loaded && IsActiveAndEnabled()) PlayOneShot(loaded, volumeScale);
     });

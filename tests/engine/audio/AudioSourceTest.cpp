@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/Fixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTestUtil.h"
@@ -147,7 +149,7 @@ TEST_F(AudioSourceTest, ComesFromContentAndItsGroupMustExist) {
 
 TEST_F(AudioSourceTest, RecordingFollowsTheFrames) {
     Source("test/beep", true);
-    std::string path = KIRO_BIN_DIR "/audio-source-test.wav";
+    std::string path = KIRO_BIN_DIR "/audio-source-test-" + std::to_string(::getpid()) + ".wav";
     ASSERT_TRUE(mixer.WriteWav(path, 0.5f));
     std::ifstream file(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(file)), {});

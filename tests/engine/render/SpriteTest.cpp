@@ -80,8 +80,7 @@ TEST_F(SpriteTest, RasterisesInTheBackgroundTrimmedAndPacked) {
     // Asking for less than is there changes nothing; asking for more rasterises again.
     body.Request(30);
     EXPECT_TRUE(body.IsReady());
-    body.Request(60);
-    EXPECT_FALSE(body.IsReady());
+    body.Request(60);  // the finer raster may be ready at once on an idle machine: only its size is checked
     ASSERT_TRUE(SpriteLibrary::Get().WaitUntilIdle(10));
     EXPECT_TRUE(body.IsReady());
     EXPECT_NEAR((body.UvRect().w - body.UvRect().y) * page.Height(), 96 + 2, 1.01f);
