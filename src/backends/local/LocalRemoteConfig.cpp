@@ -23,9 +23,14 @@ std::string NowText(double secondsAhead = 0) {
 
 }  // namespace
 
+std::function<bool()> LocalRemoteConfig::Gone() const {
+    return [weak = std::weak_ptr<int>(alive)] { return weak.expired(); };
+}
+
 Engine::Request<TaskOutcome> LocalRemoteConfig::SetDefaults(const Values& values) {
     if (fault == Fault::DefaultsNoAnswer) return NeverAnswered<TaskOutcome>();
-    return AnswerLater<TaskOutcome>([this, values] {
+    return AnswerLater<TaskOutcome>([this, values, gone = Gone()] {
+        if (gone()) return TaskOutcome::Cancelled;
         defaults.clear();
         for (auto& [key, value] : values) defaults[key] = value;
         return TaskOutcome::Completed;
@@ -34,7 +39,8 @@ Engine::Request<TaskOutcome> LocalRemoteConfig::SetDefaults(const Values& values
 
 Engine::Request<TaskOutcome> LocalRemoteConfig::SetFetchSettings(std::uint64_t timeoutMs,
                                                                  std::uint64_t intervalMs) {
-    return AnswerLater<TaskOutcome>([this, timeoutMs, intervalMs] {
+    return AnswerLater<TaskOutcome>([this, timeoutMs, intervalMs, gone = Gone()] {
+        if (gone()) return TaskOutcome::Cancelled;
         fetchTimeoutMs = timeoutMs;
         minimumFetchIntervalMs = intervalMs;
         return TaskOutcome::Completed;
@@ -43,7 +49,8 @@ Engine::Request<TaskOutcome> LocalRemoteConfig::SetFetchSettings(std::uint64_t t
 
 Engine::Request<TaskOutcome> LocalRemoteConfig::Fetch() {
     if (fault == Fault::NoAnswer) return NeverAnswered<TaskOutcome>();
-    return AnswerLater<TaskOutcome>([this] { return RunFetch(); });
+    return AnswerLater<TaskOutcome>(
+        [this, gone = Gone()] { return gone() ? TaskOutcome::Cancelled : RunFetch(); });
 }
 
 TaskOutcome LocalRemoteConfig::Failed(FetchFailureReason reason) {
@@ -101,7 +108,8 @@ TaskOutcome LocalRemoteConfig::RunFetch() {
 
 Engine::Request<TaskOutcome> LocalRemoteConfig::Activate() {
     if (fault == Fault::ActivateNoAnswer) return NeverAnswered<TaskOutcome>();
-    return AnswerLater<TaskOutcome>([this] {
+    return AnswerLater<TaskOutcome>([this, gone = Gone()] {
+        if (gone()) return TaskOutcome::Cancelled;
         active = fetched;
         return TaskOutcome::Completed;
     });

@@ -3,7 +3,9 @@
 // it the shipped data asset online/remote-config; a broken file is logged and the fetch fails, keeping
 // the values in use. A test can make each step fail as a platform's can.
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "backends/IRemoteConfigBackend.h"
@@ -41,11 +43,14 @@ public:
     std::uint64_t fetchTimeoutMs = 60000, minimumFetchIntervalMs = 12 * 3600 * 1000;
 
 private:
+    std::function<bool()> Gone() const;
     TaskOutcome RunFetch();
     TaskOutcome Failed(FetchFailureReason reason);
 
     std::map<std::string, double, std::less<>> defaults, fetched, active;
     FetchInfo info;
+    /// Answers still due when this back end has gone find it expired and are dropped.
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
 };
 
 }  // namespace Backends::Local
