@@ -22,7 +22,12 @@ class TestGame : public Engine::Component, public Game::IGame, public Game::IDeb
 public:
     Engine::Ref<Meta::MetaData> meta;
     bool showDebugButtons = false;
+    Engine::Ref<Game::GameData> Data() override { return {}; }
     Engine::Ref<Meta::MetaData> MetaData() override { return meta; }
+    Engine::Ref<Player::IPlayer> CurrentPlayer() override { return {}; }
+    void SetGameplay(std::vector<Engine::Ref<Gameplay::GameplayData>>) override {}
+    bool HasGameModifierType(Meta::GameModifierType) override { return false; }
+    bool IsDebugMode() override { return false; }
     bool IsShowingDebugButtons() override { return showDebugButtons; }
 };
 

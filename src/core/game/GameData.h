@@ -1,21 +1,67 @@
 #pragma once
-// The global settings and persisted flags. Only what the online services read is declared so far; the
-// game controller completes it.
+// The global settings, with the flags that persist (sound switches, tutorials played, play time,
+// rounds). Its save record is the save document's `gameSaveData`.
 
+#include "core/save/ISaveLoadReset.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Fields.h"
 
 namespace Kiro::Game {
 
-class GameData : public Engine::DataAsset {
-public:
-    void Describe(Engine::Fields& fields) override {
-        fields.Optional(FIELD(totalPlaytime));
-        fields.Optional(FIELD(numberOfRounds));
-    }
+struct GameSaveData {
+    bool isSfxOn = false;
+    bool isMusicOn = false;
+    bool isMetaKiroTutorialPlayed = false;
+    bool isMetaChestTutorialPlayed = false;
+    bool isOnWaveTutorialPlayed = false;
+    bool isFastForwardMaximizedTutorialPlayed = false;
+    bool isFastForwardMaximumUnlocked = false;
+    float totalPlaytime = 0;      // seconds
+    float highScoreDistance = 0;  // metres
+    int numberOfRounds = 0;
 
-    double totalPlaytime = 0;  // seconds of real time, over every session
-    /// Raised by one each time a run begins.
+    void Describe(Engine::Fields& fields);
+};
+
+class GameData : public Engine::DataAsset, public Save::ISaveLoadReset<GameSaveData> {
+public:
+    void Describe(Engine::Fields& fields) override;
+    void OnLoaded() override;
+
+    GameSaveData Save() override;
+    /// A play time or distance that is negative or not a number becomes 0; negative rounds become 0.
+    void Load(const GameSaveData& data) override;
+    void ResetToDefault() override;
+
+    int frameRate = 60;
+    float revivePlayerInvincibleTime = 2;  // seconds
+    float reviveScreenVolume = 0.5f;
+    float reviveSpeedMultiplier = 0.5f;
+    float reviveTimeToFullSpeed = 10;  // seconds
+    float pauseScreenVolume = 0.2f;
+    int fastForwardStartPrice = 50;       // coins
+    int fastForwardStartDistance = 1000;  // metres
+    int fastForwardMaxPrice = 100;        // coins
+    int fastForwardMaxDistance = 3000;    // metres
+    float xpPerMeter = 0.1f;
+    Engine::TemplateRef enemyWarningMeterPrefab;
+    float enemyWarningDuration = 3;                 // seconds of real time
+    float enemyWarningDisableAtScreenDist = 0.65f;  // viewport fraction
+    float underWaterFreqCenter = 8000;              // Hz
+    float underWaterOctaveRange = 1;
+    float underWaterFrequencyGain = 1;
+
+    // Saved.
+    bool isSfxOn = false;
+    bool isMusicOn = false;
+    bool isMetaKiroTutorialPlayed = false;
+    bool isMetaChestTutorialPlayed = false;
+    bool isOnWaveTutorialPlayed = false;
+    bool isFastForwardMaximizedTutorialPlayed = false;
+    bool isFastForwardMaximumUnlocked = false;
+    float totalPlaytime = 0;      // seconds of real time since the last reset
+    float highScoreDistance = 0;  // metres
     int numberOfRounds = 0;
 };
 

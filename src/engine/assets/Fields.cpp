@@ -65,13 +65,13 @@ std::string_view TrimText(std::string_view s) {
 }
 
 std::string NumberText(double v) {
-    if (v == static_cast<double>(static_cast<long long>(v)) && std::abs(v) < 1e15)
+    if (std::abs(v) < 1e15 && v == static_cast<double>(static_cast<long long>(v)))
         return std::to_string(static_cast<long long>(v));
     return fmt::format("{}", v);
 }
 
 std::string RealText(float v) {
-    if (v == static_cast<float>(static_cast<long long>(v)) && std::abs(v) < 1e7f)
+    if (std::abs(v) < 1e7f && v == static_cast<float>(static_cast<long long>(v)))
         return std::to_string(static_cast<long long>(v));
     return fmt::format("{}", v);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/game/GameplayData.h"
 #include "engine/device/Log.h"
 #include "engine/time/Time.h"
 #include "meta/chests/ChestData.h"
@@ -24,6 +25,7 @@ REGISTER_DATA(MetaData, "Kiro.Meta.MetaData");
 
 void MetaData::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(allUpgradeCurves));
+    fields.Optional(FIELD(allEndlessGameplays));
     fields.Required(FIELD(fridgeData));
     fields.Required(FIELD(playerXPData));
     fields.Optional(FIELD(allBoosters));

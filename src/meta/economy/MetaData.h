@@ -14,6 +14,10 @@
 #include "meta/economy/MetaSaveData.h"
 #include "meta/gear/GearTypes.h"
 
+namespace Kiro::Gameplay {
+class GameplayData;
+}
+
 namespace Kiro::Meta {
 
 class BoosterData;
@@ -66,6 +70,8 @@ public:
     void ApplyRemoteUnlockTimes(std::span<const double> minutes);
 
     std::vector<Engine::Ref<UpgradeableCurveData>> allUpgradeCurves;
+    /// The run sections whose counters the save keeps, by position.
+    std::vector<Engine::Ref<Gameplay::GameplayData>> allEndlessGameplays;
     Engine::Ref<FridgeData> fridgeData;
     Engine::Ref<PlayerXPData> playerXPData;
     std::vector<Engine::Ref<BoosterData>> allBoosters;

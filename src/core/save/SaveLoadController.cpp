@@ -1,0 +1,315 @@
+#include "core/save/SaveLoadController.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "core/game/GameData.h"
+#include "core/game/GameplayData.h"
+#include "core/services/ServiceLocator.h"
+#include "engine/assets/Json.h"
+#include "engine/device/Files.h"
+#include "engine/device/Log.h"
+#include "engine/device/Prefs.h"
+#include "engine/time/Time.h"
+#include "meta/chests/ChestData.h"
+#include "meta/economy/MetaData.h"
+#include "online/login/IFirebaseLogin.h"
+#include "online/platform/IFirebaseRemoteConfig.h"
+
+namespace Kiro::Save {
+
+REGISTER_COMPONENT(SaveLoadController, "Kiro.Save.SaveLoadController");
+
+using ZUB::Common::ServiceLocator::ServiceLocator;
+
+namespace {
+template <class T>
+Engine::Ref<T> Fetch() {
+    auto* services = ServiceLocator::Current();
+    if (!services || !services->HasService<T>()) return {};
+    return services->Get<T>();
+}
+
+/// Saves each asset of a list in order; an empty entry keeps its place with a default record.
+template <class R, class A>
+std::vector<R> SaveList(const std::vector<Engine::Ref<A>>& assets) {
+    std::vector<R> records;
+    records.reserve(assets.size());
+    for (auto& asset : assets) records.push_back(asset ? asset->Save() : R{});
+    return records;
+}
+
+/// The n-th record into the n-th asset; records past the list's end are ignored.
+template <class R, class A>
+void LoadList(const std::vector<R>& records, const std::vector<Engine::Ref<A>>& assets) {
+    const std::size_t n = std::min(records.size(), assets.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (assets[i]) assets[i]->Load(records[i]);
+}
+
+template <class A>
+void ResetList(const std::vector<Engine::Ref<A>>& assets) {
+    for (auto& asset : assets)
+        if (asset) asset->ResetToDefault();
+}
+
+std::string StampNow() {
+    const auto c = Meta::DateTimeSaveData::Now();
+    return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", c.year, c.month, c.day, c.hour, c.minute, c.second);
+}
+}  // namespace
+
+void SaveLoadController::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    fields.Optional(FIELD(saveSystemVersion));
+    fields.State(FIELD(isLoaded));
+    fields.State(FIELD(saveFile));
+}
+
+void SaveLoadController::SetSaveFile() { saveFile = Engine::Files::DataPath(FileName); }
+
+void SaveLoadController::OnCreate() {
+    levelCollectorCtrl = Fetch<Game::ILevelCollector>();
+    firebaseLoginCtrl = Fetch<Online::IFirebaseLogin>();
+    firebaseRemoteConfigCtrl = Fetch<OnlineServices::IFirebaseRemoteConfig>();
+    gameCtrl = Fetch<Game::IGame>();
+    SetSaveFile();
+    Engine::Log::Info("saveFile is {}", saveFile);
+    if (!Engine::Files::Exists(saveFile)) {
+        Engine::Files::CreateFolder(Engine::Files::DataFolder());
+        if (auto written = Engine::Files::WriteAtomic(saveFile, ""); !written)
+            Engine::Log::Error("could not create the save file {}: {}", saveFile, written.error);
+    }
+}
+
+void SaveLoadController::OnEnable() {
+    if (firebaseLoginCtrl)
+        firebaseLoginCtrl->SignedInSuccessfully().Subscribe(this, &SaveLoadController::OnSignedIn);
+}
+
+void SaveLoadController::OnDisable() {
+    if (firebaseLoginCtrl)
+        firebaseLoginCtrl->SignedInSuccessfully().Unsubscribe(this, &SaveLoadController::OnSignedIn);
+}
+
+void SaveLoadController::OnSignedIn() {
+    if (firebaseLoginCtrl) database = firebaseLoginCtrl->DefaultDatabase();
+}
+
+void SaveLoadController::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void SaveLoadController::OnApplicationQuit() {
+    Engine::Log::Info("application is quit now");
+    Engine::Prefs::Get().SetInt(InitializedPref, 1);
+    Save();
+}
+
+SaveData SaveLoadController::BuildDocument() {
+    SaveData doc;
+    doc.appVersion = saveSystemVersion;
+    Engine::Ref<Game::GameData> game = gameCtrl ? gameCtrl->Data() : nullptr;
+    Engine::Ref<Meta::MetaData> meta = gameCtrl ? gameCtrl->MetaData() : nullptr;
+    if (game) doc.gameSaveData = game->Save();
+    if (meta) {
+        doc.metaSaveData = meta->Save();
+        doc.allCurrencies = SaveList<Meta::CurrencySaveData>(meta->allCurrencies);
+        doc.allCharacters = SaveList<Meta::CharacterSaveData>(meta->allCharacters);
+        doc.allCustomHeads = SaveList<Meta::CustomizationSaveData>(meta->allCustomHeads);
+        doc.allCustomUpperBodies = SaveList<Meta::CustomizationSaveData>(meta->allCustomUpperBodies);
+        doc.allCustomLowerBodies = SaveList<Meta::CustomizationSaveData>(meta->allCustomLowerBodies);
+        doc.allCustomBoards = SaveList<Meta::CustomizationSaveData>(meta->allCustomBoards);
+    }
+    if (levelCollectorCtrl) doc.levelCollector = levelCollectorCtrl->Save();
+    if (meta) {
+        if (meta->playerXPData) doc.playerXP = meta->playerXPData->Save();
+        if (meta->fridgeData) doc.fridge = meta->fridgeData->Save();
+        doc.allGameplays = SaveList<Gameplay::GameplaySaveData>(meta->allEndlessGameplays);
+        doc.allSpecialDeals = SaveList<Meta::ShopPackSaveData>(meta->allSpecialDeals);
+    }
+    return doc;
+}
+
+std::string SaveLoadController::ToJson(SaveData& document) {
+    return Engine::WriteJson(Engine::SaveRecordFields(document));
+}
+
+void SaveLoadController::Save() {
+    if (!isLoaded) {
+        // The assets still hold their first values: writing them would replace the stored progress.
+        Engine::Log::Warning("-- SaveLoadCtrl: save before the first load skipped");
+        return;
+    }
+    if (saveFile.empty()) SetSaveFile();
+    auto& prefs = Engine::Prefs::Get();
+    if (prefs.HasKey(InitializedPref)) prefs.SetInt(InitializedPref, 1);
+    SaveData doc = BuildDocument();
+    const std::string text = ToJson(doc);
+    if (auto written = Engine::Files::WriteAtomic(saveFile, text); !written) {
+        Engine::Log::Error("-- SaveLoadCtrl: could not write {}: {}; the previous save is kept", saveFile,
+                           written.error);
+        return;
+    }
+    if (database && firebaseLoginCtrl) {
+        const std::string user = firebaseLoginCtrl->UserId();
+        if (!user.empty()) database->SetRawJsonValue("users/" + user, text);
+    }
+}
+
+void SaveLoadController::SetAside(const std::string& text) {
+    // Never over an earlier copy: two damaged starts may fall in the same second.
+    const std::string stem = saveFile + ".damaged-" + StampNow();
+    std::string aside = stem;
+    for (int n = 2; Engine::Files::Exists(aside); ++n) aside = stem + "-" + std::to_string(n);
+    if (auto written = Engine::Files::WriteAtomic(aside, text); !written) {
+        Engine::Log::Error("-- SaveLoadCtrl: could not keep a copy of the save at {}: {}", aside,
+                           written.error);
+        return;
+    }
+    lastSetAside = aside;
+    Engine::Log::Warning("-- SaveLoadCtrl: a copy of the save is kept at {}", aside);
+}
+
+void SaveLoadController::Load() {
+    if (saveFile.empty()) SetSaveFile();
+    Engine::Log::Info("load called on saveFile {}", saveFile);
+    std::string text;
+    if (Engine::Files::Exists(saveFile)) {
+        if (auto read = Engine::Files::ReadAll(saveFile, text); !read)
+            Engine::Log::Error("-- SaveLoadCtrl: could not read {}: {}", saveFile, read.error);
+    }
+
+    Engine::DataNode root;
+    bool readable = true;
+    std::string version;
+    const bool blank = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+    if (!blank) {
+        try {
+            root = Engine::ParseJson(text, FileName);
+            if (!root.IsMap()) readable = false;
+            const Engine::DataNode* v = root.IsMap() ? root.Get("appVersion") : nullptr;
+            if (v && v->IsScalar()) version = v->Scalar();
+        } catch (const Engine::ContentError& e) {
+            Engine::Log::Warning("-- SaveLoadCtrl: the save cannot be read: {}", e.what());
+            readable = false;
+        }
+    }
+
+    if (blank || !readable || version != saveSystemVersion) {
+        Engine::Log::Info("-- SaveLoadCtrl: SaveData is Old. Killing now");
+        if (!blank) SetAside(text);
+        ResetData();
+        if (auto written = Engine::Files::WriteAtomic(saveFile, ""); !written)
+            Engine::Log::Error("-- SaveLoadCtrl: could not empty {}: {}", saveFile, written.error);
+        isLoaded = true;
+        return;
+    }
+
+    Engine::Log::Info("-- SaveLoadCtrl: Loading existing data now");
+    Restore(root);
+    isLoaded = true;
+}
+
+void SaveLoadController::Restore(const Engine::DataNode& root) {
+    bool damaged = false;
+    // Each section on its own: one that does not fit is skipped and the rest still loads.
+    auto section = [&]<class T>(const char* key, T& into) {
+        const Engine::DataNode* node = root.Get(key);
+        if (!node) return false;
+        try {
+            Engine::LoadContext ctx;
+            Engine::TraitsOf<T>().load(&into, *node, key, ctx);
+            return true;
+        } catch (const Engine::ContentError& e) {
+            Engine::Log::Warning("-- SaveLoadCtrl: section {} skipped: {}", key, e.what());
+            damaged = true;
+            return false;
+        }
+    };
+
+    Engine::Ref<Game::GameData> game = gameCtrl ? gameCtrl->Data() : nullptr;
+    Engine::Ref<Meta::MetaData> meta = gameCtrl ? gameCtrl->MetaData() : nullptr;
+
+    if (Game::GameSaveData r; game && section("gameSaveData", r)) game->Load(r);
+    if (Meta::MetaSaveData r; meta && section("metaSaveData", r)) meta->Load(r);
+    if (std::vector<Meta::CurrencySaveData> r; meta && section("allCurrencies", r))
+        LoadList(r, meta->allCurrencies);
+    if (std::vector<Meta::CharacterSaveData> r; meta && section("allCharacters", r)) {
+        Engine::Log::Info("now loading characters");
+        const std::size_t n = std::min(r.size(), meta->allCharacters.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            auto& character = meta->allCharacters[i];
+            if (!character) continue;
+            Engine::Log::Info("BEFORE: i am in character {} and is selected is {}", character->itemName,
+                              character->isSelected ? "True" : "False");
+            character->Load(r[i]);
+            Engine::Log::Info("AFTER: i am in character {} and is selected is {}", character->itemName,
+                              character->isSelected ? "True" : "False");
+        }
+    }
+    if (meta) meta->GetSelectedCharacter();  // a save with none selected gets the default one back
+    if (meta) {
+        const std::pair<const char*, std::vector<Engine::Ref<Meta::CustomizationData>>*> gear[] = {
+            {"allCustomHeads", &meta->allCustomHeads},
+            {"allCustomUpperBodies", &meta->allCustomUpperBodies},
+            {"allCustomLowerBodies", &meta->allCustomLowerBodies},
+            {"allCustomBoards", &meta->allCustomBoards}};
+        for (auto& [key, list] : gear)
+            if (std::vector<Meta::CustomizationSaveData> r; section(key, r)) LoadList(r, *list);
+    }
+    if (Game::LevelCollectorSaveData r; levelCollectorCtrl && section("levelCollector", r))
+        levelCollectorCtrl->Load(r);
+    if (Meta::PlayerXPSaveData r; meta && meta->playerXPData && section("playerXP", r))
+        meta->playerXPData->Load(r);
+    if (Meta::FridgeSaveData r; meta && meta->fridgeData && section("fridge", r)) meta->fridgeData->Load(r);
+    if (std::vector<Gameplay::GameplaySaveData> r; meta && section("allGameplays", r))
+        LoadList(r, meta->allEndlessGameplays);
+    if (std::vector<Meta::ShopPackSaveData> r; meta && section("allSpecialDeals", r))
+        LoadList(r, meta->allSpecialDeals);
+
+    if (damaged) {
+        std::string text;
+        if (Engine::Files::ReadAll(saveFile, text)) SetAside(text);
+    }
+}
+
+void SaveLoadController::ResetData() {
+    auto& prefs = Engine::Prefs::Get();
+    if (prefs.HasKey(InitializedPref)) prefs.SetInt(InitializedPref, 0);
+    Engine::Ref<Game::GameData> game = gameCtrl ? gameCtrl->Data() : nullptr;
+    Engine::Ref<Meta::MetaData> meta = gameCtrl ? gameCtrl->MetaData() : nullptr;
+    if (game) game->ResetToDefault();
+    if (meta) {
+        meta->ResetToDefault();
+        ResetList(meta->allCurrencies);
+        ResetList(meta->allCharacters);
+        ResetList(meta->allCustomHeads);
+        ResetList(meta->allCustomUpperBodies);
+        ResetList(meta->allCustomLowerBodies);
+        ResetList(meta->allCustomBoards);
+    }
+    if (levelCollectorCtrl) levelCollectorCtrl->ResetToDefault();
+    if (meta) {
+        if (meta->playerXPData) meta->playerXPData->ResetToDefault();
+        if (meta->fridgeData) meta->fridgeData->ResetToDefault();
+        ResetList(meta->allEndlessGameplays);
+        ResetList(meta->allSpecialDeals);
+    }
+}
+
+void SaveLoadController::LoadRemoteConfig() {
+    auto& prefs = Engine::Prefs::Get();
+    if (!prefs.HasKey(InitializedPref) || prefs.GetInt(InitializedPref) == 0) return;
+    Engine::Ref<Meta::MetaData> meta = gameCtrl ? gameCtrl->MetaData() : nullptr;
+    if (!meta || !firebaseRemoteConfigCtrl) return;
+    Engine::Log::Info("----- now loading Remote config");
+    std::vector<double> minutes;
+    for (int n = 0; n < Meta::MetaData::RemoteChestTimes; ++n)
+        minutes.push_back(
+            firebaseRemoteConfigCtrl->GetFloatValue(static_cast<OnlineServices::RemoteConfigParam>(n)));
+    meta->ApplyRemoteUnlockTimes(minutes);
+}
+
+}  // namespace Kiro::Save
