@@ -15,7 +15,7 @@
 #include "meta/chests/ChestData.h"
 #include "meta/economy/MetaData.h"
 #include "online/login/IFirebaseLogin.h"
-#include "online/remoteconfig/IFirebaseRemoteConfig.h"
+#include "online/platform/IFirebaseRemoteConfig.h"
 
 namespace Kiro::Save {
 
@@ -65,7 +65,7 @@ void SaveLoadController::SetSaveFile() { saveFile = Engine::Files::DataPath(File
 void SaveLoadController::OnCreate() {
     levelCollectorCtrl = ServiceLocator::Find<Game::ILevelCollector>();
     firebaseLoginCtrl = ServiceLocator::Find<Online::IFirebaseLogin>();
-    firebaseRemoteConfigCtrl = ServiceLocator::Find<Online::IFirebaseRemoteConfig>();
+    firebaseRemoteConfigCtrl = ServiceLocator::Find<OnlineServices::IFirebaseRemoteConfig>();
     gameCtrl = ServiceLocator::Find<Game::IGame>();
     SetSaveFile();
     Engine::Log::Info("saveFile is {}", saveFile);
@@ -300,7 +300,8 @@ void SaveLoadController::LoadRemoteConfig() {
     Engine::Log::Info("----- now loading Remote config");
     std::vector<double> minutes;
     for (int n = 0; n < Meta::MetaData::RemoteChestTimes; ++n)
-        minutes.push_back(firebaseRemoteConfigCtrl->GetFloatValue(static_cast<Online::RemoteConfigParam>(n)));
+        minutes.push_back(
+            firebaseRemoteConfigCtrl->GetFloatValue(static_cast<OnlineServices::RemoteConfigParam>(n)));
     meta->ApplyRemoteUnlockTimes(minutes);
 }
 

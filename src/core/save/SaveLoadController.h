@@ -16,9 +16,11 @@
 
 namespace Kiro::Online {
 class IFirebaseLogin;
-class IFirebaseRemoteConfig;
 class IFirebaseDatabase;
 }  // namespace Kiro::Online
+namespace Kiro::OnlineServices {
+class IFirebaseRemoteConfig;
+}
 
 namespace Kiro::Save {
 
@@ -61,7 +63,7 @@ private:
     std::string lastSetAside;
     Engine::Ref<Game::IGame> gameCtrl;
     Engine::Ref<Online::IFirebaseLogin> firebaseLoginCtrl;
-    Engine::Ref<Online::IFirebaseRemoteConfig> firebaseRemoteConfigCtrl;
+    Engine::Ref<OnlineServices::IFirebaseRemoteConfig> firebaseRemoteConfigCtrl;
     Engine::Ref<Game::ILevelCollector> levelCollectorCtrl;
     Online::IFirebaseDatabase* database = nullptr;
 };

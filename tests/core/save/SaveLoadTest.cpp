@@ -13,7 +13,7 @@
 #include "meta/gear/CustomizationData.h"
 #include "meta/shop/ShopPackData.h"
 #include "online/login/IFirebaseLogin.h"
-#include "online/remoteconfig/IFirebaseRemoteConfig.h"
+#include "online/platform/IFirebaseRemoteConfig.h"
 
 namespace Kiro::CoreTest {
 namespace {
@@ -22,7 +22,7 @@ using Save::SaveLoadController;
 
 class FakeCloud : public Engine::Component,
                   public Online::IFirebaseLogin,
-                  public Online::IFirebaseRemoteConfig,
+                  public OnlineServices::IFirebaseRemoteConfig,
                   public Online::IFirebaseDatabase {
 public:
     std::string user;
@@ -34,9 +34,13 @@ public:
     void SetRawJsonValue(std::string_view node, std::string_view json) override {
         writes.emplace_back(std::string(node), std::string(json));
     }
-    double GetFloatValue(Online::RemoteConfigParam param) override {
-        return 5.0 * (static_cast<int>(param) + 1);
+    float GetFloatValue(OnlineServices::RemoteConfigParam param) override {
+        return 5.0f * static_cast<float>(static_cast<int>(param) + 1);
     }
+    Engine::Event<OnlineServices::RemoteConfigFetchStatus> fetched, failed;
+    Engine::Event<OnlineServices::RemoteConfigFetchStatus>& RemoteConfigFetched() override { return fetched; }
+    Engine::Event<OnlineServices::RemoteConfigFetchStatus>& RemoteConfigFailed() override { return failed; }
+    void Initialize() override {}
 };
 REGISTER_COMPONENT(FakeCloud, "Kiro.CoreTest.FakeCloud");
 
@@ -60,7 +64,7 @@ protected:
         cloud = &services->AddComponent<FakeCloud>();
         auto* registry = ZUB::Common::ServiceLocator::ServiceLocator::Current();
         registry->Register<Online::IFirebaseLogin>(cloud);
-        registry->Register<Online::IFirebaseRemoteConfig>(cloud);
+        registry->Register<OnlineServices::IFirebaseRemoteConfig>(cloud);
         save = &services->AddComponent<SaveLoadController>();
 
         Ladder({10, 20});

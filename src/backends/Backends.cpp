@@ -1,0 +1,48 @@
+#include "backends/Backends.h"
+
+#include "backends/local/LocalAnalytics.h"
+#include "backends/local/LocalPlatformCheck.h"
+#include "backends/local/LocalRemoteConfig.h"
+#include "engine/Runtime.h"
+
+namespace Backends {
+
+namespace {
+
+struct Installed {
+    std::shared_ptr<IAnalyticsBackend> analytics;
+    std::shared_ptr<IPlatformCheck> platformCheck;
+    std::shared_ptr<IRemoteConfigBackend> remoteConfig;
+};
+
+Installed& Current() { return Engine::Runtime::Current().Service<Installed>(); }
+
+}  // namespace
+
+IAnalyticsBackend& Analytics() {
+    auto& s = Current();
+    if (!s.analytics) s.analytics = std::make_shared<Local::LocalAnalytics>();
+    return *s.analytics;
+}
+
+IPlatformCheck& PlatformCheck() {
+    auto& s = Current();
+    if (!s.platformCheck) s.platformCheck = std::make_shared<Local::LocalPlatformCheck>();
+    return *s.platformCheck;
+}
+
+IRemoteConfigBackend& RemoteConfig() {
+    auto& s = Current();
+    if (!s.remoteConfig) s.remoteConfig = std::make_shared<Local::LocalRemoteConfig>();
+    return *s.remoteConfig;
+}
+
+void Install(std::shared_ptr<IAnalyticsBackend> analytics) { Current().analytics = std::move(analytics); }
+void Install(std::shared_ptr<IPlatformCheck> platformCheck) {
+    Current().platformCheck = std::move(platformCheck);
+}
+void Install(std::shared_ptr<IRemoteConfigBackend> remoteConfig) {
+    Current().remoteConfig = std::move(remoteConfig);
+}
+
+}  // namespace Backends
