@@ -1,7 +1,7 @@
 #pragma once
 // What the sound services read from the global game data: the player's music and effect switches and the
-// muffle under water. The game controller points `read` at its data; until it does, both are on and the
-// underwater values are the game data's defaults.
+// muffle under water. Without a game service (a test scene) both are on and the underwater values are the
+// game data's defaults; a test may set `read` to its own.
 
 #include <functional>
 
@@ -18,7 +18,6 @@ struct AudioOptions {
 /// One per runtime: Engine::Runtime::Current().Service<AudioOptionsSource>().
 struct AudioOptionsSource {
     std::function<AudioOptions()> read;
-    AudioOptions Get() const { return read ? read() : AudioOptions{}; }
     static AudioOptions Current();
 };
 

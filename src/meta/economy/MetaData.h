@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "core/audio/AudioData.h"
 #include "core/save/ISaveLoadReset.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Fields.h"
@@ -70,6 +71,8 @@ public:
     void ApplyRemoteUnlockTimes(std::span<const double> minutes);
 
     std::vector<Engine::Ref<UpgradeableCurveData>> allUpgradeCurves;
+    /// The music of the meta screen, and of the loading screen.
+    Audio::MusicData metaMusic;
     /// The run sections whose counters the save keeps, by position.
     std::vector<Engine::Ref<Gameplay::GameplayData>> allEndlessGameplays;
     Engine::Ref<FridgeData> fridgeData;
