@@ -22,6 +22,8 @@ public:
     virtual float SpeedCurveLerp() { return 0; }
     /// Below 1 while the run recovers after a revive.
     virtual float ReviveSpeedMultiplier() { return 1; }
+    /// Called by the game flow once the level root has been instantiated.
+    virtual void Initialize() {}
 };
 
 }  // namespace Kiro::Level

@@ -1,0 +1,56 @@
+#include "core/game/State_Game_LoadingMeta.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/audio/IMusic.h"
+#include "core/fsm/FSM_StateManager.h"
+#include "core/game/GameController.h"
+#include "core/game/State_Game_Meta.h"
+#include "engine/device/Log.h"
+#include "engine/time/Time.h"
+#include "world/level/ILevel.h"
+
+namespace Kiro::Game {
+
+REGISTER_COMPONENT(State_Game_LoadingMeta, "Kiro.Game.State_Game_LoadingMeta");
+
+void State_Game_LoadingMeta::OnActivate() {
+    State_Game_Base::OnActivate();
+    if (auto* component = dynamic_cast<Engine::Component*>(FindLevel())) {
+        Engine::Object& root = component->object();
+        std::string name = root.Name();
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name.find("(clone)") == std::string::npos) {
+            root.Destroy();
+        } else {
+            Engine::Log::Info("Now unloading Level Controller");
+            Engine::Assets::Get().ReleaseInstance(root);
+        }
+    }
+    // A run left while paused or under water must not carry its slow time or muffled music to the meta
+    // screen.
+    Engine::Time::SetScale(1);
+    if (MusicCtrl) MusicCtrl->DisableUnderwaterEffect();
+    if (!Ctrl) return;
+    Ctrl->FreeMemory();
+    const int here = entry;
+    auto request = Ctrl->LoadLevel(Ctrl->metaPrefab);
+    request.OnComplete(this, [this, here, request](const Engine::Ref<Engine::Object>&) {
+        if (here == entry && RootArrived(request, "meta screen")) OnLoaded(request.Result());
+    });
+}
+
+void State_Game_LoadingMeta::OnLoaded(const Engine::Ref<Engine::Object>& root) {
+    loadedLevelHandle = root;
+    StartRoutine(InitializeLate());
+}
+
+Engine::Routine State_Game_LoadingMeta::InitializeLate() {
+    co_await Engine::EndOfFrame{};
+    if (Fsm) Fsm->ChangeState<State_Game_Meta>();
+}
+
+void State_Game_LoadingMeta::OnDeactivate() { State_Game_Base::OnDeactivate(); }
+
+}  // namespace Kiro::Game

@@ -1,0 +1,265 @@
+// The game's top-level flow over stand-in roots and services: start-up, splash, loading, meta, run and back.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../game/CoreFixture.h"
+#include "core/audio/IMusic.h"
+#include "core/fsm/FSM_StateManager.h"
+#include "core/game/State_Game_Init.h"
+#include "core/game/State_Game_Loading.h"
+#include "core/game/State_Game_LoadingMain.h"
+#include "core/game/State_Game_LoadingMeta.h"
+#include "core/game/State_Game_Main.h"
+#include "core/game/State_Game_Meta.h"
+#include "core/game/State_Game_SplashScreen.h"
+#include "core/save/ISaveLoad.h"
+#include "engine/device/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "meta/flow/IMeta.h"
+#include "online/platform/IFirebaseInit.h"
+#include "screens/overlay/IOverlayUI.h"
+#include "world/level/ILevel.h"
+
+namespace {
+
+struct FlowTestMeta : Engine::Component, Kiro::Meta::IMeta {
+    void Initialize() override { ++initialized; }
+    int initialized = 0;
+};
+struct FlowTestLevel : Engine::Component, Kiro::Level::ILevel {
+    float CurrentTotalDistance() override { return 0; }
+    void Initialize() override { ++initialized; }
+    int initialized = 0;
+};
+REGISTER_COMPONENT(FlowTestMeta, "FlowTestMeta");
+REGISTER_COMPONENT(FlowTestLevel, "FlowTestLevel");
+
+struct TestSave : Engine::Component, Kiro::Save::ISaveLoad {
+    bool IsLoaded() override { return loaded; }
+    void Save() override { calls.push_back("Save"); }
+    void Load() override {
+        calls.push_back("Load");
+        loaded = true;
+    }
+    void ResetData() override {}
+    void LoadRemoteConfig() override { calls.push_back("LoadRemoteConfig"); }
+    bool loaded = false;
+    std::vector<std::string> calls;
+};
+
+struct TestScreen : Kiro::UI::IWaitForConnectionScreen {
+    Engine::Event<>& TryAgainPressed() override { return tryAgain; }
+    void SetActive(bool a) override { active = a; }
+    Engine::Event<> tryAgain;
+    bool active = true;
+};
+
+struct TestOverlay : Engine::Component, Kiro::UI::IOverlayUI {
+    void SetToBlack() override { calls.push_back("black"); }
+    void FadeInBlackScreen(float) override { calls.push_back("in"); }
+    void FadeOutBlackScreen(float) override { calls.push_back("out"); }
+    Kiro::UI::IWaitForConnectionScreen* WaitForConnectionScreenCtrl() override { return &screen; }
+    TestScreen screen;
+    std::vector<std::string> calls;
+};
+
+struct TestMusic : Engine::Component, Kiro::Audio::IMusic {
+    void Play(const Kiro::Audio::MusicData* m, bool, bool, bool) override { current = m; }
+    void Stop(const Kiro::Audio::MusicData*, bool) override {}
+    const Kiro::Audio::MusicData* GetCurrentMusicData() override { return current; }
+    void SetVolume(float, float) override {}
+    void ResetVolume(float) override {}
+    void Mute() override {}
+    void Unmute() override {}
+    void EnableUnderwaterEffect() override { underwater = true; }
+    void DisableUnderwaterEffect() override { underwater = false; }
+    void UpdateVolume() override { ++volumeUpdates; }
+    const Kiro::Audio::MusicData* current = nullptr;
+    bool underwater = false;
+    int volumeUpdates = 0;
+};
+
+// Answers the platform check on the frame after it was asked, with a status chosen by the test.
+struct TestPlatform : Engine::Component, Kiro::OnlineServices::IFirebaseInit {
+    using Status = Kiro::OnlineServices::PlatformCheckStatus;
+    Engine::Event<Status>& FirebaseInitializationSucceeded() override { return succeeded; }
+    Engine::Event<Status>& FirebaseInitializationFailed() override { return failed; }
+    void Initialize() override {
+        ++asked;
+        pending = true;
+    }
+    void OnUpdate() override {
+        if (!pending || silent) return;
+        pending = false;
+        succeeded.Invoke(answer);
+    }
+    Engine::Event<Status> succeeded, failed;
+    Status answer = Status::UnavailableMissing;
+    bool pending = false, silent = false;
+    int asked = 0;
+};
+
+class GameFlowTest : public Kiro::CoreTest::CoreFixture {
+protected:
+    GameFlowTest() : CoreFixture(KIRO_TEST_DIR "/core/flow/content") {
+        using ZUB::Common::ServiceLocator::ServiceLocator;
+        save = &services->AddComponent<TestSave>();
+        overlay = &services->AddComponent<TestOverlay>();
+        music = &services->AddComponent<TestMusic>();
+        platform = &services->AddComponent<TestPlatform>();
+        auto* registry = ServiceLocator::Current();
+        registry->Register<Kiro::Save::ISaveLoad>(save);
+        registry->Register<Kiro::UI::IOverlayUI>(overlay);
+        registry->Register<Kiro::Audio::IMusic>(music);
+        registry->Register<Kiro::OnlineServices::IFirebaseInit>(platform);
+        game->splashScreenPrefab = Engine::TemplateRef("flow/splash");
+        game->loadingScreenPrefab = Engine::TemplateRef("flow/loading");
+        game->metaPrefab = Engine::TemplateRef("flow/meta");
+        game->levelPrefab = Engine::TemplateRef("flow/level");
+        auto hostRef = Engine::Object::Create("GameStates", services);
+        Engine::Object& host = *hostRef;
+        host.SetActive(false);
+        fsm = &host.AddComponent<ZUB_Core::FSM::FSM_StateManager>();
+        init = &State<Kiro::Game::State_Game_Init>(host);
+        State<Kiro::Game::State_Game_SplashScreen>(host);
+        State<Kiro::Game::State_Game_Loading>(host);
+        State<Kiro::Game::State_Game_LoadingMeta>(host);
+        State<Kiro::Game::State_Game_Meta>(host);
+        State<Kiro::Game::State_Game_LoadingMain>(host);
+        State<Kiro::Game::State_Game_Main>(host);
+        fsm->initialState = *init;
+        Engine::Application::SetNetworkReachable(false);
+    }
+    ~GameFlowTest() override { Engine::Application::SetNetworkReachable(true); }
+
+    template <class T>
+    T& State(Engine::Object& host) {
+        return Engine::Object::Create(Engine::ComponentTypes::FullNameOf<T>(), Engine::Ref<Engine::Object>(&host))
+            ->template AddComponent<T>();
+    }
+    std::string Current() const {
+        auto* state = fsm->currentState.Get();
+        return state ? state->object().Name() : "none";
+    }
+    template <class T>
+    bool In() const {
+        return dynamic_cast<T*>(fsm->currentState.Get()) != nullptr;
+    }
+    /// Frames until the machine is in T, at most `seconds` of frames; the seconds it took.
+    template <class T>
+    float RunUntil(float seconds = 10) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (In<T>()) return static_cast<float>(i) / 60;
+            Frames();
+        }
+        return -1;
+    }
+    template <class T>
+    T* Find() {
+        return Engine::Scene::Current().Top().GetComponentInChildren<T>(true);
+    }
+
+    TestSave* save = nullptr;
+    TestOverlay* overlay = nullptr;
+    TestMusic* music = nullptr;
+    TestPlatform* platform = nullptr;
+    ZUB_Core::FSM::FSM_StateManager* fsm = nullptr;
+    Kiro::Game::State_Game_Init* init = nullptr;
+};
+
+TEST_F(GameFlowTest, StartsOfflineAndGoesRoundMetaAndRun) {
+    using namespace Kiro::Game;
+    Start();
+    ASSERT_GE(RunUntil<State_Game_SplashScreen>(), 0) << Current();
+    EXPECT_EQ(platform->asked, 0);  // offline: no platform calls
+    EXPECT_EQ(save->calls, (std::vector<std::string>{"Load"}));
+    EXPECT_EQ(music->volumeUpdates, 1);
+    ASSERT_GE(RunUntil<State_Game_Loading>(), 0) << Current();
+    EXPECT_FALSE(Find<FlowTestMeta>());
+    ASSERT_GE(RunUntil<State_Game_LoadingMeta>(), 0) << Current();
+    ASSERT_GE(RunUntil<State_Game_Meta>(), 0) << Current();
+    ASSERT_TRUE(Find<FlowTestMeta>());
+    EXPECT_EQ(Find<FlowTestMeta>()->initialized, 1);
+    EXPECT_EQ(music->current, &meta->metaMusic);
+
+    events->InvokeGoKiroPressed();
+    EXPECT_EQ(save->calls.back(), "Save");
+    ASSERT_GE(RunUntil<State_Game_LoadingMain>(), 0) << Current();
+    ASSERT_GE(RunUntil<State_Game_Main>(), 0) << Current();
+    EXPECT_FALSE(Find<FlowTestMeta>());  // the two roots never exist together
+    ASSERT_TRUE(Find<FlowTestLevel>());
+    EXPECT_EQ(Find<FlowTestLevel>()->initialized, 1);
+    EXPECT_EQ(gameData->numberOfRounds, 1);
+
+    events->InvokeGoToMetaPressed();
+    ASSERT_GE(RunUntil<State_Game_Meta>(), 0) << Current();
+    EXPECT_FALSE(Find<FlowTestLevel>());
+    EXPECT_TRUE(Find<FlowTestMeta>());
+}
+
+TEST_F(GameFlowTest, PlatformUnavailableStillReachesMeta) {
+    using namespace Kiro::Game;
+    Engine::Application::SetNetworkReachable(true);
+    Start();
+    ASSERT_GE(RunUntil<State_Game_SplashScreen>(), 0) << Current();
+    EXPECT_EQ(platform->asked, 1);
+    EXPECT_EQ(save->calls, (std::vector<std::string>{"Load"}));
+    ASSERT_GE(RunUntil<State_Game_Meta>(), 0) << Current();
+}
+
+TEST_F(GameFlowTest, SilentPlatformIsGivenUpAfterItsWait) {
+    using namespace Kiro::Game;
+    Engine::Application::SetNetworkReachable(true);
+    platform->silent = true;
+    Start();
+    const float took = RunUntil<State_Game_SplashScreen>(8);
+    ASSERT_GE(took, 0) << Current();
+    EXPECT_GE(took, State_Game_Init::OnlineAnswerWait);
+    EXPECT_EQ(save->calls, (std::vector<std::string>{"Load"}));
+}
+
+TEST_F(GameFlowTest, SwitchWaitsAreScaledIntoTheRunAndRealOutOfIt) {
+    using namespace Kiro::Game;
+    Start();
+    ASSERT_GE(RunUntil<State_Game_Meta>(), 0) << Current();
+    Frames();
+    events->InvokeGoKiroPressed();
+    Engine::Time::SetScale(0.5f);
+    Frames();
+    const float into = RunUntil<State_Game_LoadingMain>(4);
+    EXPECT_NEAR(into, 2.0f, 0.1f);  // 1 s of game time at half speed
+    Engine::Time::SetScale(1);
+    ASSERT_GE(RunUntil<State_Game_Main>(), 0) << Current();
+
+    // Leaving a paused run under water.
+    Engine::Time::SetScale(0);
+    music->EnableUnderwaterEffect();
+    Frames();
+    events->InvokeGoToMetaPressed();
+    const float outOf = RunUntil<State_Game_LoadingMeta>(3);
+    EXPECT_NEAR(outOf, 1.0f, 0.1f);
+    ASSERT_GE(RunUntil<State_Game_Meta>(), 0) << Current();
+    EXPECT_EQ(Engine::Time::Scale(), 1.0f);
+    EXPECT_FALSE(music->underwater);
+}
+
+TEST_F(GameFlowTest, TryAgainRestartsTheStartUp) {
+    using namespace Kiro::Game;
+    Engine::Application::SetNetworkReachable(true);
+    platform->silent = true;
+    Start();
+    Frames(30);
+    ASSERT_TRUE(In<State_Game_Init>());
+    EXPECT_EQ(platform->asked, 1);
+    platform->silent = false;
+    overlay->screen.tryAgain.Invoke();
+    EXPECT_FALSE(overlay->screen.active);
+    ASSERT_GE(RunUntil<State_Game_SplashScreen>(2), 0) << Current();
+    EXPECT_EQ(platform->asked, 2);
+}
+
+}  // namespace
