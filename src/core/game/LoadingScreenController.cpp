@@ -20,7 +20,8 @@ void LoadingScreenController::Describe(Engine::Fields& fields) {
 }
 
 void LoadingScreenController::OnCreate() {
-    addressableLoaderCtrl = ZUB::Common::ServiceLocator::ServiceLocator::Find<AddressablesUtils::IAddressablesLoad>();
+    addressableLoaderCtrl =
+        ZUB::Common::ServiceLocator::ServiceLocator::Find<AddressablesUtils::IAddressablesLoad>();
 }
 
 void LoadingScreenController::OnUpdate() {

@@ -27,18 +27,18 @@ namespace Kiro::Meta {
 class ICurrencyManager;
 class IPlayerXP;
 class IMeta;
-}
+}  // namespace Kiro::Meta
 namespace Kiro::OnlineServices {
 class IFirebaseInit;
 class IFirebaseRemoteConfig;
-}
+}  // namespace Kiro::OnlineServices
 namespace Kiro::Analytics {
 class IFirebaseAnalytics;
 }
 namespace Kiro::Audio {
 class IMusic;
 class ISfx;
-}
+}  // namespace Kiro::Audio
 namespace Kiro::Level {
 class ILevel;
 }
@@ -74,7 +74,8 @@ protected:
     static Level::ILevel* FindLevel();
     static Meta::IMeta* FindMeta();
     /// A root the flow cannot go on without: ends the program when its instantiation failed.
-    static bool RootArrived(const Engine::Request<Engine::Ref<Engine::Object>>& request, const std::string& what);
+    static bool RootArrived(const Engine::Request<Engine::Ref<Engine::Object>>& request,
+                            const std::string& what);
     /// Bumped on every entry: completions of an earlier entry are not heard any more.
     int entry = 0;
 };

@@ -65,12 +65,15 @@ Engine::Routine State_Game_Init::WaitForLoadingData() {
     } else {
         isFirebaseLoaded = false;
         FirebaseInitCtrl->Initialize();
-        FirebaseInitCtrl->FirebaseInitializationSucceeded().Subscribe(this, &State_Game_Init::OnFirebaseStatus);
+        FirebaseInitCtrl->FirebaseInitializationSucceeded().Subscribe(this,
+                                                                      &State_Game_Init::OnFirebaseStatus);
         FirebaseInitCtrl->FirebaseInitializationFailed().Subscribe(this, &State_Game_Init::OnFirebaseStatus);
         double deadline = Engine::Time::RealNow() + OnlineAnswerWait;
         co_await Engine::Until([&] { return isFirebaseLoaded || Engine::Time::RealNow() >= deadline; });
-        FirebaseInitCtrl->FirebaseInitializationSucceeded().Unsubscribe(this, &State_Game_Init::OnFirebaseStatus);
-        FirebaseInitCtrl->FirebaseInitializationFailed().Unsubscribe(this, &State_Game_Init::OnFirebaseStatus);
+        FirebaseInitCtrl->FirebaseInitializationSucceeded().Unsubscribe(this,
+                                                                        &State_Game_Init::OnFirebaseStatus);
+        FirebaseInitCtrl->FirebaseInitializationFailed().Unsubscribe(this,
+                                                                     &State_Game_Init::OnFirebaseStatus);
         if (!isFirebaseLoaded) firebaseStatus = PlatformCheckStatus::UnavailableOther;
         if (firebaseStatus != PlatformCheckStatus::Available || !FirebaseRemoteConfigCtrl) {
             if (SaveLoadCtrl) SaveLoadCtrl->Load();
@@ -78,12 +81,17 @@ Engine::Routine State_Game_Init::WaitForLoadingData() {
             if (AnalyticsCtrl) AnalyticsCtrl->Initialize();
             isRemoteConfigLoaded = false;
             FirebaseRemoteConfigCtrl->Initialize();
-            FirebaseRemoteConfigCtrl->RemoteConfigFetched().Subscribe(this, &State_Game_Init::OnRemoteConfigStatus);
-            FirebaseRemoteConfigCtrl->RemoteConfigFailed().Subscribe(this, &State_Game_Init::OnRemoteConfigStatus);
+            FirebaseRemoteConfigCtrl->RemoteConfigFetched().Subscribe(this,
+                                                                      &State_Game_Init::OnRemoteConfigStatus);
+            FirebaseRemoteConfigCtrl->RemoteConfigFailed().Subscribe(this,
+                                                                     &State_Game_Init::OnRemoteConfigStatus);
             deadline = Engine::Time::RealNow() + OnlineAnswerWait;
-            co_await Engine::Until([&] { return isRemoteConfigLoaded || Engine::Time::RealNow() >= deadline; });
-            FirebaseRemoteConfigCtrl->RemoteConfigFetched().Unsubscribe(this, &State_Game_Init::OnRemoteConfigStatus);
-            FirebaseRemoteConfigCtrl->RemoteConfigFailed().Unsubscribe(this, &State_Game_Init::OnRemoteConfigStatus);
+            co_await Engine::Until(
+                [&] { return isRemoteConfigLoaded || Engine::Time::RealNow() >= deadline; });
+            FirebaseRemoteConfigCtrl->RemoteConfigFetched().Unsubscribe(
+                this, &State_Game_Init::OnRemoteConfigStatus);
+            FirebaseRemoteConfigCtrl->RemoteConfigFailed().Unsubscribe(
+                this, &State_Game_Init::OnRemoteConfigStatus);
             if (!isRemoteConfigLoaded) remoteConfigStatus = RemoteConfigFetchStatus::Failure;
             Engine::Log::Info("{}", "remoteConfigStatus is " + NameOf(remoteConfigStatus));
             if (SaveLoadCtrl) {

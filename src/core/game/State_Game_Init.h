@@ -16,7 +16,8 @@ public:
     static constexpr float OnlineAnswerWait = 5.0f;
 
     OnlineServices::PlatformCheckStatus firebaseStatus = OnlineServices::PlatformCheckStatus::Available;
-    OnlineServices::RemoteConfigFetchStatus remoteConfigStatus = OnlineServices::RemoteConfigFetchStatus::Pending;
+    OnlineServices::RemoteConfigFetchStatus remoteConfigStatus =
+        OnlineServices::RemoteConfigFetchStatus::Pending;
     bool isFirebaseLoaded = false;
     bool isRemoteConfigLoaded = false;
 

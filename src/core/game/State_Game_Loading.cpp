@@ -19,9 +19,10 @@ void State_Game_Loading::OnActivate() {
     if (OverlayCtrl) OverlayCtrl->SetToBlack();
     if (!Ctrl) return;
     const int here = entry;
-    Ctrl->LoadLevel(Ctrl->loadingScreenPrefab).OnComplete(this, [this, here](const Engine::Ref<Engine::Object>& root) {
-        if (here == entry) OnLoaded(root);
-    });
+    Ctrl->LoadLevel(Ctrl->loadingScreenPrefab)
+        .OnComplete(this, [this, here](const Engine::Ref<Engine::Object>& root) {
+            if (here == entry) OnLoaded(root);
+        });
 }
 
 void State_Game_Loading::OnLoaded(const Engine::Ref<Engine::Object>& root) {

@@ -15,9 +15,10 @@ void State_Game_SplashScreen::OnActivate() {
     if (OverlayCtrl) OverlayCtrl->SetToBlack();
     if (!Ctrl) return;
     const int here = entry;
-    Ctrl->LoadLevel(Ctrl->splashScreenPrefab).OnComplete(this, [this, here](const Engine::Ref<Engine::Object>& root) {
-        if (here == entry) OnLoaded(root);
-    });
+    Ctrl->LoadLevel(Ctrl->splashScreenPrefab)
+        .OnComplete(this, [this, here](const Engine::Ref<Engine::Object>& root) {
+            if (here == entry) OnLoaded(root);
+        });
 }
 
 void State_Game_SplashScreen::OnLoaded(const Engine::Ref<Engine::Object>& root) {

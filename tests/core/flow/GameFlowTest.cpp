@@ -138,7 +138,8 @@ protected:
 
     template <class T>
     T& State(Engine::Object& host) {
-        return Engine::Object::Create(Engine::ComponentTypes::FullNameOf<T>(), Engine::Ref<Engine::Object>(&host))
+        return Engine::Object::Create(Engine::ComponentTypes::FullNameOf<T>(),
+                                      Engine::Ref<Engine::Object>(&host))
             ->template AddComponent<T>();
     }
     std::string Current() const {
