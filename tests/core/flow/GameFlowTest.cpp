@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "../game/CoreFixture.h"
+#include "core/assets/AddressablesLoadController.h"
 #include "core/audio/IMusic.h"
 #include "core/fsm/FSM_StateManager.h"
+#include "core/game/LoadingScreenController.h"
 #include "core/game/State_Game_Init.h"
 #include "core/game/State_Game_Loading.h"
 #include "core/game/State_Game_LoadingMain.h"
@@ -19,8 +21,11 @@
 #include "engine/device/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "meta/flow/IMeta.h"
 #include "online/platform/IFirebaseInit.h"
+#include "online/platform/IFirebaseRemoteConfig.h"
 #include "screens/overlay/IOverlayUI.h"
 #include "world/level/ILevel.h"
 
@@ -103,6 +108,23 @@ struct TestPlatform : Engine::Component, Kiro::OnlineServices::IFirebaseInit {
     int asked = 0;
 };
 
+// Answers the fetch on the frame after it was asked.
+struct TestRemoteConfig : Engine::Component, Kiro::OnlineServices::IFirebaseRemoteConfig {
+    using Status = Kiro::OnlineServices::RemoteConfigFetchStatus;
+    Engine::Event<Status>& RemoteConfigFetched() override { return fetched; }
+    Engine::Event<Status>& RemoteConfigFailed() override { return failed; }
+    void Initialize() override { pending = true; }
+    float GetFloatValue(Kiro::OnlineServices::RemoteConfigParam) override { return 60; }
+    void OnUpdate() override {
+        if (!pending) return;
+        pending = false;
+        (answer == Status::Success ? fetched : failed).Invoke(answer);
+    }
+    Engine::Event<Status> fetched, failed;
+    Status answer = Status::Success;
+    bool pending = false;
+};
+
 class GameFlowTest : public Kiro::CoreTest::CoreFixture {
 protected:
     GameFlowTest() : CoreFixture(KIRO_TEST_DIR "/core/flow/content") {
@@ -111,11 +133,13 @@ protected:
         overlay = &services->AddComponent<TestOverlay>();
         music = &services->AddComponent<TestMusic>();
         platform = &services->AddComponent<TestPlatform>();
+        remote = &services->AddComponent<TestRemoteConfig>();
         auto* registry = ServiceLocator::Current();
         registry->Register<Kiro::Save::ISaveLoad>(save);
         registry->Register<Kiro::UI::IOverlayUI>(overlay);
         registry->Register<Kiro::Audio::IMusic>(music);
         registry->Register<Kiro::OnlineServices::IFirebaseInit>(platform);
+        registry->Register<Kiro::OnlineServices::IFirebaseRemoteConfig>(remote);
         game->splashScreenPrefab = Engine::TemplateRef("flow/splash");
         game->loadingScreenPrefab = Engine::TemplateRef("flow/loading");
         game->metaPrefab = Engine::TemplateRef("flow/meta");
@@ -168,6 +192,7 @@ protected:
     TestOverlay* overlay = nullptr;
     TestMusic* music = nullptr;
     TestPlatform* platform = nullptr;
+    TestRemoteConfig* remote = nullptr;
     ZUB_Core::FSM::FSM_StateManager* fsm = nullptr;
     Kiro::Game::State_Game_Init* init = nullptr;
 };
@@ -210,6 +235,67 @@ TEST_F(GameFlowTest, PlatformUnavailableStillReachesMeta) {
     EXPECT_EQ(platform->asked, 1);
     EXPECT_EQ(save->calls, (std::vector<std::string>{"Load"}));
     ASSERT_GE(RunUntil<State_Game_Meta>(), 0) << Current();
+}
+
+TEST_F(GameFlowTest, FetchAppliesRemoteTimersOnlyOnSuccess) {
+    using namespace Kiro::Game;
+    using Status = Kiro::OnlineServices::RemoteConfigFetchStatus;
+    Engine::Application::SetNetworkReachable(true);
+    platform->answer = Kiro::OnlineServices::PlatformCheckStatus::Available;
+    remote->answer = Status::Success;
+    Start();
+    ASSERT_GE(RunUntil<State_Game_SplashScreen>(), 0) << Current();
+    EXPECT_EQ(save->calls, (std::vector<std::string>{"LoadRemoteConfig", "Load"}));
+
+    remote->answer = Status::Failure;
+    save->calls.clear();
+    fsm->ChangeState<State_Game_Init>();
+    ASSERT_GE(RunUntil<State_Game_SplashScreen>(), 0) << Current();
+    EXPECT_EQ(save->calls, (std::vector<std::string>{"Load"}));
+}
+
+TEST_F(GameFlowTest, PlacedLevelStartsTheRunAndIsDestroyedOnLeaving) {
+    using namespace Kiro::Game;
+    auto placed = Engine::Object::Create("Level");
+    auto& level = placed->AddComponent<FlowTestLevel>();
+    Start();
+    ASSERT_GE(RunUntil<State_Game_Main>(), 0) << Current();
+    EXPECT_EQ(level.initialized, 1);
+    events->InvokeGoToMetaPressed();
+    ASSERT_GE(RunUntil<State_Game_Meta>(), 0) << Current();
+    EXPECT_FALSE(placed);
+    EXPECT_FALSE(Find<FlowTestLevel>());
+}
+
+TEST_F(GameFlowTest, MissingMetaRootEndsTheProgram) {
+    using namespace Kiro::Game;
+    game->metaPrefab = Engine::TemplateRef("flow/missing");
+    Start();
+    RunUntil<State_Game_Meta>(8);
+    EXPECT_TRUE(In<State_Game_LoadingMeta>()) << Current();
+    EXPECT_TRUE(runtime.QuitRequested());
+}
+
+TEST_F(GameFlowTest, LoadingMeterShowsTheProgress) {
+    auto& loader = services->AddComponent<Kiro::AddressablesUtils::AddressablesLoadController>();
+    ZUB::Common::ServiceLocator::ServiceLocator::Current()
+        ->Register<Kiro::AddressablesUtils::IAddressablesLoad>(&loader);
+    auto screen = Engine::Object::Create("LoadingScreen");
+    auto& image = screen->AddComponent<Engine::Image>();
+    auto& meter = Engine::Object::Create("Meter", screen)->AddComponent<Engine::Text>();
+    auto& info = Engine::Object::Create("Info", screen)->AddComponent<Engine::Text>();
+    auto& ctrl = screen->AddComponent<Kiro::Game::LoadingScreenController>();
+    ctrl.meterImg = image;
+    ctrl.meterText = meter;
+    ctrl.infoText = info;
+    Start();
+    for (auto [p, text] : {std::pair{0.0f, "0%"}, {0.456f, "45%"}, {0.9f, "90%"}, {1.0f, "100%"}}) {
+        loader.SetPercentageDone(p);
+        Frames();
+        EXPECT_EQ(meter.text, text);
+        EXPECT_FLOAT_EQ(image.fillAmount, p);
+        EXPECT_EQ(info.text, "Loading ...");
+    }
 }
 
 TEST_F(GameFlowTest, SilentPlatformIsGivenUpAfterItsWait) {
