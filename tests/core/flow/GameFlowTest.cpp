@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/flow/IMeta.h"
+#include "online/analytics/FirebaseAnalyticsController.h"
 #include "online/platform/IFirebaseInit.h"
 #include "online/platform/IFirebaseRemoteConfig.h"
 #include "screens/overlay/IOverlayUI.h"
@@ -125,6 +126,22 @@ struct TestRemoteConfig : Engine::Component, Kiro::OnlineServices::IFirebaseRemo
     bool pending = false;
 };
 
+// Keeps the events instead of sending them, with the run count at the moment of sending.
+struct TestAnalytics : Kiro::Analytics::FirebaseAnalyticsController {
+    void InvokeEvent(Kiro::Analytics::AnalyticEvent type,
+                     const Kiro::Analytics::AnalyticsParameters& p) override {
+        if (type == Kiro::Analytics::AnalyticEvent::round_started) sent.push_back({p, rounds ? *rounds : -1});
+    }
+    void Initialize() override {}
+    struct Sent {
+        Kiro::Analytics::AnalyticsParameters parameters;
+        int roundsThen;
+    };
+    std::vector<Sent> sent;
+    const int* rounds = nullptr;
+};
+REGISTER_COMPONENT(TestAnalytics, "FlowTestAnalytics");
+
 class GameFlowTest : public Kiro::CoreTest::CoreFixture {
 protected:
     GameFlowTest() : CoreFixture(KIRO_TEST_DIR "/core/flow/content") {
@@ -134,12 +151,15 @@ protected:
         music = &services->AddComponent<TestMusic>();
         platform = &services->AddComponent<TestPlatform>();
         remote = &services->AddComponent<TestRemoteConfig>();
+        analytics = &services->AddComponent<TestAnalytics>();
+        analytics->rounds = &gameData->numberOfRounds;
         auto* registry = ServiceLocator::Current();
         registry->Register<Kiro::Save::ISaveLoad>(save);
         registry->Register<Kiro::UI::IOverlayUI>(overlay);
         registry->Register<Kiro::Audio::IMusic>(music);
         registry->Register<Kiro::OnlineServices::IFirebaseInit>(platform);
         registry->Register<Kiro::OnlineServices::IFirebaseRemoteConfig>(remote);
+        registry->Register<Kiro::Analytics::IFirebaseAnalytics>(analytics);
         game->splashScreenPrefab = Engine::TemplateRef("flow/splash");
         game->loadingScreenPrefab = Engine::TemplateRef("flow/loading");
         game->metaPrefab = Engine::TemplateRef("flow/meta");
@@ -193,6 +213,7 @@ protected:
     TestMusic* music = nullptr;
     TestPlatform* platform = nullptr;
     TestRemoteConfig* remote = nullptr;
+    TestAnalytics* analytics = nullptr;
     ZUB_Core::FSM::FSM_StateManager* fsm = nullptr;
     Kiro::Game::State_Game_Init* init = nullptr;
 };
@@ -296,6 +317,42 @@ TEST_F(GameFlowTest, LoadingMeterShowsTheProgress) {
         EXPECT_FLOAT_EQ(image.fillAmount, p);
         EXPECT_EQ(info.text, "Loading ...");
     }
+}
+
+TEST_F(GameFlowTest, RoundStartedCarriesTheEarlierRunCount) {
+    using namespace Kiro::Game;
+    using Kiro::Analytics::AnalyticParam;
+    auto& analytics = *this->analytics;
+    auto& rider = Make<Kiro::Meta::CharacterData>();
+    rider.itemName = "Kiro";
+    rider.isSelected = true;
+    auto& other = Make<Kiro::Meta::CharacterData>();
+    other.itemName = "Other";
+    meta->allCharacters = {other, rider};
+    meta->allSavedChestSlots.resize(2);
+    meta->allSavedChestSlots[0].isEmpty = true;
+    meta->allSavedChestSlots[1].isEmpty = false;
+    Start();
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_GE(RunUntil<State_Game_Meta>(), 0) << Current();
+        events->InvokeGoKiroPressed();
+        ASSERT_GE(RunUntil<State_Game_Main>(), 0) << Current();
+        events->InvokeGoToMetaPressed();
+        meta->allSavedChestSlots[0].isEmpty = false;
+    }
+    ASSERT_EQ(analytics.sent.size(), 2u);
+    std::vector<AnalyticParam> names;
+    for (auto& p : analytics.sent[0].parameters) names.push_back(p.name);
+    EXPECT_EQ(names,
+              (std::vector<AnalyticParam>{AnalyticParam::xp_meter, AnalyticParam::xp_level,
+                                          AnalyticParam::character_type, AnalyticParam::coin_meter,
+                                          AnalyticParam::gem_meter, AnalyticParam::bento_slot_available}));
+    EXPECT_EQ(std::get<std::string>(analytics.sent[0].parameters[2].value), "Kiro");
+    EXPECT_EQ(std::get<std::int64_t>(analytics.sent[0].parameters[5].value), 1);
+    EXPECT_EQ(std::get<std::int64_t>(analytics.sent[1].parameters[5].value), -1);
+    EXPECT_EQ(analytics.sent[0].roundsThen, 0);
+    EXPECT_EQ(analytics.sent[1].roundsThen, 1);
+    EXPECT_EQ(gameData->numberOfRounds, 2);
 }
 
 TEST_F(GameFlowTest, SilentPlatformIsGivenUpAfterItsWait) {
