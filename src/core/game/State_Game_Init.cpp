@@ -35,9 +35,25 @@ void State_Game_Init::OnActivate() {
 
 void State_Game_Init::OnDeactivate() {
     State_Game_Base::OnDeactivate();
+    DropOnlineAnswers();
     if (OverlayCtrl)
         if (auto* screen = OverlayCtrl->WaitForConnectionScreenCtrl())
             screen->TryAgainPressed().Unsubscribe(this, &State_Game_Init::OnTryAgain);
+}
+
+void State_Game_Init::DropOnlineAnswers() {
+    if (FirebaseInitCtrl) {
+        FirebaseInitCtrl->FirebaseInitializationSucceeded().Unsubscribe(this,
+                                                                        &State_Game_Init::OnFirebaseStatus);
+        FirebaseInitCtrl->FirebaseInitializationFailed().Unsubscribe(this,
+                                                                     &State_Game_Init::OnFirebaseStatus);
+    }
+    if (FirebaseRemoteConfigCtrl) {
+        FirebaseRemoteConfigCtrl->RemoteConfigFetched().Unsubscribe(this,
+                                                                    &State_Game_Init::OnRemoteConfigStatus);
+        FirebaseRemoteConfigCtrl->RemoteConfigFailed().Unsubscribe(this,
+                                                                   &State_Game_Init::OnRemoteConfigStatus);
+    }
 }
 
 void State_Game_Init::OnFirebaseStatus(PlatformCheckStatus status) {
@@ -54,6 +70,7 @@ void State_Game_Init::OnTryAgain() {
     if (OverlayCtrl)
         if (auto* screen = OverlayCtrl->WaitForConnectionScreenCtrl()) screen->SetActive(false);
     StopAllRoutines();
+    DropOnlineAnswers();
     // Try-again starts the start-up over rather than leaving the game stuck here.
     StartRoutine(WaitForLoadingData());
 }

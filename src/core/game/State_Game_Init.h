@@ -26,6 +26,8 @@ private:
     void OnFirebaseStatus(OnlineServices::PlatformCheckStatus status);
     void OnRemoteConfigStatus(OnlineServices::RemoteConfigFetchStatus status);
     void OnTryAgain();
+    /// Stops hearing the online answers, which a stopped start-up may still be waiting for.
+    void DropOnlineAnswers();
 };
 
 }  // namespace Kiro::Game
