@@ -128,7 +128,9 @@ void MetaData::RepairSlots() {
             slot.isOpening = false;
         }
     }
-    // Every slot container reads the record of its index.
+    // Every slot container reads the record of its index; a record beyond the row would hide a chest.
+    if (static_cast<int>(allSavedChestSlots.size()) > chestSlots)
+        allSavedChestSlots.resize(static_cast<std::size_t>(std::max(chestSlots, 0)));
     while (static_cast<int>(allSavedChestSlots.size()) < chestSlots) {
         ChestSlotSaveData slot;
         slot.unlockStartTime = DateTimeSaveData::Now();
