@@ -4,8 +4,6 @@
 //
 //     AnimateToScreenPointAdvanced: {duration: 0.6, resetAfterAnim: true}
 
-#include <glm/glm.hpp>
-
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
