@@ -5,7 +5,8 @@
 
 namespace Engine {
 class Rigidbody2D;
-}
+class SortingGroup;
+}  // namespace Engine
 
 namespace Kiro::Player {
 
@@ -19,6 +20,8 @@ public:
     virtual Engine::Ref<Engine::Rigidbody2D> Rb() { return {}; }
     /// The rigid body's position, world units.
     virtual glm::vec2 PlayerPos() { return glm::vec2(0); }
+    /// Orders the body among the sprites.
+    virtual Engine::Ref<Engine::SortingGroup> SortingGroupCtrl() { return {}; }
 };
 
 }  // namespace Kiro::Player
