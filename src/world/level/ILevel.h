@@ -8,6 +8,10 @@ namespace ZUB_Core::Types {
 class FloatVariable;
 }
 
+namespace Kiro::Wave {
+class IWave;
+}
+
 namespace Kiro::Level {
 
 class ILevel : public virtual ZUB::Common::ServiceLocator::IGameService {
@@ -22,6 +26,12 @@ public:
     virtual float SpeedCurveLerp() { return 0; }
     /// Below 1 while the run recovers after a revive.
     virtual float ReviveSpeedMultiplier() { return 1; }
+    /// The run counts as running: the riding state is active.
+    virtual bool IsLevelRunning() { return false; }
+    /// Level speed over the section's start speed; 1 at run start.
+    virtual float CurrentSpeedMultiplier() { return 1; }
+    /// The wave service kept at initialisation.
+    virtual Engine::Ref<Wave::IWave> WaveCtrl() { return {}; }
     /// Called by the game flow once the level root has been instantiated.
     virtual void Initialize() {}
 };
