@@ -7,6 +7,15 @@
 namespace ZUB_Core::Types {
 class FloatVariable;
 }
+namespace Kiro::Gameplay {
+class GameplayData;
+}
+namespace Kiro::Wave {
+class IWave;
+}
+namespace Kiro::Boat {
+class BoatController;
+}
 
 namespace Kiro::Level {
 
@@ -24,6 +33,20 @@ public:
     virtual float ReviveSpeedMultiplier() { return 1; }
     /// Called by the game flow once the level root has been instantiated.
     virtual void Initialize() {}
+
+    // What the wave, the camera, the mechanics and the trigger zones read and call.
+    /// The boat that brings the rider in.
+    virtual Engine::Ref<Boat::BoatController> BoatCtrl() { return {}; }
+    /// The current section.
+    virtual Engine::Ref<Gameplay::GameplayData> Data() { return {}; }
+    virtual bool IsBossFight() { return false; }
+    virtual bool IsLevelRunning() { return false; }
+    virtual Engine::Ref<Wave::IWave> WaveCtrl() { return {}; }
+    /// Switches to the next section.
+    virtual void GoToNextGameplay() {}
+    /// Overwrites the run distance.
+    virtual void SetTotalDistance(float /*value*/) {}
+    virtual void SetIsLevelRunning(bool /*value*/) {}
 };
 
 }  // namespace Kiro::Level
