@@ -20,6 +20,7 @@ public:
     virtual Engine::Ref<ZUB_Core::Types::FloatVariable> CurrentLevelSpeed() { return {}; }
     /// 0..1: how far the speed curve has advanced.
     virtual float SpeedCurveLerp() { return 0; }
+    virtual bool IsBossFight() { return false; }
     /// Below 1 while the run recovers after a revive.
     virtual float ReviveSpeedMultiplier() { return 1; }
     /// Called by the game flow once the level root has been instantiated.

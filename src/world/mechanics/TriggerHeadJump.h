@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Kiro::Mechanics {
+
+class TriggerHeadJump : public Engine::Component {};
+
+}  // namespace Kiro::Mechanics
