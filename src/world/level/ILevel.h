@@ -7,6 +7,25 @@
 namespace ZUB_Core::Types {
 class FloatVariable;
 }
+namespace Engine {
+class Object;
+}
+namespace Kiro::Gameplay {
+class GameplayData;
+}
+namespace Kiro::Spawner {
+class GameplaySpawner;
+class DistanceHighscoreSpawner;
+}  // namespace Kiro::Spawner
+namespace Kiro::Boat {
+class BoatController;
+}
+namespace Kiro::Wave {
+class IWave;
+}
+namespace Kiro::Enemies {
+class BossController;
+}
 
 namespace Kiro::Level {
 
@@ -24,6 +43,21 @@ public:
     virtual float ReviveSpeedMultiplier() { return 1; }
     /// Called by the game flow once the level root has been instantiated.
     virtual void Initialize() {}
+    // What the course reads: the spawners, the section, the curve time, the boss bookkeeping.
+    virtual Engine::Ref<Boat::BoatController> BoatCtrl() { return {}; }
+    virtual Engine::Ref<Spawner::GameplaySpawner> Spawner() { return {}; }
+    virtual Engine::Ref<Spawner::DistanceHighscoreSpawner> HighscoreSpawner() { return {}; }
+    /// The current run section.
+    virtual Engine::Ref<Gameplay::GameplayData> Data() { return {}; }
+    /// Where the boat drops the rider into the wave.
+    virtual Engine::Ref<Engine::Object> PlayerDropOffPos() { return {}; }
+    /// Seconds of speed-curve time.
+    virtual float CurrentTime() { return 0; }
+    virtual bool IsBossFight() { return false; }
+    virtual Engine::Ref<Enemies::BossController> CurrentBoss() { return {}; }
+    virtual Engine::Ref<Wave::IWave> WaveCtrl() { return {}; }
+    /// A segment the rider has entered hands over its sequence index.
+    virtual void SetCurrentSequenceIndex(int /*currentSequenceIndex*/) {}
 };
 
 }  // namespace Kiro::Level

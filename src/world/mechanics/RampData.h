@@ -1,0 +1,13 @@
+#pragma once
+// The tuning of a ramp.
+
+#include "world/level/LevelObject.h"
+
+namespace Kiro::Mechanics {
+
+class RampData : public Level::LevelObjectData {
+public:
+    float speed = 1;  // factor on the level speed
+};
+
+}  // namespace Kiro::Mechanics
