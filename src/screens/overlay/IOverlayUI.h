@@ -1,6 +1,8 @@
 #pragma once
 // The overlay layer shared by the run and the meta screen, as far as the game flow calls it.
 
+#include <string>
+
 #include "core/services/IGameService.h"
 #include "engine/scene/Event.h"
 
@@ -23,6 +25,10 @@ public:
     /// Black fades out over the duration, in real seconds.
     virtual void FadeOutBlackScreen(float duration) = 0;
     virtual IWaitForConnectionScreen* WaitForConnectionScreenCtrl() = 0;
+    /// Shows the text on the info panel at that font size and opacity for `duration` scaled seconds,
+    /// then fades it out.
+    virtual void ShowOverlayInfo(const std::string& /*text*/, float /*duration*/, float /*opacity*/,
+                                 float /*fontSize*/) {}
 };
 
 }  // namespace Kiro::UI

@@ -1,7 +1,7 @@
 #pragma once
 // The tuning of an obstacle.
 
-#include "world/level/LevelObject.h"
+#include "world/level/LevelObjectData.h"
 
 namespace Kiro::Obstacles {
 

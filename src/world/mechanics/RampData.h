@@ -1,7 +1,7 @@
 #pragma once
 // The tuning of a ramp.
 
-#include "world/level/LevelObject.h"
+#include "world/level/LevelObjectData.h"
 
 namespace Kiro::Mechanics {
 

@@ -1,7 +1,7 @@
 #include "world/segment/ChildData.h"
 
 #include "engine/assets/Fields.h"
-#include "world/level/LevelObject.h"
+#include "world/level/LevelObjectData.h"
 
 namespace Kiro::Segment {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The data asset of one segment template.
 
-#include "world/level/LevelObject.h"
+#include "world/level/LevelObjectData.h"
 
 namespace Kiro::Segment {
 

@@ -2,6 +2,7 @@
 
 #include "core/events/IEvent.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/assets/Assets.h"
 #include "rider/player/PlayerCollider.h"
 
 namespace Kiro::Level {
@@ -25,7 +26,7 @@ void LevelHighScoreController::OnDisable() {
 
 void LevelHighScoreController::OnPlayerEntered(Engine::Ref<Player::IPlayer>) {
     if (eventCtrl) eventCtrl->InvokePlayerPassedHighscore(Engine::Ref<LevelHighScoreController>(this));
-    ReleaseInstance();
+    Engine::Assets::Get().ReleaseInstance(object());
 }
 
 }  // namespace Kiro::Level

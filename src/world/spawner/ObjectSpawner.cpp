@@ -19,6 +19,7 @@
 #include "meta/economy/MetaData.h"
 #include "world/level/ILevel.h"
 #include "world/level/LevelObject.h"
+#include "world/level/LevelObjectData.h"
 #include "world/mechanics/ObstacleData.h"
 #include "world/mechanics/RampData.h"
 #include "world/segment/SegmentController.h"
