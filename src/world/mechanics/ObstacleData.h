@@ -1,5 +1,5 @@
 #pragma once
-// The tuning of an obstacle.
+// An obstacle's tuning.
 
 #include "world/level/LevelObjectData.h"
 
@@ -7,7 +7,9 @@ namespace Kiro::Obstacles {
 
 class ObstacleData : public Level::LevelObjectData {
 public:
-    int hitValue = 1;
+    void Describe(Engine::Fields& fields) override;
+
+    int hitValue = 1;           // passed to the rider with each hit
     float speedMultiplier = 1;  // factor on the level speed
 };
 

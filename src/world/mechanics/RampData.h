@@ -1,5 +1,5 @@
 #pragma once
-// The tuning of a ramp.
+// A ramp's tuning.
 
 #include "world/level/LevelObjectData.h"
 
@@ -7,7 +7,11 @@ namespace Kiro::Mechanics {
 
 class RampData : public Level::LevelObjectData {
 public:
-    float speed = 1;  // factor on the level speed
+    void Describe(Engine::Fields& fields) override;
+
+    float speed = 1;         // factor on the level speed
+    float heightOffset = 1;  // world units above the wave while riding it
+    float rampForce = 10;    // upward speed given to the rider, units per second
 };
 
 }  // namespace Kiro::Mechanics
