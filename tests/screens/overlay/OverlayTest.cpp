@@ -1,6 +1,7 @@
 // The overlay layer from its real template: the black screen's fades against game and real time, the
 // hit flash, the game reset, the guide's slides and the thumb. The picture test writes the guide from
-// both sides, the thumb, the info text, the loading blocker and a half-done fade to
+// both sides, the thumb, the info text, the hit flash, the
+// loading blocker, a half-done fade and the guide on a 4:3 screen to
 // build/<preset>/overlay-*.png.
 
 #include <gtest/gtest.h>
@@ -276,12 +277,21 @@ TEST_F(OverlayTest, Pictures) {
     overlay->ShowOverlayInfo("Shipwreck Bay", 2, 1, 120);
     Seconds(0.5f);
     shoot("info");
+    Hit();
+    Seconds(0.1f);
+    shoot("hit");
     overlay->ShowLoadingScreen(true);
     Seconds(1.2f);
     shoot("loading");
     overlay->FadeInBlackScreen(1);
     Seconds(0.5f);
     shoot("fade");
+    // The narrowest screen: the bubble still fits beside her.
+    events->InvokeGameReset();
+    Engine::Screen::SetSize(1440, 1080);
+    guide->Show("Tap the chest to see what is inside!", Side::Right, {}, false, false, 286, 361.68f, 736.6f);
+    Seconds(0.6f);
+    shoot("guide-4x3");
 }
 
 }  // namespace
