@@ -26,6 +26,7 @@ REGISTER_DATA(MetaData, "Kiro.Meta.MetaData");
 void MetaData::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(allUpgradeCurves));
     fields.Optional(FIELD(metaMusic));
+    fields.Optional(FIELD(metaAtmoAudio));
     fields.Optional(FIELD(allEndlessGameplays));
     fields.Required(FIELD(fridgeData));
     fields.Required(FIELD(playerXPData));

@@ -51,7 +51,7 @@ void GrannyController::Show(const std::string& text, ScreenSide side, glm::vec2 
         bubble->SetSize({speechBubbleWidth, speechBubbleHeight});
     }
     blockerObj->SetActive(showBlockerObj);
-    if (auto thumb = overlayUI ? overlayUI->ThumbCtrl() : nullptr) {
+    if (auto* thumb = overlayUI ? overlayUI->ThumbCtrl() : nullptr) {
         if (showThumb)
             thumb->Show(thumbScreenPos);
         else
@@ -83,7 +83,7 @@ void GrannyController::OnSlidInEnd() { speechBubbleCanvas->alpha = 1; }
 void GrannyController::Hide() {
     Engine::RectTransform& target = MoveOutTarget(currentSide);
     FetchOverlay();
-    if (auto thumb = overlayUI ? overlayUI->ThumbCtrl() : nullptr) thumb->Hide();
+    if (auto* thumb = overlayUI ? overlayUI->ThumbCtrl() : nullptr) thumb->Hide();
     speechBubbleCanvas->alpha = 0;
     // A slide-in still under way would show the bubble again at its end.
     Engine::Tween::Kill(moverTrans->object());

@@ -19,11 +19,13 @@ namespace Kiro::UI {
 
 class IOverlayUI;
 
+/// The edge the guide enters from.
+enum class ScreenSide : int { Left = 0, Right = 1 };
+REFLECT_ENUM(ScreenSide, Left, Right)
+
 class GrannyController : public Engine::Component {
 public:
-    /// The edge the guide enters from.
-    enum class ScreenSide { Left = 0, Right = 1 };
-    REFLECT_NESTED_ENUM(ScreenSide, Left, Right)
+    using ScreenSide = UI::ScreenSide;
 
     void Describe(Engine::Fields& fields) override;
 

@@ -33,13 +33,13 @@ class OverlayUIController : public Engine::Component, public IOverlayUI {
 public:
     void Describe(Engine::Fields& fields) override;
 
-    Engine::Ref<DebugMenue> DebugMenueCtrl() override { return debugMenueCtrl; }
-    Engine::Ref<OutOfCurrencyScreenController> OutOfCurrencyScreenCtrl() override {
-        return outOfCurrencyScreenCtrl;
+    DebugMenue* DebugMenueCtrl() override { return debugMenueCtrl.Get(); }
+    OutOfCurrencyScreenController* OutOfCurrencyScreenCtrl() override {
+        return outOfCurrencyScreenCtrl.Get();
     }
     IWaitForConnectionScreen* WaitForConnectionScreenCtrl() override;
-    Engine::Ref<GrannyController> GrannyCtrl() override { return grannyCtrl; }
-    Engine::Ref<ThumbController> ThumbCtrl() override { return thumbCtrl; }
+    GrannyController* GrannyCtrl() override { return grannyCtrl.Get(); }
+    ThumbController* ThumbCtrl() override { return thumbCtrl.Get(); }
 
     void SetToBlack() override;
     void FadeInBlackScreen(float duration) override;

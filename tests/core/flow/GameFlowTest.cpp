@@ -69,15 +69,6 @@ struct TestOverlay : Engine::Component, Kiro::UI::IOverlayUI {
     void FadeInBlackScreen(float) override { calls.push_back("in"); }
     void FadeOutBlackScreen(float) override { calls.push_back("out"); }
     Kiro::UI::IWaitForConnectionScreen* WaitForConnectionScreenCtrl() override { return &screen; }
-    Engine::Ref<Kiro::UI::DebugMenue> DebugMenueCtrl() override { return {}; }
-    Engine::Ref<Kiro::UI::OutOfCurrencyScreenController> OutOfCurrencyScreenCtrl() override { return {}; }
-    Engine::Ref<Kiro::UI::GrannyController> GrannyCtrl() override { return {}; }
-    Engine::Ref<Kiro::UI::ThumbController> ThumbCtrl() override { return {}; }
-    void ShowOverlayInfo(const std::string&, float, float, float) override {}
-    void ShowPurchaseSucceeded(Engine::Ref<Kiro::Meta::ShopItemData>) override {}
-    void ShowPurchaseCanceled(Kiro::Meta::ShopItemType) override {}
-    void ShowPurchaseFailed(Kiro::Meta::ShopItemType) override {}
-    void ShowLoadingScreen(bool) override {}
     TestScreen screen;
     std::vector<std::string> calls;
 };

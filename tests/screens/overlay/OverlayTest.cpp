@@ -38,8 +38,8 @@ protected:
         root = runtime.GetAssets().InstantiateNow("screens/overlay");
         overlay = root->GetComponent<Kiro::UI::OverlayUIController>();
         ServiceLocator::Current()->Register<Kiro::UI::IOverlayUI>(overlay);
-        guide = overlay->GrannyCtrl().Get();
-        thumb = overlay->ThumbCtrl().Get();
+        guide = overlay->GrannyCtrl();
+        thumb = overlay->ThumbCtrl();
         Frames(1);
     }
     ~OverlayTest() override {
