@@ -3,7 +3,6 @@
 // warning marker once it is a tenth of a screen beyond the right edge, and takes hits from the rider's
 // bullets. Contact damage lives on the creature's colliders (PlayerHit), not here.
 
-
 #include "engine/scene/Event.h"
 #include "engine/scene/Routine.h"
 #include "world/level/LevelObject.h"

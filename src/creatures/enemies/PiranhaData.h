@@ -1,7 +1,6 @@
 #pragma once
 // A piranha's tuning: the ranges its speed and size are drawn from.
 
-
 #include "creatures/enemies/EnemyData.h"
 
 namespace Kiro::Enemies {
