@@ -13,9 +13,9 @@
 
 namespace Kiro::Level {
 
-using ZUB::Common::ServiceLocator::ServiceLocator;
-
 REGISTER_COMPONENT(LevelObject, "Kiro.Level.LevelObject");
+
+using ZUB::Common::ServiceLocator::ServiceLocator;
 
 void LevelObject::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
@@ -23,7 +23,7 @@ void LevelObject::Describe(Engine::Fields& fields) {
 }
 
 void LevelObject::OnCreate() {
-    coll = Engine::Ref<Engine::Collider2D>(GetComponent<Engine::Collider2D>());
+    coll = GetComponent<Engine::Collider2D>();
     gameCtrl = ServiceLocator::Find<Game::IGame>();
     sfxCtrl = ServiceLocator::Find<Audio::ISfx>();
     eventCtrl = ServiceLocator::Find<Events::IEvent>();
@@ -31,8 +31,9 @@ void LevelObject::OnCreate() {
 }
 
 void LevelObject::OnEnable() {
-    levelCtrl = ServiceLocator::Find<ILevel>();
-    waveCtrl = ServiceLocator::Find<Wave::IWave>();
+    // Outside a run there is no level and no wave: the object lives on without them.
+    if (auto level = ServiceLocator::Find<ILevel>()) levelCtrl = level;
+    if (auto wave = ServiceLocator::Find<Wave::IWave>()) waveCtrl = wave;
 }
 
 }  // namespace Kiro::Level

@@ -24,6 +24,6 @@ void RailController::OnDisable() {
 }
 
 // The rider's landing and rail states do the grinding; the rail itself only has to be recognised.
-void RailController::OnPlayerCollided(Engine::Ref<Player::IPlayer>) {}
+void RailController::OnPlayerCollided(Engine::Ref<Player::IPlayer>, Engine::Ref<Engine::Collider2D>) {}
 
 }  // namespace Kiro::Mechanics

@@ -25,7 +25,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnPlayerCollided(Engine::Ref<Player::IPlayer> player);
+    void OnPlayerCollided(Engine::Ref<Player::IPlayer> player, Engine::Ref<Engine::Collider2D> with);
 
     Engine::Ref<Engine::Collider2D> coll;
     Engine::Ref<Player::PlayerCollider> playerColl;
