@@ -77,6 +77,17 @@ TEST_F(RenderersTest, AMeshsTextureCoordinatesCanBeMappedOntoPartOfItsTexture) {
     EXPECT_EQ(Collect().Vertices()[2].uv, glm::vec2(0, 0));
 }
 
+TEST_F(RenderersTest, ALinesTextureStretchesOnceOrRepeatsEveryTileLength) {
+    auto o = Object::Create("Foam");
+    auto& line = o->AddComponent<LineRenderer>();
+    line.points = {{0, 0, 0}, {6, 0, 0}, {10, 0, 0}};
+    EXPECT_FLOAT_EQ(Collect().Vertices()[2].uv.x, 0.6f);  // 6 of 10 units along
+    line.tileLength = 4;
+    auto& l = Collect();
+    EXPECT_FLOAT_EQ(l.Vertices()[2].uv.x, 1.5f);
+    EXPECT_FLOAT_EQ(l.Vertices()[4].uv.x, 2.5f);
+}
+
 TEST_F(RenderersTest, ALineFollowsItsWidthCurveAndCanClose) {
     auto o = Object::Create("Trail");
     auto& line = o->AddComponent<LineRenderer>();
