@@ -19,6 +19,9 @@
 #include "rider/player/IPlayer.h"
 #include "rider/player/PlayerData.h"
 #include "rider/player/PlayerHitType.h"
+#include "rider/player/State_Kiroer_Geysir.h"
+#include "rider/player/State_Kiroer_InAir.h"
+#include "rider/player/State_Kiroer_Running.h"
 #include "screens/run/IMainUI.h"
 #include "world/camera/MainCameraController.h"
 #include "world/camera/MainCameraData.h"
@@ -208,13 +211,13 @@ float State_Camera_FollowPlayer::TargetY(Player::IPlayer& player) const {
     const Engine::Collider2D* own = player.Coll().Get();
 
     // Running on a floor: above the rider, and never down into the sea.
-    if (RiderStates::IsIn(player, {RiderStates::Running, RiderStates::RunningJump})) {
+    if (RiderStates::IsIn<Player::State_Kiroer_Running, Player::State_Kiroer_RunningJump>(player)) {
         auto& hits =
             RaycastHelper::GetAllRayHitsNonTrigger({p.x, p.y + RunningRayLift}, Down, own, GroundRayLength);
         if (hits[0] && hits[0].distance < RunningFloorDistance)
             return std::max(p.y + Data->yOffsetWhileRunning, Data->yClampPosClosedFloor);
     }
-    if (RiderStates::IsIn(player, {RiderStates::Geysir})) return p.y + GeysirLift;
+    if (RiderStates::IsIn<Player::State_Kiroer_Geysir>(player)) return p.y + GeysirLift;
     // On the wave: the ground beneath decides how low the camera may go.
     if (p.y > d && h < 1) {
         auto& hits = RaycastHelper::GetAllRayHitsNonTrigger({p.x, p.y + WaveRayLift}, Down, GroundRayLength);
@@ -227,8 +230,8 @@ float State_Camera_FollowPlayer::TargetY(Player::IPlayer& player) const {
         }
         return std::max(p.y + LookAheadOnWave(VerticalSpeed(player)), Data->yClampPosClosedFloor);
     }
-    if (h > 1 && !RiderStates::IsIn(player, {RiderStates::Running})) {
-        float factor = RiderStates::IsIn(player, {RiderStates::Gliding}) ? GlidingLookAheadFactor : 1;
+    if (h > 1 && !RiderStates::IsIn<Player::State_Kiroer_Running>(player)) {
+        float factor = RiderStates::IsIn<Player::State_Kiroer_Gliding>(player) ? GlidingLookAheadFactor : 1;
         return p.y + LookAheadInSky(VerticalSpeed(player), factor);
     }
     if (p.y < d) return p.y + LookAheadUnderwater();
@@ -236,7 +239,7 @@ float State_Camera_FollowPlayer::TargetY(Player::IPlayer& player) const {
 }
 
 float State_Camera_FollowPlayer::SmoothTimeFor(Player::IPlayer& player) const {
-    if (RiderStates::IsIn(player, {RiderStates::Geysir})) return Data->smoothTimeGeysir;
+    if (RiderStates::IsIn<Player::State_Kiroer_Geysir>(player)) return Data->smoothTimeGeysir;
     float d = player.Data() ? player.Data()->divingThreshold : Player::PlayerData().divingThreshold;
     if (player.PlayerPos().y < d) return Data->smoothTimeUnderwater;
     return Data->smoothTime;

@@ -42,7 +42,8 @@ bool BindSprite(Engine::Renderer& renderer, const char* property, const Engine::
     renderer.properties.SetTexture(property, texture);
     // A pixel in from the rectangle's edges, so that filtering never reads the page's padding.
     glm::vec4 uv = sprite.UvRect();
-    glm::vec2 inset(1.0f / static_cast<float>(texture->Width()), 1.0f / static_cast<float>(texture->Height()));
+    glm::vec2 inset(1.0f / static_cast<float>(texture->Width()),
+                    1.0f / static_cast<float>(texture->Height()));
     glm::vec2 lo = glm::vec2(uv.x, uv.y) + inset, hi = glm::vec2(uv.z, uv.w) - inset;
     renderer.properties.SetVector(scaleOffset, {hi.x - lo.x, hi.y - lo.y, lo.x, lo.y});
     return sprite.IsReady();
