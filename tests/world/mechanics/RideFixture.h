@@ -182,9 +182,11 @@ protected:
         o->AddComponent<Engine::BoxCollider2D>().SetSize({0.8f, 1.7f});
         auto& rider = o->AddComponent<FakeRider>();
         rider.data = Engine::Ref<Player::PlayerData>(&riderData);
+        // The machine stays off: a test puts it in the state it wants.
+        auto states = Engine::Object::Create("States", o);
+        states->SetActive(false);
         rider.fsm = Engine::Ref<ZUB_Core::FSM::FSM_StateManager>(
-            &Engine::Object::Create("States", o)->AddComponent<ZUB_Core::FSM::FSM_StateManager>());
-        rider.fsm->SetEnabled(false);
+            &states->AddComponent<ZUB_Core::FSM::FSM_StateManager>());
         game->SetCurrentPlayer(rider);
         return rider;
     }
