@@ -59,12 +59,16 @@ void MainCameraController::StepTo(glm::vec3 position) {
     lastStepPos = stepping ? stepPos : object().Position();
     stepPos = position;
     stepping = true;
+    lastStepTime = Engine::Time::Now();
 }
 
 // The camera moves in physics steps but is drawn every frame: between its last two steps, as the
-// rider's body is, so that neither judders against the other.
+// rider's body is, so that neither judders against the other. Once the steps stop moving it (an idle
+// state), it rests where the last one put it.
 void MainCameraController::OnLateUpdate() {
-    if (stepping) object().SetPosition(glm::mix(lastStepPos, stepPos, Engine::Time::FixedInterpolation()));
+    if (!stepping) return;
+    if (Engine::Time::Now() - lastStepTime > 2 * Engine::Time::FixedStep) lastStepPos = stepPos;
+    object().SetPosition(glm::mix(lastStepPos, stepPos, Engine::Time::FixedInterpolation()));
 }
 
 void MainCameraController::Shake() {

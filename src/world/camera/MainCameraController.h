@@ -66,7 +66,8 @@ private:
     bool stepping = false;  // moved by physics steps, drawn between them
     glm::vec3 lastStepPos{0};
     glm::vec3 stepPos{0};
-    glm::vec3 lensRest{0};  // the camera's place on the rig
+    double lastStepTime = 0;  // scaled seconds
+    glm::vec3 lensRest{0};    // the camera's place on the rig
 };
 
 }  // namespace Kiro::CameraControl

@@ -184,12 +184,18 @@ TEST_F(MainCameraTest, FollowingTheRiderItSettlesOnTheTargetShakesOnHitsAndStops
     Seconds(0.5f);
     EXPECT_EQ(ctrl->Cam()->object().LocalPosition(), glm::vec3(0));  // back on its place on the rig
 
+    // Collected while the camera is on its way somewhere: it stops and rests.
+    rider.object().SetPosition({25, 9, 0});
+    Frames(2);
     events->InvokePlayerEnteredBoat();
     EXPECT_EQ(State(), "State_Camera_Idle");
+    Frames(5);
     glm::vec3 stopped = rig->Position();
     rider.object().SetPosition({40, 9, 0});
-    Seconds(1);
-    EXPECT_EQ(rig->Position(), stopped);
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        ASSERT_EQ(rig->Position(), stopped);  // resting, not swaying between its last two steps
+    }
 }
 
 }  // namespace
