@@ -68,7 +68,8 @@ void MainCameraController::StepTo(glm::vec3 position) {
 void MainCameraController::OnLateUpdate() {
     if (!stepping) return;
     if (Engine::Time::Now() - lastStepTime > 2 * Engine::Time::FixedStep) lastStepPos = stepPos;
-    object().SetPosition(glm::mix(lastStepPos, stepPos, Engine::Time::FixedInterpolation()));
+    // Written from the last step, so that a camera at rest stays exactly where it is.
+    object().SetPosition(lastStepPos + (stepPos - lastStepPos) * Engine::Time::FixedInterpolation());
 }
 
 void MainCameraController::Shake() {
