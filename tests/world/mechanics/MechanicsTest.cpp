@@ -199,12 +199,12 @@ TEST_F(MechanicsTest, TheBossTriggerAnnouncesTheRiderOnlyOutsideAFightAndStandsA
 
 TEST_F(MechanicsTest, ALockedEntranceBurstsOpenAtATouchAndGoesOnceTheBurstIsThere) {
     auto& gate = Zone<Mechanics::LockedBossEntranceController>({50, 3}, {1, 6});
-    gate.despawnEffect = Engine::TemplateRef("engine-test/foam-splash");
+    gate.despawnEffect = Engine::TemplateRef("world/wave/churn");
     Relay(gate).PlayerEntered.Invoke(Me());
     EXPECT_TRUE(gate.object().ActiveSelf());  // the burst arrives on a later frame
     Frames(2);
     EXPECT_FALSE(gate.object().ActiveSelf());
-    Engine::Object* burst = Engine::Scene::Current().Find("FoamSplash(Clone)");
+    Engine::Object* burst = Engine::Scene::Current().Find("Churn(Clone)");
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(glm::vec2(burst->Position()), glm::vec2(50, 3));
 }

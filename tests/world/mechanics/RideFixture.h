@@ -8,6 +8,7 @@
 #include "core/fsm/FSM_StateManager.h"
 #include "core/game/CoreFixture.h"
 #include "core/helpers/FloatVariable.h"
+#include "engine/assets/Assets.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "rider/boat/BoatController.h"
@@ -15,7 +16,9 @@
 #include "rider/player/PlayerCollider.h"
 #include "rider/player/PlayerData.h"
 #include "rider/player/PlayerHitType.h"
+#include "screens/overlay/GrannyController.h"
 #include "screens/overlay/IOverlayUI.h"
+#include "screens/overlay/ThumbController.h"
 #include "world/level/ILevel.h"
 #include "world/mechanics/GeysirController.h"
 #include "world/mechanics/TriggerHeadJump.h"
@@ -105,34 +108,8 @@ public:
     std::vector<std::pair<Engine::Ref<Mechanics::TriggerHeadJump>, Engine::Ref<Engine::Object>>> headJumps;
 };
 
-/// The guide, recording what it is asked to say.
-class FakeGranny : public UI::GrannyController {
-public:
-    void Show(const std::string& text, UI::ScreenSide, glm::vec2, bool, bool blocker, float heightPos,
-              float height, float width) override {
-        said.push_back(text);
-        bubble = {heightPos, height, width};
-        blockerShown = blocker;
-        showing = true;
-    }
-    void Hide() override { showing = false; }
-    std::vector<std::string> said;
-    glm::vec3 bubble{0};
-    bool blockerShown = false, showing = false;
-};
-
-class FakeThumb : public UI::ThumbController {
-public:
-    void Show(glm::vec2 screenPos) override {
-        showing = true;
-        at = screenPos;
-    }
-    void Hide() override { showing = false; }
-    bool showing = false;
-    glm::vec2 at{0};
-};
-
-/// The overlay, recording its info texts, with a guide and a thumb hint.
+/// The overlay, recording its info texts; its guide and thumb hint are the real ones, from the overlay's
+/// template.
 class FakeOverlay : public Engine::Component, public UI::IOverlayUI {
 public:
     void SetToBlack() override {}
@@ -142,21 +119,21 @@ public:
     void ShowOverlayInfo(const std::string& text, float duration, float opacity, float fontSize) override {
         infos.push_back({text, duration, opacity, fontSize});
     }
-    UI::GrannyController* GrannyCtrl() override { return &granny; }
-    UI::ThumbController* ThumbCtrl() override { return &thumb; }
+    UI::GrannyController* GrannyCtrl() override { return granny.Get(); }
+    UI::ThumbController* ThumbCtrl() override { return thumb.Get(); }
 
     struct Info {
         std::string text;
         float duration, opacity, fontSize;
     };
     std::vector<Info> infos;
-    FakeGranny granny;
-    FakeThumb thumb;
+    Engine::Ref<UI::GrannyController> granny;
+    Engine::Ref<UI::ThumbController> thumb;
 };
 
 class RideFixture : public CoreTest::CoreFixture {
 protected:
-    RideFixture() {
+    RideFixture() : CoreFixture(KIRO_ASSET_DIR) {
         speed.value = 8;
         levelObject = Engine::Object::Create("Level");
         level = &levelObject->AddComponent<FakeLevel>();
@@ -170,6 +147,15 @@ protected:
         registry->Register<UI::IOverlayUI>(overlay);
         riderData.divingThreshold = -0.6f;
         Start();
+    }
+
+    /// The overlay's own guide and thumb, from its template, behind the stand-in overlay.
+    void RealGuide() {
+        auto root = Engine::Assets::Get().InstantiateNow("screens/overlay");
+        overlay->granny =
+            Engine::Ref<UI::GrannyController>(root->GetComponentInChildren<UI::GrannyController>(true));
+        overlay->thumb =
+            Engine::Ref<UI::ThumbController>(root->GetComponentInChildren<UI::ThumbController>(true));
     }
 
     /// A rider at `at` with a box collider 1.7 high, made the current player.

@@ -6,6 +6,9 @@
 #include "core/game/GameplayData.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "world/mechanics/RideFixture.h"
 #include "world/mechanics/TriggerPlayerChangeGameplay.h"
 #include "world/mechanics/TriggerPlayerOverlayText.h"
@@ -23,6 +26,7 @@ namespace {
 class TriggerZonesTest : public RideTest::RideFixture {
 protected:
     TriggerZonesTest() : rider(MakeRider({15, 2})) {
+        RealGuide();
         events->LevelPaused().Subscribe(levelObject.Get(), 1, [this] { ++paused; });
         events->LevelUnpaused().Subscribe(levelObject.Get(), 2, [this] { ++unpaused; });
         events->WaveTutorialFinished().Subscribe(levelObject.Get(), 3, [this] { ++tutorialsFinished; });
@@ -53,7 +57,7 @@ protected:
         Engine::InputFeed::Get().PointerUp(0, {400, 300});
         Frames(1);
     }
-    std::string Saying() const { return overlay->granny.said.empty() ? "" : overlay->granny.said.back(); }
+    std::string Saying() const { return overlay->granny->mainText->text; }
 
     RideTest::FakeRider& rider;
     std::vector<Ref<Engine::Object>> zones;
@@ -76,10 +80,12 @@ TEST_F(TriggerZonesTest, TheRunFlowZonesSwitchTheSectionShowTextsAndTheThumb) {
     EXPECT_EQ(glm::vec3(overlay->infos[0].duration, overlay->infos[0].opacity, overlay->infos[0].fontSize),
               glm::vec3(1, 0.75f, 70));
     Enter(thumb);
-    EXPECT_TRUE(overlay->thumb.showing);
-    EXPECT_EQ(overlay->thumb.at, glm::vec2(0.3f, 0.25f));
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(overlay->thumb->thumbCanvas->alpha, 1);
+    EXPECT_EQ(overlay->thumb->thumbMover->anchoredPosition, glm::vec2(0.3f * 1920, 0.25f * 1080));
     Exit(thumb);
-    EXPECT_FALSE(overlay->thumb.showing);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(overlay->thumb->thumbCanvas->alpha, 0);
 }
 
 TEST_F(TriggerZonesTest, TheZoneNameShowsOnceTheTutorialIsPlayedAndAnUnknownIndexCountsAsTheFirst) {
@@ -123,7 +129,7 @@ TEST_F(TriggerZonesTest, ASequenceWithoutStepsPausesAndResumesTheRunAtOnce) {
     EXPECT_EQ(unpaused, 1);
     EXPECT_EQ(level->runningCalls, (std::vector<bool>{false, false}));
     EXPECT_EQ(collector->CurrentTutorialIndex(), 1);
-    EXPECT_FALSE(overlay->granny.showing);
+    EXPECT_FALSE(overlay->granny->IsShowing());
 }
 
 TEST_F(TriggerZonesTest, EachStepWaitsInRealTimeForItsOwnCondition) {
@@ -144,8 +150,11 @@ TEST_F(TriggerZonesTest, EachStepWaitsInRealTimeForItsOwnCondition) {
     Engine::Time::SetScale(0);  // the level pauses the run: every wait here is in real time
     EXPECT_EQ(paused, 1);
     EXPECT_EQ(Saying(), "Tap to start");
-    EXPECT_TRUE(overlay->granny.blockerShown);
-    EXPECT_EQ(overlay->granny.bubble, glm::vec3(286, 361.68f, 736.6f));
+    EXPECT_TRUE(overlay->granny->IsShowing());
+    EXPECT_TRUE(overlay->granny->blockerObj->ActiveSelf());
+    auto* bubble = overlay->granny->speechBubbleCanvas->GetComponent<Engine::RectTransform>();
+    EXPECT_FLOAT_EQ(bubble->anchoredPosition.y, 286);
+    EXPECT_EQ(bubble->sizeDelta, glm::vec2(736.6f, 361.68f));
 
     // The first tap counts only after 1.15 s.
     Seconds(0.6f);
@@ -173,7 +182,7 @@ TEST_F(TriggerZonesTest, EachStepWaitsInRealTimeForItsOwnCondition) {
     Press();  // later taps count after the 0.15 s on show
     Release();
     EXPECT_EQ(unpaused, 1);
-    EXPECT_FALSE(overlay->granny.showing);
+    EXPECT_FALSE(overlay->granny->IsShowing());
     EXPECT_EQ(level->runningCalls, (std::vector<bool>{false, false}));
     Engine::Time::SetScale(1);
 }

@@ -79,7 +79,7 @@ TEST_F(WaveTest, ANewSectionChangesTheTexturesButTheHeightStaysTheFirstSections)
     auto& barrelRenderer = barrel->AddComponent<Engine::MeshRenderer>();
     waveCtrl->waveRenderer = Ref<Engine::Renderer>(&bodyRenderer);
     waveCtrl->barrelRenderer = Ref<Engine::Renderer>(&barrelRenderer);
-    section->waveTexture = Engine::Sprite("engine-test/droplet");
+    section->waveTexture = Engine::Sprite("world/wave/foam#foam-a");
     level->data = Ref<Gameplay::GameplayData>(section);
     waveCtrl->Initialize(Ref<Gameplay::GameplayData>(section));
 
@@ -98,7 +98,7 @@ TEST_F(WaveTest, ANewSectionChangesTheTexturesButTheHeightStaysTheFirstSections)
 
     auto& next = Make<Gameplay::GameplayData>();
     next.levelWaveHeight = 20;
-    next.barrelTexture = Engine::Sprite("engine-test/sparkle");
+    next.barrelTexture = Engine::Sprite("world/wave/spray#drop");
     level->data = Ref<Gameplay::GameplayData>(&next);
     events->InvokePlayerEnteredNewGameplay();
     ASSERT_TRUE(Engine::SpriteLibrary::Get().WaitUntilIdle(10));
