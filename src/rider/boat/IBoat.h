@@ -1,5 +1,5 @@
 #pragma once
-// The run's boat, as far as the level calls it.
+// The boat as a run service: the level hands itself over when the run starts.
 
 #include "core/services/IGameService.h"
 #include "engine/scene/Ref.h"
@@ -12,7 +12,8 @@ namespace Kiro::Boat {
 
 class IBoat : public virtual ZUB::Common::ServiceLocator::IGameService {
 public:
-    virtual void Initialize(Engine::Ref<Kiro::Level::LevelController> levelCtrl) = 0;
+    /// Keeps the level, finds the wave and switches the boat's state machine on.
+    virtual void Initialize(Engine::Ref<Level::LevelController> levelCtrl) = 0;
 };
 
 }  // namespace Kiro::Boat

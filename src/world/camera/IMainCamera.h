@@ -1,5 +1,5 @@
 #pragma once
-// The run's camera, as far as the level calls it.
+// The run's camera.
 
 #include "core/services/IGameService.h"
 #include "engine/scene/Ref.h"
@@ -8,11 +8,12 @@ namespace Kiro::Level {
 class ILevel;
 }
 
-namespace Kiro::Camera {
+namespace Kiro::CameraControl {
 
 class IMainCamera : public virtual ZUB::Common::ServiceLocator::IGameService {
 public:
-    virtual void Initialize(Engine::Ref<Kiro::Level::ILevel> levelCtrl) = 0;
+    /// Once per run, after the wave: keeps the level and starts following the boat.
+    virtual void Initialize(Engine::Ref<Level::ILevel> levelCtrl) = 0;
 };
 
-}  // namespace Kiro::Camera
+}  // namespace Kiro::CameraControl

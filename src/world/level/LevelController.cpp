@@ -96,7 +96,7 @@ void LevelController::RegisterServices() {
     registry->Register<ILevel>(this);
     registry->Register<QEL::InputDevice::ITouch>(GetComponentInChildren<QEL::InputDevice::TouchController>());
     registry->Register<UI::IMainUI>(GetComponentInChildren<UI::IMainUI>(true));
-    registry->Register<Camera::IMainCamera>(GetComponentInChildren<Camera::IMainCamera>(true));
+    registry->Register<CameraControl::IMainCamera>(GetComponentInChildren<CameraControl::IMainCamera>(true));
     registry->Register<Wave::IWave>(GetComponentInChildren<Wave::IWave>(true));
     registry->Register<Boat::IBoat>(GetComponentInChildren<Boat::IBoat>(true));
 }
@@ -107,7 +107,7 @@ void LevelController::UnregisterServices() {
     registry->Unregister<ILevel>();
     registry->Unregister<QEL::InputDevice::ITouch>();
     registry->Unregister<UI::IMainUI>();
-    registry->Unregister<Camera::IMainCamera>();
+    registry->Unregister<CameraControl::IMainCamera>();
     registry->Unregister<Wave::IWave>();
     registry->Unregister<Boat::IBoat>();
 }

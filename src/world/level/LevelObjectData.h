@@ -5,6 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/Fields.h"
 #include "engine/scene/Routine.h"
 
 namespace Kiro::Level {

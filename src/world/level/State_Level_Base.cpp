@@ -30,7 +30,7 @@ void State_Level_Base::OnCreate() {
     EventCtrl = ServiceLocator::Find<Events::IEvent>();
     LevelCollector = ServiceLocator::Find<Game::ILevelCollector>();
     UiCtrl = ServiceLocator::Find<UI::IMainUI>();
-    CamCtrl = ServiceLocator::Find<Camera::IMainCamera>();
+    CamCtrl = ServiceLocator::Find<CameraControl::IMainCamera>();
     WaveCtrl = ServiceLocator::Find<Wave::IWave>();
     BoatCtrl = ServiceLocator::Find<Boat::IBoat>();
     OverlayUICtrl = ServiceLocator::Find<UI::IOverlayUI>();

@@ -21,7 +21,7 @@ namespace Kiro::UI {
 class IMainUI;
 class IOverlayUI;
 }  // namespace Kiro::UI
-namespace Kiro::Camera {
+namespace Kiro::CameraControl {
 class IMainCamera;
 }
 namespace Kiro::Wave {
@@ -54,7 +54,7 @@ public:
     Engine::Ref<Kiro::Events::IEvent> EventCtrl;
     Engine::Ref<Kiro::Game::ILevelCollector> LevelCollector;
     Engine::Ref<Kiro::UI::IMainUI> UiCtrl;
-    Engine::Ref<Kiro::Camera::IMainCamera> CamCtrl;
+    Engine::Ref<Kiro::CameraControl::IMainCamera> CamCtrl;
     Engine::Ref<Kiro::Wave::IWave> WaveCtrl;
     Engine::Ref<Kiro::Boat::IBoat> BoatCtrl;
     Engine::Ref<Kiro::UI::IOverlayUI> OverlayUICtrl;
