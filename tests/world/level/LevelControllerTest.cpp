@@ -272,15 +272,16 @@ TEST_F(LevelControllerTest, TheLevelFilesItsPartsWhileEnabled) {
     auto* registry = ServiceLocator::Current();
     EXPECT_EQ(registry->Get<Level::ILevel>().Get(), level);
     EXPECT_EQ(registry->Get<UI::IMainUI>().Get(), mainUI);
-    EXPECT_EQ(registry->Get<Camera::IMainCamera>().Get(), camera) << "found while inactive";
+    EXPECT_EQ(registry->Get<CameraControl::IMainCamera>().Get(), camera) << "found while inactive";
     EXPECT_EQ(registry->Get<Wave::IWave>().Get(), wave);
     EXPECT_EQ(registry->Get<Boat::IBoat>().Get(), boat);
     EXPECT_TRUE(registry->HasService<QEL::InputDevice::ITouch>()) << "filed, as none";
 
     root->SetActive(false);
-    for (bool filed : {registry->HasService<Level::ILevel>(), registry->HasService<UI::IMainUI>(),
-                       registry->HasService<Camera::IMainCamera>(), registry->HasService<Wave::IWave>(),
-                       registry->HasService<Boat::IBoat>(), registry->HasService<QEL::InputDevice::ITouch>()})
+    for (bool filed :
+         {registry->HasService<Level::ILevel>(), registry->HasService<UI::IMainUI>(),
+          registry->HasService<CameraControl::IMainCamera>(), registry->HasService<Wave::IWave>(),
+          registry->HasService<Boat::IBoat>(), registry->HasService<QEL::InputDevice::ITouch>()})
         EXPECT_FALSE(filed);
 }
 

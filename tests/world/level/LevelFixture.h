@@ -106,6 +106,9 @@ struct StubMainUI : Engine::Component, UI::IMainUI {
 };
 
 struct StubWave : Engine::Component, Wave::IWave {
+    float WaveHeight() override { return 9.24f; }
+    float GetWaveHeightAtPos(float) override { return 9.24f; }
+    float GetNormalizedHeightPosOnWave(glm::vec3 pos) override { return pos.y / 9.24f; }
     void Initialize(Engine::Ref<Gameplay::GameplayData> data) override {
         calls->push_back("wave");
         boundSection = data;
@@ -114,7 +117,7 @@ struct StubWave : Engine::Component, Wave::IWave {
     Calls* calls = nullptr;
 };
 
-struct StubCamera : Engine::Component, Camera::IMainCamera {
+struct StubCamera : Engine::Component, CameraControl::IMainCamera {
     void Initialize(Engine::Ref<Level::ILevel>) override { calls->push_back("camera"); }
     Calls* calls = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "core/assets/PoolManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -11,6 +12,7 @@
 #include "world/level/LevelDespawnerOnTrigger.h"
 #include "world/level/LevelObject.h"
 #include "world/level/LevelSectionGoalController.h"
+#include "world/segment/SegmentObjectData.h"
 
 namespace Kiro::LevelTest {
 namespace {
@@ -98,6 +100,100 @@ TEST_F(LevelObjectsTest, TheGameplayContainerIsPlacedAlongX) {
     loader->gameplayContainerTrans->SetPosition({3, 4, 5});
     loader->SetGameplayContainerPos(-12);
     EXPECT_EQ(loader->gameplayContainerTrans->Position(), glm::vec3(-12, 0, 0));
+}
+
+class LevelLoaderTest : public LevelObjectsTest {
+protected:
+    Engine::Ref<Segment::SegmentObjectData> Segment(const char* path) {
+        auto& segment = Make<Segment::SegmentObjectData>();
+        segment.assetRef = Engine::TemplateRef(path);
+        return segment;
+    }
+    /// Runs the loader over the run's sections; the progress it showed each frame, until it ended.
+    std::vector<float> Load() {
+        std::vector<float> progress;
+        auto handle = loader->StartRoutine(loader->LoadLevelAssets(game->currentGameplays));
+        progress.push_back(loader->LevelObjsLoadedPercentage());
+        for (int i = 0; i < 60 && handle.IsRunning(); ++i) {
+            Frames(1);
+            progress.push_back(loader->LevelObjsLoadedPercentage());
+        }
+        EXPECT_FALSE(handle.IsRunning());
+        return progress;
+    }
+    int Holds(const char* path) { return Engine::Assets::Get().Holds(path); }
+};
+
+TEST_F(LevelLoaderTest, EachStartAndFishSegmentLoadsOnceOneAfterAnother) {
+    auto& beach = Section();
+    auto& wreck = Section(Gameplay::GameplayZoneType::Shipwreck);
+    beach.segmentForLevelStart = Segment("level-test/segment-a");
+    wreck.segmentForLevelStart = Segment("level-test/segment-a");  // shared
+    beach.fishCollectSegmentsToSpawn = {Segment("level-test/segment-b"), Segment("level-test/segment-c")};
+    wreck.fishCollectSegmentsToSpawn = {Segment("level-test/segment-d")};
+    beach.basicSegmentsToSpawn = {Segment("level-test/crate")};  // not a start or fish segment
+    Run({&beach, &wreck});
+    BuildLevel();
+    Start();
+    root->SetActive(true);
+    auto preloaded = Engine::Assets::Get().LoadTemplate(Engine::TemplateRef("level-test/segment-d"));
+    Frames(1);
+
+    const std::vector<float> progress = Load();
+    EXPECT_EQ(progress, (std::vector<float>{0, 1 / 3.0f, 2 / 3.0f, 1})) << "three loads, one a frame";
+    for (const char* path : {"level-test/segment-a", "level-test/segment-b", "level-test/segment-c"})
+        EXPECT_EQ(Holds(path), 1) << path;
+    EXPECT_EQ(Holds("level-test/segment-d"), 1) << "loaded already: not again";
+    EXPECT_EQ(Holds("level-test/crate"), 0);
+}
+
+TEST_F(LevelLoaderTest, NothingToLoadGoesFromNoneStraightToAll) {
+    auto& beach = Section();
+    Run({&beach});
+    BuildLevel();
+    Start();
+    root->SetActive(true);
+    const std::vector<float> progress = Load();
+    EXPECT_EQ(progress.front(), 1) << "finished within the call, up to its end-of-frame wait";
+    EXPECT_EQ(progress.back(), 1);
+}
+
+TEST_F(LevelLoaderTest, TheTutorialsFirstBasicSegmentLoadsOnlyWhileTheTutorialIsUnplayed) {
+    tutorial->basicSegmentsToSpawn = {Segment("level-test/segment-a"), Segment("level-test/segment-b")};
+    Run({tutorial});
+    BuildLevel();
+    Start();
+    root->SetActive(true);
+    Load();
+    EXPECT_EQ(Holds("level-test/segment-a"), 0) << "played already";
+
+    gameData->isOnWaveTutorialPlayed = false;
+    Load();
+    EXPECT_EQ(Holds("level-test/segment-a"), 1);
+    EXPECT_EQ(Holds("level-test/segment-b"), 0) << "only the first";
+}
+
+TEST_F(LevelLoaderTest, ThePoolsProgressIsShownToo) {
+    BuildLevel();
+    auto& pool = Part<ZUB::Pool::PoolManager>("Pool", *root);
+    loader->poolManager = pool;
+    Start();
+    root->SetActive(true);
+    pool.LoadedPercentChanged.Invoke(0.25f);
+    EXPECT_FLOAT_EQ(loader->LevelObjsLoadedPercentage(), 0.25f);
+    root->SetActive(false);
+    pool.LoadedPercentChanged.Invoke(0.75f);
+    EXPECT_FLOAT_EQ(loader->LevelObjsLoadedPercentage(), 0.25f) << "not heard while disabled";
+}
+
+TEST_F(LevelLoaderTest, SegmentReferencesAreListedInOrderWithDuplicates) {
+    auto a = Segment("level-test/segment-a");
+    const auto refs =
+        Level::LevelLoader::GetAssetRefsFromSegmentData({a, Segment("level-test/segment-b"), a});
+    ASSERT_EQ(refs.size(), 3u);
+    EXPECT_EQ(refs[0].Path(), "level-test/segment-a");
+    EXPECT_EQ(refs[1].Path(), "level-test/segment-b");
+    EXPECT_EQ(refs[2].Path(), "level-test/segment-a");
 }
 
 struct StandingRider : Engine::Component, Player::IPlayer {
