@@ -130,9 +130,6 @@ private:
     bool created = false;
     bool enabledState = false;
     bool started = false;
-    // The per-frame lists it is on: a component disabled and enabled again before the lists next run
-    // keeps its one place instead of taking a second.
-    unsigned listedPhases = 0;
     int routineCount = 0;
 };
 

@@ -165,8 +165,6 @@ Scene::PhaseList& Scene::ListOf(Phase p) {
 void Scene::AddToPhases(Component& c) {
     for (Phase p : {Phase::Update, Phase::FixedUpdate, Phase::LateUpdate}) {
         if (c.type && (c.type->skipPhases & Bit(p))) continue;
-        if (c.listedPhases & Bit(p)) continue;
-        c.listedPhases |= Bit(p);
         PhaseEntry e{&c, c.HandleIndex(), c.HandleGeneration(), c.type ? c.type->executionOrder : 0,
                      nextSequence++};
         ListOf(p).pending.push_back(e);
@@ -206,8 +204,6 @@ void Scene::RunPhase(Phase phase) {
         PhaseEntry& e = list.entries[i];
         if (!e.component || Detail::HandleGenerationOf(e.index) != e.generation ||
             !e.component->enabledState) {
-            if (e.component && Detail::HandleGenerationOf(e.index) == e.generation)
-                e.component->listedPhases &= ~Bit(phase);
             e.component = nullptr;
             stale = true;
             continue;

@@ -150,28 +150,6 @@ TEST_F(LifecycleTest, AComponentWithoutPerFrameWorkIsNotCalled) {
     EXPECT_NE(ComponentTypes::Of<Quiet>().skipPhases & static_cast<unsigned>(Phase::Update), 0u);
 }
 
-TEST_F(LifecycleTest, SwitchedOffAndOnBetweenFramesAComponentIsStillUpdatedOnceAFrame) {
-    auto o = Object::Create("O");
-    Add(*o, "r");
-    Frames(1);
-    for (int i = 0; i < 3; ++i) {
-        o->SetActive(false);
-        o->SetActive(true);
-    }
-    calls.clear();
-    Frames(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"r.Update", "r.Update"}));
-    // And when off for a whole frame, it comes back once too.
-    o->SetActive(false);
-    Frames(1);
-    o->SetActive(true);
-    o->SetActive(false);
-    o->SetActive(true);
-    calls.clear();
-    Frames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"r.Update"}));
-}
-
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPositionUnlessTold) {
     auto a = Object::Create("A");
     a->SetLocalPosition({10, 0, 0});

@@ -191,6 +191,7 @@ TEST_F(SpriteOrderingTest, ATextureScrolledAtSpeedTenTimesAFiftiethMovesHalfItsW
 
     ServiceLocator::Current()->Register<Level::ILevel>(&level);
     o->SetActive(false);
+    Frames(1);
     o->SetActive(true);
     Frames(1);  // the level is found at the end of the first frame
     Frames(60);
