@@ -5,7 +5,10 @@
 
 #include "LevelFixture.h"
 #include "core/input/ITouch.h"
+#include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
+#include "rider/player/PlayerController.h"
+#include "rider/player/PlayerData.h"
 
 namespace Kiro::LevelTest {
 namespace {
@@ -283,6 +286,27 @@ TEST_F(LevelControllerTest, TheLevelFilesItsPartsWhileEnabled) {
           registry->HasService<CameraControl::IMainCamera>(), registry->HasService<Wave::IWave>(),
           registry->HasService<Boat::IBoat>(), registry->HasService<QEL::InputDevice::ITouch>()})
         EXPECT_FALSE(filed);
+}
+
+TEST_F(LevelControllerTest, TheSelectedRiderIsCreatedUnderThePlayersOrTheOneInTheSceneIsReused) {
+    game->SetPlayer(Engine::Assets::Get().Data<Player::PlayerData>("level-test/rider"));
+    auto& beach = Section();
+    Run({&beach});
+    StartRun();
+    level->CreatePlayer({15, 4, 0}, true);
+    EXPECT_FALSE(game->CurrentPlayer()) << "it arrives on a later frame";
+    Frames(2);
+    auto player = game->CurrentPlayer();
+    ASSERT_TRUE(player);
+    auto* body = dynamic_cast<Player::PlayerController*>(player.Get());
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->object().Parent(), level->PlayerContainer().Get());
+    EXPECT_EQ(glm::vec2(body->object().Position()), glm::vec2(15, 4));
+
+    level->CreatePlayer({0, 0, 0}, true);
+    Frames(2);
+    EXPECT_EQ(level->PlayerContainer()->ChildCount(), 1u) << "the rider in the scene is initialised again";
+    EXPECT_EQ(game->CurrentPlayer().Get(), player.Get());
 }
 
 TEST_F(LevelControllerTest, BossBookkeepingAndTheAlternatingSign) {

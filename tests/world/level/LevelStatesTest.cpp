@@ -115,6 +115,21 @@ TEST_F(LevelStatesTest, PauseFreezesTheRunAndUnpauseRestoresTheTimeScaleInForce)
     EXPECT_NEAR(Engine::Time::Scale(), scale, 1e-3);
 }
 
+TEST_F(LevelStatesTest, ARunLeftFromThePauseDoesNotTakeItsTimeScaleHome) {
+    auto& beach = Section();
+    beach.levelStartTime = 120;  // riding at time scale 2
+    Ride(beach);
+    Frames(2);
+    events->InvokeLevelPaused();
+    Frames(2);
+    // The way home: time back to 1, then the level goes at the end of the frame.
+    Engine::Time::SetScale(1);
+    root->Destroy();
+    Frames(2);
+    EXPECT_FALSE(root);
+    EXPECT_FLOAT_EQ(Engine::Time::Scale(), 1);
+}
+
 TEST_F(LevelStatesTest, ADeathFadesTheSpeedToNothingInAboutThreeSeconds) {
     auto& beach = Section();
     beach.maxTimeScale = 1;
