@@ -1,5 +1,5 @@
 #pragma once
-// The data of an object placed in the level: its template, which spawners instantiate.
+// The data of an object placed in the run: the template it is made from.
 
 #include <string>
 
