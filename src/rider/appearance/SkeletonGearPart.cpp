@@ -14,7 +14,8 @@ void SkeletonGearPart::Describe(Engine::Fields& fields) {
 
 bool SkeletonGearPart::IsMine(std::string_view group) const {
     const std::string& name = object().Name();
-    return group == name || (group.size() > name.size() && group.starts_with(name) && group[name.size()] == '-');
+    return group == name ||
+           (group.size() > name.size() && group.starts_with(name) && group[name.size()] == '-');
 }
 
 void SkeletonGearPart::OnEnable() {

@@ -1,5 +1,7 @@
 #include "rider/projectiles/BulletData.h"
 
+#include "engine/assets/Fields.h"
+
 namespace Kiro::Player {
 
 REGISTER_DATA(BulletData, "Kiro.Player.BulletData");
