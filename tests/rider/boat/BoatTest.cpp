@@ -179,6 +179,27 @@ TEST_F(BoatTest, AtTheEndOfAMissionTheBoatTakesAFallingLivingRiderAndSailsHomeIn
     EXPECT_EQ(screens->homeClicks, 1);
 }
 
+TEST_F(BoatTest, OnlyThePickUpTakesARiderThatTouchesTheBoat) {
+    auto& player = Aboard();
+    int touches = 0;
+    boat->PlayerTouchedBoat.Subscribe(boat, 8, [&] { ++touches; });
+    events->InvokeLevelMissionStarted();
+    Seconds(2.5f);  // dropped off, idle again
+    player.object().SetPosition(Pos() + glm::vec3(0, 0.5f, 0));
+    Seconds(0.2f);
+    EXPECT_EQ(touches, 0);
+    EXPECT_TRUE(In<State_Boat_Idle>());
+
+    player.object().SetPosition({30, 30, 0});
+    boat->CollectPlayer();
+    Seconds(0.5f);
+    player.object().SetPosition(Pos() + glm::vec3(0, 0.5f, 0));
+    Seconds(0.1f);
+    EXPECT_EQ(touches, 1);
+    EXPECT_TRUE(In<State_Boat_GotToMeta>());
+    EXPECT_EQ(entered, 1);
+}
+
 TEST_F(BoatTest, ThePlayerEnteringTheBoatInAnyOtherStateStartsThePickUp) {
     Aboard();
     events->InvokePlayerEnteredBoat();
