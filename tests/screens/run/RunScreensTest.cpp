@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "screens/run/LevelLoadingScreenController.h"
 #include "screens/run/MainUIController.h"
+#include "screens/run/PauseScreenController.h"
 #include "screens/run/State_UI_FastForward.h"
 #include "screens/run/State_UI_GoToMeta.h"
 #include "screens/run/State_UI_Init.h"
@@ -33,7 +34,13 @@ protected:
         hub->startScreenCanvas = Engine::Object::Create("Start", root)->AddComponent<Engine::CanvasGroup>();
         hub->pauseButton = Engine::Object::Create("Pause", root)->AddComponent<Engine::Button>();
         hub->pauseCloseButton = Engine::Object::Create("Resume", root)->AddComponent<Engine::Button>();
-        hub->pausePanel = Engine::Object::Create("Pause Panel", root);
+        auto pause = Engine::Object::Create("Pause Panel", root);
+        pause->SetActive(false);
+        hub->pausePanelCtrl = pause->AddComponent<PauseScreenController>();
+        hub->pausePanelCtrl->metaBtn = Engine::Object::Create("Home", pause)->AddComponent<Engine::Button>();
+        hub->pausePanelCtrl->resumeBtn = Engine::Object::Create("No", pause)->AddComponent<Engine::Button>();
+        hub->pausePanelCtrl->quitBtn = Engine::Object::Create("Yes", pause)->AddComponent<Engine::Button>();
+        hub->pausePanelCtrl->confirmScreenObj = Engine::Object::Create("Sure", pause);
         hub->fastForwardPanel = Engine::Object::Create("Fast Forward", root);
         hub->fastForwardPanel->SetActive(false);
         hub->levelLoadingScreenCtrl =
@@ -92,16 +99,28 @@ TEST_F(RunScreensTest, PausingFreezesTheRunAndResumingRidesOn) {
     ASSERT_TRUE(In<State_UI_KiroingMain>());
     hub->pauseButton->onClick.Invoke();
     EXPECT_TRUE(In<State_UI_Paused>());
-    EXPECT_TRUE(hub->pausePanel->ActiveSelf());
+    EXPECT_TRUE(hub->pausePanelCtrl->object().ActiveSelf());
     EXPECT_EQ(pauses, 1);
     hub->pauseButton->onClick.Invoke();  // the pause button is not heard while paused
     hub->pauseCloseButton->onClick.Invoke();
     EXPECT_TRUE(In<State_UI_KiroingMain>());
-    EXPECT_FALSE(hub->pausePanel->ActiveSelf());
+    EXPECT_FALSE(hub->pausePanelCtrl->object().ActiveSelf());
     EXPECT_EQ(unpauses, 1);
-    // Going to the background pauses too.
+    // Going to the background pauses too; home asks first, then leaves the run with an empty tally.
+    collector->AddCoinScore(30);
     Engine::Scene::Current().SendApplicationPause(true);
     EXPECT_TRUE(In<State_UI_Paused>());
+    auto& pause = *hub->pausePanelCtrl;
+    pause.metaBtn->onClick.Invoke();
+    EXPECT_TRUE(pause.confirmScreenObj->ActiveSelf());
+    pause.resumeBtn->onClick.Invoke();
+    EXPECT_FALSE(pause.confirmScreenObj->ActiveSelf());
+    EXPECT_EQ(homes, 0);
+    pause.metaBtn->onClick.Invoke();
+    pause.quitBtn->onClick.Invoke();
+    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(collector->CollectedCoinScore(), 0);
+    EXPECT_FALSE(pause.object().ActiveSelf());
 }
 
 TEST_F(RunScreensTest, AFastForwardBoughtAtTheStartRidesTheBoostThenRides) {
