@@ -1,5 +1,7 @@
 #include "engine/ui/SkeletonGraphic.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -37,6 +39,18 @@ void SkeletonGraphic::OnUpdate() {
 }
 
 void SkeletonGraphic::Populate(UiMesh&, const RectArea&) {}
+
+void SkeletonGraphic::RequestArt(float pixelsPerUnit) const {
+    const Skeleton* posed = Posed();
+    if (!posed) return;
+    for (const Slot& slot : posed->Slots()) {
+        const AttachmentData* a = slot.Attachment();
+        if (!a || !a->sprite.IsSet()) continue;
+        const Affine t = slot.GetBone().World() * a->offset;
+        const float partScale = std::max(std::hypot(t.a, t.c), std::hypot(t.b, t.d));
+        a->sprite.Request(pixelsPerUnit * 100 * scale * partScale);  // per world unit: a hundred art units
+    }
+}
 
 void SkeletonGraphic::DrawInto(DrawList& list, const glm::mat4& toCanvas, float alpha,
                                float pixelsPerUnit) const {

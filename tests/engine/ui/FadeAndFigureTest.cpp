@@ -81,4 +81,20 @@ TEST_F(FadeAndFigureTest, AFigureIsDrawnInItsElementsPlaceAndMoves) {
     EXPECT_EQ(bounds(lo, hi), 0u);
 }
 
+TEST_F(FadeAndFigureTest, AFigureAsksForItsArtBeforeItIsFirstDrawn) {
+    // A picture taken on a figure's first drawing must already show it, as it does an image.
+    Canvas& canvas = MakeCanvas();
+    Object& holder = Box("Rider", canvas.object(), {600, 300}, {300, 400});
+    holder.SetActive(false);
+    auto& figure = holder.AddComponent<SkeletonGraphic>();
+    figure.figure = FigureRef("animation-test/stick");
+    figure.animation = "raise";
+    holder.SetActive(true);
+    Frames(1);  // lays the canvas out, which asks for the art
+    ASSERT_TRUE(SpriteLibrary::Get().WaitUntilIdle(20));
+    std::vector<DrawList> lists;
+    CanvasSystem::Get().Collect(lists);
+    EXPECT_EQ(lists.at(0).Commands().size(), 3u);
+}
+
 }  // namespace
