@@ -112,13 +112,25 @@ TEST_F(BoatTest, TheMissionStartTakesTheBoatToTheDropOffWhereTheRiderJumpsAndThe
     EXPECT_TRUE(In<State_Boat_Idle>());
 }
 
-TEST_F(BoatTest, AMissionStartHeardBeforeTheRiderStandsOnTheDeckIsFollowedOnceItDoes) {
-    boat->Initialize(*level);
-    Frames(1);
-    events->InvokeLevelMissionStarted();
-    auto& player = MakePlayer();
-    events->InvokePlayerSpawned(player);
-    EXPECT_TRUE(In<State_Boat_DropOffPlayerEnter>());
+TEST_F(BoatTest, AStartHeardBeforeTheRiderStandsOnTheDeckIsFollowedOnceItDoes) {
+    struct Case {
+        void (Events::EventController::*raise)();
+        bool fastForward;
+    };
+    for (Case c : {Case{&Events::EventController::InvokeLevelMissionStarted, false},
+                   Case{&Events::EventController::InvokeFastForwardEntered, true}}) {
+        boat->Initialize(*level);
+        Frames(1);
+        ASSERT_TRUE(In<State_Boat_Init>());
+        (events->*c.raise)();
+        auto& player = MakePlayer();
+        events->InvokePlayerSpawned(player);
+        EXPECT_EQ(In<State_Boat_FastForward>(), c.fastForward);
+        EXPECT_EQ(In<State_Boat_DropOffPlayerEnter>(), !c.fastForward);
+        boat->Fsm()->ChangeState<State_Boat_Init>();  // as a new run would start
+        player.object().Destroy();
+        Frames(1);
+    }
 }
 
 TEST_F(BoatTest, AFastForwardCarriesTheBoatOffTheWaveAndDropsTheRiderAtOnceWhenItEnds) {
