@@ -1,7 +1,5 @@
 #include "engine/ui/SkeletonGraphic.h"
 
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -41,15 +39,12 @@ void SkeletonGraphic::OnUpdate() {
 void SkeletonGraphic::Populate(UiMesh&, const RectArea&) {}
 
 void SkeletonGraphic::RequestArt(float pixelsPerUnit) const {
-    const Skeleton* posed = Posed();
-    if (!posed) return;
-    for (const Slot& slot : posed->Slots()) {
-        const AttachmentData* a = slot.Attachment();
-        if (!a || !a->sprite.IsSet()) continue;
-        const Affine t = slot.GetBone().World() * a->offset;
-        const float partScale = std::max(std::hypot(t.a, t.c), std::hypot(t.b, t.d));
-        a->sprite.Request(pixelsPerUnit * 100 * scale * partScale);  // per world unit: a hundred art units
-    }
+    if (!Posed()) return;
+    // At the element's own scale: the canvas's placement of it does not change the density asked for.
+    SkeletonDrawSettings s;
+    s.transform = glm::scale(glm::mat4(1), glm::vec3(100 * scale, 100 * scale, 1));
+    s.pixelsPerUnit = pixelsPerUnit;
+    RequestSkeletonArt(*Posed(), s);
 }
 
 void SkeletonGraphic::DrawInto(DrawList& list, const glm::mat4& toCanvas, float alpha,
