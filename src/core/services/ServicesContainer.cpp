@@ -20,6 +20,7 @@
 #include "online/login/IFirebaseLogin.h"
 #include "online/platform/FirebaseInitController.h"
 #include "online/platform/FirebaseRemoteConfigController.h"
+#include "world/segment/RandomSetContainer.h"
 #include "online/purchases/IInAppPurchase.h"
 #include "screens/overlay/IOverlayUI.h"
 
@@ -60,6 +61,7 @@ void ServicesContainer::OnCreate() {
     FileNone<Online::IFirebaseLogin>();
     File<OnlineServices::IFirebaseRemoteConfig, OnlineServices::FirebaseRemoteConfigController>();
     File<Save::ISaveLoad, Save::SaveLoadController>();
+    File<Segment::IRandomSetContainer, Segment::RandomSetContainer>();
     FileNone<Word::IWordsCollector>();
     File<Meta::IPlayerXP, Meta::PlayerXPController>();
     File<Analytics::IFirebaseAnalytics, Analytics::FirebaseAnalyticsController>();
