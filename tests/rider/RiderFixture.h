@@ -37,6 +37,9 @@ public:
 class FakeWave : public Engine::Component, public Wave::IWave {
 public:
     float GetWaveHeightAtPos(float x) override { return height(x); }
+    float WaveHeight() override { return height(0); }
+    void Initialize(Engine::Ref<Gameplay::GameplayData>) override {}
+    float GetNormalizedHeightPosOnWave(glm::vec3 pos) override { return pos.y / height(pos.x); }
     std::function<float(float)> height = [](float) { return 4.0f; };
 };
 
@@ -63,6 +66,9 @@ public:
 class FakeScreens : public Engine::Component, public UI::IMainUI, public UI::IOverlayUI {
 public:
     void InvokeHomeButtonClicked() override { ++homeClicks; }
+    void Initialize(Engine::Ref<Level::ILevel>) override {}
+    Engine::Event<>& PlayAgainButtonClicked() override { return playAgain; }
+    Engine::Event<> playAgain;
     void SetToBlack() override {}
     void FadeInBlackScreen(float duration) override { fadeIns.push_back(duration); }
     void FadeOutBlackScreen(float) override {}
@@ -81,6 +87,11 @@ protected:
         screens = &levelObject->AddComponent<FakeScreens>();
         level->wave = *wave;
         level->playerContainer = Engine::Object::Create("Players", levelObject);
+        // The level files its own services when it is enabled; the stand-ins take their places.
+        if (registry->HasService<Level::ILevel>()) registry->Unregister<Level::ILevel>();
+        if (registry->HasService<Wave::IWave>()) registry->Unregister<Wave::IWave>();
+        if (registry->HasService<UI::IMainUI>()) registry->Unregister<UI::IMainUI>();
+        if (registry->HasService<UI::IOverlayUI>()) registry->Unregister<UI::IOverlayUI>();
         registry->Register<Level::ILevel>(level);
         registry->Register<Wave::IWave>(wave);
         registry->Register<UI::IMainUI>(screens);

@@ -28,12 +28,10 @@ class WindController;
 class GeysirController;
 class TriggerHeadJump;
 }  // namespace Kiro::Mechanics
-namespace Kiro::Boosters {
-class PlayerBoosterController;
-}
 
 namespace Kiro::Player {
 
+class PlayerBoosterController;
 class PlayerData;
 enum class PlayerHitType : int;
 
@@ -59,7 +57,7 @@ public:
     virtual Engine::Ref<Engine::SortingGroup> SortingGroupCtrl() { return {}; }
     /// The one-shot sound source.
     virtual Engine::Ref<Audio::AudioController> AudioCtrl() { return {}; }
-    virtual Engine::Ref<Boosters::PlayerBoosterController> BoosterController() { return {}; }
+    virtual Engine::Ref<PlayerBoosterController> BoosterController() { return {}; }
     /// The rigid body's position, world units.
     virtual glm::vec2 PlayerPos() { return glm::vec2(0); }
     /// World height over the wave's height at the rider's x: 0 at sea level, 1 on the wave's top line.

@@ -56,7 +56,7 @@ public:
     Engine::Ref<Mechanics::WindController> CurrentWindCtrl() override { return currentWindCtrl; }
     Engine::Ref<Engine::SortingGroup> SortingGroupCtrl() override { return sortingGroupCtrl; }
     Engine::Ref<Audio::AudioController> AudioCtrl() override { return audioCtrl; }
-    Engine::Ref<Boosters::PlayerBoosterController> BoosterController() override { return boosterCtrl; }
+    Engine::Ref<PlayerBoosterController> BoosterController() override { return boosterCtrl; }
     glm::vec2 PlayerPos() override;
     float HeightOnWave() override { return heightOnWave; }
     void BounceOnBird() override;
@@ -87,9 +87,15 @@ public:
     void ActivateModifierTrail();
     void DeactivateModifierTrail();
     void InvokePlayerSpawned();
+    /// A lethal attaching hazard carries the body; LetGo puts it back under its own parent at its own x.
+    void AttachTo(Engine::Object& hazard);
+    void LetGo();
+    bool IsAttachedTo(const Engine::Object& hazard) const { return attachedTo == &hazard; }
 
     // What the rider states read and write.
-    bool IsHitable() const { return isHitable; }
+    /// Hits count only while true: neither a state's protection nor an invincibility flash holds.
+    bool IsHitable() const { return isHitable && flashesRunning == 0; }
+    /// A state's protection (false) or its end (true); a running flash still protects.
     void SetIsHitable(bool hitable) { isHitable = hitable; }
     bool IsInRamp() const { return isInRamp; }
     bool IsShooting() const { return isShooting; }
@@ -132,9 +138,13 @@ public:
     Engine::Ref<Engine::Object> onWaveSlideEffectObj;
     Engine::Ref<Audio::AudioController> audioKiroCtrl;
     Engine::Ref<Audio::AudioController> audioCtrl;
-    Engine::Ref<Boosters::PlayerBoosterController> boosterCtrl;
+    Engine::Ref<PlayerBoosterController> boosterCtrl;
     Engine::TemplateRef xpScoreEffect;
     Engine::Ref<Engine::ParticleSystem> modifierEmitter;
+
+    // Run state the rider states share, so that it survives a change of state.
+    bool isLevelPaused = false;
+    float origKiroSfxVolume = 0;  // the looping source's volume before the pause
 
 protected:
     void OnCreate() override;
@@ -170,6 +180,10 @@ private:
     float currentVelocityY = 0;
     Engine::Ref<Game::GameController> gameCtrl;
     Engine::Ref<Game::ILevelCollector> levelCollector;
+    int flashesRunning = 0;
+    Engine::Ref<Engine::Object> attachedTo;
+    Engine::Ref<Engine::Object> parentBeforeAttach;
+    float xBeforeAttach = 0;
 };
 
 /// The body used in runs: adds the board trail and the dive particles, and keeps its height on the wave.

@@ -1,6 +1,6 @@
 #pragma once
 // A hazard: whatever carries it takes a health point from the rider that touches it. The attaching kinds
-// also carry the rider along with the hazard, once the hit is lethal.
+// also carry the rider along with the hazard when the hit is lethal, and let go before the hazard goes.
 //
 //     PlayerCollider: {}
 //     PlayerHit: {hitType: AttachInOcean, hitValue: 1}
@@ -12,6 +12,7 @@ namespace Kiro::Player {
 
 class IPlayer;
 class PlayerCollider;
+class PlayerController;
 
 /// The kind of a hit, carried by the hub's PlayerHit event.
 enum class PlayerHitType : int {
@@ -50,6 +51,7 @@ private:
     void OnPlayerEntered(Engine::Ref<IPlayer> player);
 
     Engine::Ref<PlayerCollider> playerColl;
+    Engine::Ref<PlayerController> carried;  // the rider this hazard has taken along
 };
 
 }  // namespace Kiro::Player

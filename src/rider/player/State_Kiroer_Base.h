@@ -18,11 +18,9 @@
 #include <string_view>
 
 #include "core/fsm/FSM_GameState.h"
+#include "core/fsm/FSM_StateManager.h"
 #include "engine/scene/Ref.h"
 
-namespace ZUB_Core::FSM {
-class FSM_StateManager;
-}
 namespace QEL::InputDevice {
 class TouchController;
 }
@@ -41,7 +39,8 @@ class IMusic;
 }  // namespace Kiro::Audio
 namespace Engine {
 class Animator;
-}
+class Rigidbody2D;
+}  // namespace Engine
 
 namespace Kiro::Player {
 
@@ -75,8 +74,8 @@ public:
     Engine::Ref<Audio::AudioController> AudioKiroCtrl;
     Engine::Ref<Audio::ISfx> SfxCtrl;
     Engine::Ref<Audio::IMusic> MusicCtrl;
-    /// The level is paused.
-    bool IsPaused = false;
+    /// The level is paused (kept on the body, so a change of state keeps it).
+    bool IsPaused() const;
 
 protected:
     void OnCreate() override;
@@ -91,6 +90,7 @@ protected:
     float H() const;   // height on the wave, one frame old
     float Y() const;   // the body's world height
     float& V() const;  // the body's CurrentVelocityY
+    Engine::Rigidbody2D& Rb() const;
     bool IsThumbDown() const;
     Engine::Animator* Anim() const;
     void SetTrigger(std::string_view name) const;
@@ -106,7 +106,17 @@ protected:
     bool IsFemale() const;
 
     template <class T>
-    void ChangeState() const;
+    void ChangeState() const {
+        Fsm->template ChangeState<T>();
+    }
+    template <class T>
+    bool CurrentStateIs() const {
+        return static_cast<bool>(Fsm->currentState.template As<T>());
+    }
+    template <class T>
+    bool LastStateIs() const {
+        return static_cast<bool>(Fsm->LastState().template As<T>());
+    }
 
     // Shared handlers.
     void OnPlayerDied(Engine::Ref<IPlayer> player);
@@ -119,8 +129,14 @@ protected:
     void OnLevelUnpaused();
 
 private:
-    float origKiroSfxVolume = 0;
     bool isDiving = false;
+};
+
+/// The start of a run's rider: onto the boat when it was made above the wave, else onto the wave.
+class State_Kiroer_Init : public State_Kiroer_Base {
+public:
+    void OnActivate() override;
+    void OnDeactivate() override {}
 };
 
 }  // namespace Kiro::Player

@@ -30,21 +30,25 @@ void DistanceHighscoreSpawner::Initialize() {
 void DistanceHighscoreSpawner::OnCreate() {
     gameCtrl = ServiceLocator::Find<Game::IGame>();
     eventCtrl = ServiceLocator::Find<Events::IEvent>();
-    if (auto* level = object().GetComponentInParent<Level::ILevel>()) levelCtrl = Engine::Ref<Level::ILevel>(level);
+    if (auto* level = object().GetComponentInParent<Level::ILevel>())
+        levelCtrl = Engine::Ref<Level::ILevel>(level);
 }
 
 void DistanceHighscoreSpawner::OnEnable() {
     if (eventCtrl)
-        eventCtrl->PlayerPassedHighscore().Subscribe(this, &DistanceHighscoreSpawner::OnPlayerPassedHighscore);
+        eventCtrl->PlayerPassedHighscore().Subscribe(this,
+                                                     &DistanceHighscoreSpawner::OnPlayerPassedHighscore);
 }
 
 void DistanceHighscoreSpawner::OnDisable() {
     if (eventCtrl)
-        eventCtrl->PlayerPassedHighscore().Unsubscribe(this, &DistanceHighscoreSpawner::OnPlayerPassedHighscore);
+        eventCtrl->PlayerPassedHighscore().Unsubscribe(this,
+                                                       &DistanceHighscoreSpawner::OnPlayerPassedHighscore);
 }
 
 void DistanceHighscoreSpawner::OnUpdate() {
-    if (!canSpawnHighscore || !waitForHighscore || !gameCtrl || !gameCtrl->CurrentPlayer() || !levelCtrl) return;
+    if (!canSpawnHighscore || !waitForHighscore || !gameCtrl || !gameCtrl->CurrentPlayer() || !levelCtrl)
+        return;
     auto section = levelCtrl->Data();
     if (!section || CurrentHighscoreIndex < 0 ||
         CurrentHighscoreIndex >= static_cast<int>(section->allHighscores.size()))

@@ -27,9 +27,12 @@ Engine::Ref<Gameplay::GameplayFishSettings> FishAutoSpawnerController::GetFishSe
     auto section = LevelCtrl() ? LevelCtrl()->Data() : nullptr;
     if (!section) return {};
     switch (currentFishType) {
-    case FishSpawnType::EpicFish: return section->fishSettingsEpic;
-    case FishSpawnType::SpecialFish: return section->fishSettingsSpecial;
-    default: return section->fishSettingsBase;
+        case FishSpawnType::EpicFish:
+            return section->fishSettingsEpic;
+        case FishSpawnType::SpecialFish:
+            return section->fishSettingsSpecial;
+        default:
+            return section->fishSettingsBase;
     }
 }
 

@@ -25,8 +25,9 @@ void GameplaySpawner::Describe(Engine::Fields& fields) {
     fields.State(FIELD(Data));
     fields.State(FIELD(LastSpawnedSegment));
     fields.State(FIELD(IndexCounter));
-    fields.Computed("SequenceSeconds",
-                    [this] { return static_cast<float>(Engine::Time::LocalNow().SecondsSince(SequenceStartTime)); });
+    fields.Computed("SequenceSeconds", [this] {
+        return static_cast<float>(Engine::Time::LocalNow().SecondsSince(SequenceStartTime));
+    });
 }
 
 void GameplaySpawner::Initialize(Engine::Ref<Gameplay::GameplayData> settings) {

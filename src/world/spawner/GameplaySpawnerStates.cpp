@@ -23,10 +23,12 @@ namespace Kiro::Spawner {
 
 REGISTER_COMPONENT(State_GameplaySpawner_Init, "Kiro.Spawner.State_GameplaySpawner_Init");
 REGISTER_COMPONENT(State_GameplaySpawner_SpawnStart, "Kiro.Spawner.State_GameplaySpawner_SpawnStart");
-REGISTER_COMPONENT(State_GameplaySpawner_SpawnEndMission, "Kiro.Spawner.State_GameplaySpawner_SpawnEndMission");
+REGISTER_COMPONENT(State_GameplaySpawner_SpawnEndMission,
+                   "Kiro.Spawner.State_GameplaySpawner_SpawnEndMission");
 REGISTER_COMPONENT(State_GameplaySpawner_SpawnTutorialSegments,
                    "Kiro.Spawner.State_GameplaySpawner_SpawnTutorialSegments");
-REGISTER_COMPONENT(State_GameplaySpawner_SpawnFishSegments, "Kiro.Spawner.State_GameplaySpawner_SpawnFishSegments");
+REGISTER_COMPONENT(State_GameplaySpawner_SpawnFishSegments,
+                   "Kiro.Spawner.State_GameplaySpawner_SpawnFishSegments");
 REGISTER_COMPONENT(State_GameplaySpawner_SpawnBasicSegments,
                    "Kiro.Spawner.State_GameplaySpawner_SpawnBasicSegments");
 REGISTER_COMPONENT(State_GameplaySpawner_SpawnSpecialSegments,
@@ -107,9 +109,9 @@ const SegmentSpawner* State_GameplaySpawner_SpawnBase::SequenceMarker() const {
     return Ctrl ? Ctrl->segmentSpawnerForSequence.Get() : nullptr;
 }
 
-Engine::Routine State_GameplaySpawner_SpawnBase::CreateSegment(Engine::Ref<SegmentSpawner> spawnerCtrl,
-                                                               Engine::Ref<Segment::SegmentObjectData> segData,
-                                                               float spawnPos, bool /*isStartSegment*/) {
+Engine::Routine State_GameplaySpawner_SpawnBase::CreateSegment(
+    Engine::Ref<SegmentSpawner> spawnerCtrl, Engine::Ref<Segment::SegmentObjectData> segData, float spawnPos,
+    bool /*isStartSegment*/) {
     if (!spawnerCtrl || !segData || !Ctrl) co_return;
     const Engine::DateTime started = Engine::Time::LocalNow();
     auto request = Engine::Assets::Get().Instantiate(
@@ -154,13 +156,15 @@ void State_GameplaySpawner_SpawnStart::OnActivate() {
     State_GameplaySpawner_SpawnBase::OnActivate();
     subscribedToMission = TutorialPlayed(GameCtrl) && EventCtrl;
     if (subscribedToMission)
-        EventCtrl->LevelMissionStarted().Subscribe(this, &State_GameplaySpawner_SpawnStart::OnAbilitySelected);
+        EventCtrl->LevelMissionStarted().Subscribe(this,
+                                                   &State_GameplaySpawner_SpawnStart::OnAbilitySelected);
     if (!initialSegmentsCreated) StartRoutine(CreateInitialSegments());
 }
 
 void State_GameplaySpawner_SpawnStart::OnDeactivate() {
     if (subscribedToMission && EventCtrl)
-        EventCtrl->LevelMissionStarted().Unsubscribe(this, &State_GameplaySpawner_SpawnStart::OnAbilitySelected);
+        EventCtrl->LevelMissionStarted().Unsubscribe(this,
+                                                     &State_GameplaySpawner_SpawnStart::OnAbilitySelected);
     subscribedToMission = false;
     State_GameplaySpawner_SpawnBase::OnDeactivate();
 }
@@ -279,8 +283,8 @@ void State_GameplaySpawner_SpawnBasicSegments::OnActivate() {
         };
         spawnChillSegmentAfter = count(Data->spawnChillSegmentEveryNth);
         spawnSpecialSegmentAfter = count(Data->spawnSpecialSegmentEveryNth);
-        spawnBlockerSegmentAfter =
-            Engine::Random::Range(Data->spawnBlockerSegmentAfterEveryNth.x, Data->spawnBlockerSegmentAfterEveryNth.y);
+        spawnBlockerSegmentAfter = Engine::Random::Range(Data->spawnBlockerSegmentAfterEveryNth.x,
+                                                         Data->spawnBlockerSegmentAfterEveryNth.y);
     }
     const bool fastForward = LevelCollector && LevelCollector->IsFastForwardBoosterSelected();
     fastForwardTimeModifier = std::chrono::seconds(fastForward ? 60 : 0);

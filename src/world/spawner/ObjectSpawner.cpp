@@ -33,7 +33,8 @@ using ZUB::Common::ServiceLocator::ServiceLocator;
 
 namespace {
 std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 }  // namespace
@@ -56,7 +57,8 @@ void ObjectSpawner::OnStart() { levelCtrl = ServiceLocator::Find<Level::ILevel>(
 
 void ObjectSpawner::FindLevel() {
     if (levelCtrl || !Engine::Scene::CurrentOrNull()) return;
-    if (auto* level = Engine::FindObjectOfType<Level::ILevel>()) levelCtrl = Engine::Ref<Level::ILevel>(level);
+    if (auto* level = Engine::FindObjectOfType<Level::ILevel>())
+        levelCtrl = Engine::Ref<Level::ILevel>(level);
 }
 
 void ObjectSpawner::OnTriggerEnter(Engine::Collider2D& other) {
@@ -72,7 +74,8 @@ void ObjectSpawner::OnTriggerEnter(Engine::Collider2D& other) {
 
 bool ObjectSpawner::CanPruneBooster() {
     if (Lower(object().Name()).find("boost") == std::string::npos) return false;
-    if (!gameCtrl || gameCtrl->HasGameModifierType(Meta::GameModifierType::GameModifierExtraBoosters)) return false;
+    if (!gameCtrl || gameCtrl->HasGameModifierType(Meta::GameModifierType::GameModifierExtraBoosters))
+        return false;
     auto meta = gameCtrl->MetaData();
     if (!meta) return false;
     for (const auto& modifier : meta->allGameModifiers)
@@ -90,7 +93,8 @@ void ObjectSpawner::SpawnObject(Engine::Ref<Engine::Object> parent) {
 
 Engine::Routine ObjectSpawner::SpawnObjectAsync(Engine::Ref<Engine::Object> parent) {
     const Segment::ChildData what = childData;
-    auto request = Engine::Assets::Get().Instantiate(what.data->assetRef, {parent, object().Position(), 0, true});
+    auto request =
+        Engine::Assets::Get().Instantiate(what.data->assetRef, {parent, object().Position(), 0, true});
     const Engine::Ref<Engine::Object> instance = co_await request;
     if (!instance) co_return;
     instance->SetPosition(object().Position());
@@ -116,7 +120,8 @@ float ObjectSpawner::OffsetFactor(const Level::LevelObjectData& data) {
         const auto& fish = static_cast<const Pickup::Fish::FishData&>(data);
         return (fish.minMaxSpeed.x + fish.minMaxSpeed.y) * 0.5f;
     }
-    if (type == typeid(Pickup::FlyingFishData)) return static_cast<const Pickup::FlyingFishData&>(data).xSpeed;
+    if (type == typeid(Pickup::FlyingFishData))
+        return static_cast<const Pickup::FlyingFishData&>(data).xSpeed;
     if (type == typeid(Obstacles::ObstacleData))
         return static_cast<const Obstacles::ObstacleData&>(data).speedMultiplier;
     if (type == typeid(Mechanics::RampData)) return static_cast<const Mechanics::RampData&>(data).speed;
