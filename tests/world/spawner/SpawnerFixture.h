@@ -123,8 +123,8 @@ protected:
     }
     template <class T>
     bool In() const {
-        return fsm->currentState && dynamic_cast<T*>(fsm->currentState.Get()) &&
-               typeid(*fsm->currentState.Get()) == typeid(T);
+        const ZUB_Core::FSM::FSM_GameState* state = fsm->currentState.Get();
+        return state && typeid(*state) == typeid(T);
     }
     /// The segments under the markers' container, left to right as created.
     std::vector<Engine::Object*> Segments() const {
