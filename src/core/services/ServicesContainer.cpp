@@ -20,9 +20,9 @@
 #include "online/login/IFirebaseLogin.h"
 #include "online/platform/FirebaseInitController.h"
 #include "online/platform/FirebaseRemoteConfigController.h"
-#include "world/segment/RandomSetContainer.h"
 #include "online/purchases/IInAppPurchase.h"
 #include "screens/overlay/IOverlayUI.h"
+#include "world/segment/RandomSetContainer.h"
 
 namespace Kiro::Game {
 

@@ -9,6 +9,7 @@
 #include "core/game/CoreFixture.h"
 #include "core/helpers/FloatVariable.h"
 #include "engine/assets/Assets.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
 #include "world/level/ILevel.h"

@@ -159,7 +159,8 @@ TEST_F(SpawnerTest, ASegmentArrivingAfterItsStateWasLeftIsReleasedAndNotRecorded
     Riding();
     ScrollUntil(6);
     Scroll(40);
-    for (int i = 0; i < 10 && !fsm->currentState.As<State_GameplaySpawner_SpawnBase>()->waitForSegmentCreation; ++i)
+    for (int i = 0;
+         i < 10 && !fsm->currentState.As<State_GameplaySpawner_SpawnBase>()->waitForSegmentCreation; ++i)
         Step();
     auto basic = fsm->currentState.As<State_GameplaySpawner_SpawnBasicSegments>();
     ASSERT_TRUE(basic && basic->waitForSegmentCreation) << Current() << " " << Segments().size();
@@ -167,13 +168,18 @@ TEST_F(SpawnerTest, ASegmentArrivingAfterItsStateWasLeftIsReleasedAndNotRecorded
     Step(6);
     // Every instance still there was named, aligned and counted: the orphan was released on arrival.
     EXPECT_EQ(static_cast<int>(Segments().size()), spawner->IndexCounter);
-    for (auto* s : Segments()) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(s->Name().back()))) << s->Name();
+    for (auto* s : Segments())
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(s->Name().back()))) << s->Name();
 }
 
 struct Rhythm {
     glm::vec2 special, chill;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const Rhythm& r, std::ostream* os) {
+    *os << "special " << r.special.x << ", chill " << r.chill.x;
+}
 
 class RhythmTest : public SpawnerTest, public ::testing::WithParamInterface<Rhythm> {};
 
@@ -189,12 +195,17 @@ TEST_P(RhythmTest, SpecialAndChillSegmentsFollowTheirCountsAndSpecialWinsATie) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, RhythmTest,
-    ::testing::Values(Rhythm{{2, 2}, {3, 3}, {"basic", "basic", "special", "basic", "basic", "special"}},
-                      // Both counts reached by one basic: only the special one, and the chill count restarts.
-                      Rhythm{{3, 3}, {3, 3}, {"basic", "basic", "basic", "special", "basic", "basic", "basic", "special"}},
-                      Rhythm{{4, 4}, {2, 2}, {"basic", "basic", "chill", "basic", "basic", "special"}},
-                      // A chill count of 0 follows the special one at once.
-                      Rhythm{{2, 2}, {0, 0}, {"basic", "chill", "basic", "chill"}}));
+    ::testing::Values(
+        Rhythm{{2, 2}, {3, 3}, {"basic", "basic", "special", "basic", "basic", "special"}},
+        // Both counts reached by one basic: only the special one, and the chill count restarts.
+        Rhythm{{3, 3}, {3, 3}, {"basic", "basic", "basic", "special", "basic", "basic", "basic", "special"}},
+        Rhythm{{4, 4}, {2, 2}, {"basic", "basic", "chill", "basic", "basic", "special"}},
+        // A chill count of 0 follows the special one at once.
+        Rhythm{{2, 2}, {0, 0}, {"basic", "chill", "basic", "chill"}}),
+    [](const ::testing::TestParamInfo<Rhythm>& info) {
+        return "Special" + std::to_string(static_cast<int>(info.param.special.x)) + "Chill" +
+               std::to_string(static_cast<int>(info.param.chill.x));
+    });
 
 }  // namespace
 }  // namespace Kiro::SpawnerTest
