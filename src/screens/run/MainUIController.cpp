@@ -16,6 +16,7 @@
 #include "meta/economy/MetaData.h"
 #include "online/analytics/IFirebaseAnalytics.h"
 #include "screens/run/LevelLoadingScreenController.h"
+#include "screens/run/PauseScreenController.h"
 #include "world/level/ILevel.h"
 
 namespace Kiro::UI {
@@ -36,7 +37,7 @@ void MainUIController::Describe(Engine::Fields& fields) {
     fields.Required(FIELD(mainScreenCanvas));
     fields.Optional(FIELD(pauseButton));
     fields.Optional(FIELD(pauseCloseButton));
-    fields.Optional(FIELD(pausePanel));
+    fields.Optional(FIELD(pausePanelCtrl));
     fields.Required(FIELD(levelLoadingScreenCtrl));
 }
 

@@ -36,6 +36,7 @@ class IWordsCollector;
 namespace Kiro::UI {
 
 class LevelLoadingScreenController;
+class PauseScreenController;
 
 class MainUIController : public Engine::Component, public IMainUI {
 public:
@@ -75,7 +76,7 @@ public:
     Engine::Ref<LevelLoadingScreenController> LevelLoadingScreenController() const {
         return levelLoadingScreenCtrl;
     }
-    Engine::Ref<Engine::Object> PausePanel() const { return pausePanel; }
+    Engine::Ref<PauseScreenController> PausePanelCtrl() const { return pausePanelCtrl; }
     Engine::Ref<Kiro::Level::ILevel> LevelCtrl;
 
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> fsm;
@@ -88,8 +89,7 @@ public:
     Engine::Ref<Engine::CanvasGroup> mainScreenCanvas;
     Engine::Ref<Engine::Button> pauseButton;
     Engine::Ref<Engine::Button> pauseCloseButton;
-    /// The panel the pause shows until the pause screen has its own controller.
-    Engine::Ref<Engine::Object> pausePanel;
+    Engine::Ref<PauseScreenController> pausePanelCtrl;
     Engine::Ref<UI::LevelLoadingScreenController> levelLoadingScreenCtrl;
 
 private:

@@ -17,6 +17,7 @@
 #include "screens/overlay/IOverlayUI.h"
 #include "screens/run/LevelLoadingScreenController.h"
 #include "screens/run/MainUIController.h"
+#include "screens/run/PauseScreenController.h"
 #include "screens/run/State_UI_KiroingMain.h"
 #include "world/level/ILevel.h"
 
@@ -26,7 +27,7 @@ REGISTER_COMPONENT(State_UI_Paused, "Kiro.UI.State_UI_Paused");
 
 void State_UI_Paused::OnActivate() {
     State_UI_Base::OnActivate();
-    if (Ctrl && Ctrl->PausePanel()) Ctrl->PausePanel()->SetActive(true);
+    if (Ctrl && Ctrl->PausePanelCtrl()) Ctrl->PausePanelCtrl()->Show(Ctrl);
     if (MusicCtrl && GameCtrl && GameCtrl->Data())
         MusicCtrl->SetVolume(GameCtrl->Data()->pauseScreenVolume, 1);
     if (EventCtrl) EventCtrl->InvokeLevelPaused();
@@ -47,7 +48,7 @@ void State_UI_Paused::UnregisterEvents() {
 }
 
 void State_UI_Paused::OnPauseCloseButtonPressed() {
-    if (Ctrl && Ctrl->PausePanel()) Ctrl->PausePanel()->SetActive(false);
+    if (Ctrl && Ctrl->PausePanelCtrl()) Ctrl->PausePanelCtrl()->Hide();
     if (Fsm) Fsm->ChangeState<State_UI_KiroingMain>();
 }
 
