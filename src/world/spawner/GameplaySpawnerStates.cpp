@@ -13,6 +13,7 @@
 #include "engine/device/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Random.h"
+#include "rider/boat/BoatController.h"
 #include "world/level/ILevel.h"
 #include "world/segment/SegmentController.h"
 #include "world/segment/SegmentObjectData.h"
@@ -215,7 +216,8 @@ void State_GameplaySpawner_SpawnEndMission::OnActivate() {
 
 void State_GameplaySpawner_SpawnEndMission::StartSegmentCreated() {
     if (startSegmentCreated) return;
-    // The boat comes in to collect the rider (BoatController.CollectPlayer, once the boat is built).
+    if (LevelCtrl)
+        if (auto boat = LevelCtrl->BoatCtrl()) boat->CollectPlayer();
     if (EventCtrl) EventCtrl->InvokePlayerBoatArrived();
     startSegmentCreated = true;
 }

@@ -172,6 +172,16 @@ TEST_F(SpawnerTest, ASegmentArrivingAfterItsStateWasLeftIsReleasedAndNotRecorded
         EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(s->Name().back()))) << s->Name();
 }
 
+TEST_F(SpawnerTest, TheEndOfAMissionBringsTheBoatOnceWithTheFirstStartSegment) {
+    Riding();
+    int arrivals = 0;
+    events->PlayerBoatArrived().Subscribe(levelObject.Get(), 1, [&] { ++arrivals; });
+    fsm->ChangeState<State_GameplaySpawner_SpawnEndMission>();
+    ScrollUntil(Segments().size() + 4);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(Pool(*Segments().back()), "start");
+}
+
 struct Rhythm {
     glm::vec2 special, chill;
     std::vector<std::string> expected;
