@@ -56,7 +56,13 @@ public:
 
 class SpawnerFixture : public CoreTest::CoreFixture {
 protected:
-    SpawnerFixture() : CoreFixture(KIRO_TEST_DIR "/world/assets") {
+    SpawnerFixture() : SpawnerFixture(KIRO_TEST_DIR "/world/assets") {
+        section->segmentForLevelStart = Seg("start");
+        section->basicSegmentsToSpawn = {Seg("a"), Seg("b"), Seg("c")};
+        section->transitionSegmentsToSpawn = {Seg("transition")};
+    }
+    /// Over another assets folder (the shipped one), with an empty section.
+    explicit SpawnerFixture(std::string assetRoot) : CoreFixture(std::move(assetRoot)) {
         auto* registry = ZUB::Common::ServiceLocator::ServiceLocator::Current();
         randomSets = &services->AddComponent<Segment::RandomSetContainer>();
         registry->Register<Segment::IRandomSetContainer>(randomSets);
@@ -104,9 +110,6 @@ protected:
 
         section = &Make<Gameplay::GameplayData>();
         level->data = *section;
-        section->segmentForLevelStart = Seg("start");
-        section->basicSegmentsToSpawn = {Seg("a"), Seg("b"), Seg("c")};
-        section->transitionSegmentsToSpawn = {Seg("transition")};
         Engine::Time::SetLocalNow(Engine::DateTime::FromCivil(2030, 1, 1, 10));
         Start();
     }
