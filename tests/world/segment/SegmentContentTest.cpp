@@ -1,4 +1,4 @@
-// The shipped segments: every segment of the beach and tutorial sections is a segment template that
+// The shipped segments: every segment of every run section is a segment template that
 // carries its own data asset and a collider that starts at its pivot, so segments join edge to edge.
 
 #include "world/spawner/SpawnerFixture.h"
@@ -14,7 +14,8 @@ protected:
 TEST_F(SegmentContentTest, EverySectionSegmentIsASegmentCarryingItsOwnDataAndStartingAtItsPivot) {
     auto& assets = Engine::Assets::Get();
     int checked = 0;
-    for (const char* path : {"game/gameplays/beach", "game/gameplays/tutorial"}) {
+    for (const char* path : {"game/gameplays/beach", "game/gameplays/shipwreck", "game/gameplays/volcano",
+                             "game/gameplays/tutorial"}) {
         auto& section = assets.Data<Gameplay::GameplayData>(path);
         std::vector<Engine::Ref<Segment::SegmentObjectData>> all = {section.segmentForLevelStart};
         for (auto* list : {&section.fishCollectSegmentsToSpawn, &section.chillSegmentsToSpawn,
