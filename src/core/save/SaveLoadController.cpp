@@ -33,18 +33,20 @@ std::vector<R> SaveList(const std::vector<Engine::Ref<A>>& assets) {
     return records;
 }
 
-/// The n-th record into the n-th asset; records past the list's end are ignored.
+template <class A>
+void ResetList(const std::vector<Engine::Ref<A>>& assets, std::size_t from = 0) {
+    for (std::size_t i = from; i < assets.size(); ++i)
+        if (assets[i]) assets[i]->ResetToDefault();
+}
+
+/// The n-th record into the n-th asset; records past the list's end are ignored, and assets past the
+/// records' end (a list saved before they existed) start as a new player's.
 template <class R, class A>
 void LoadList(const std::vector<R>& records, const std::vector<Engine::Ref<A>>& assets) {
     const std::size_t n = std::min(records.size(), assets.size());
     for (std::size_t i = 0; i < n; ++i)
         if (assets[i]) assets[i]->Load(records[i]);
-}
-
-template <class A>
-void ResetList(const std::vector<Engine::Ref<A>>& assets) {
-    for (auto& asset : assets)
-        if (asset) asset->ResetToDefault();
+    ResetList(assets, n);
 }
 
 std::string StampNow() {
@@ -225,42 +227,77 @@ void SaveLoadController::Restore(const Engine::DataNode& root) {
     Engine::Ref<Game::GameData> game = gameCtrl ? gameCtrl->Data() : nullptr;
     Engine::Ref<Meta::MetaData> meta = gameCtrl ? gameCtrl->MetaData() : nullptr;
 
-    if (Game::GameSaveData r; game && section("gameSaveData", r)) game->Load(r);
-    if (Meta::MetaSaveData r; meta && section("metaSaveData", r)) meta->Load(r);
-    if (std::vector<Meta::CurrencySaveData> r; meta && section("allCurrencies", r))
-        LoadList(r, meta->allCurrencies);
-    if (std::vector<Meta::CharacterSaveData> r; meta && section("allCharacters", r)) {
-        Engine::Log::Info("now loading characters");
-        const std::size_t n = std::min(r.size(), meta->allCharacters.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            auto& character = meta->allCharacters[i];
-            if (!character) continue;
-            Engine::Log::Info("BEFORE: i am in character {} and is selected is {}", character->itemName,
-                              character->isSelected ? "True" : "False");
-            character->Load(r[i]);
-            Engine::Log::Info("AFTER: i am in character {} and is selected is {}", character->itemName,
-                              character->isSelected ? "True" : "False");
-        }
+    // A section that is missing or does not fit leaves its assets as a new player's.
+    if (game) {
+        if (Game::GameSaveData r; section("gameSaveData", r))
+            game->Load(r);
+        else
+            game->ResetToDefault();
     }
-    if (meta) meta->GetSelectedCharacter();  // a save with none selected gets the default one back
     if (meta) {
+        if (Meta::MetaSaveData r; section("metaSaveData", r))
+            meta->Load(r);
+        else
+            meta->ResetToDefault();
+        if (std::vector<Meta::CurrencySaveData> r; section("allCurrencies", r))
+            LoadList(r, meta->allCurrencies);
+        else
+            ResetList(meta->allCurrencies);
+        if (std::vector<Meta::CharacterSaveData> r; section("allCharacters", r)) {
+            Engine::Log::Info("now loading characters");
+            const std::size_t n = std::min(r.size(), meta->allCharacters.size());
+            for (std::size_t i = 0; i < n; ++i) {
+                auto& character = meta->allCharacters[i];
+                if (!character) continue;
+                Engine::Log::Info("BEFORE: i am in character {} and is selected is {}", character->itemName,
+                                  character->isSelected ? "True" : "False");
+                character->Load(r[i]);
+                Engine::Log::Info("AFTER: i am in character {} and is selected is {}", character->itemName,
+                                  character->isSelected ? "True" : "False");
+            }
+        } else {
+            ResetList(meta->allCharacters);
+        }
+        meta->GetSelectedCharacter();  // a save with none selected gets the default one back
         const std::pair<const char*, std::vector<Engine::Ref<Meta::CustomizationData>>*> gear[] = {
             {"allCustomHeads", &meta->allCustomHeads},
             {"allCustomUpperBodies", &meta->allCustomUpperBodies},
             {"allCustomLowerBodies", &meta->allCustomLowerBodies},
             {"allCustomBoards", &meta->allCustomBoards}};
         for (auto& [key, list] : gear)
-            if (std::vector<Meta::CustomizationSaveData> r; section(key, r)) LoadList(r, *list);
+            if (std::vector<Meta::CustomizationSaveData> r; section(key, r))
+                LoadList(r, *list);
+            else
+                ResetList(*list);
     }
-    if (Game::LevelCollectorSaveData r; levelCollectorCtrl && section("levelCollector", r))
-        levelCollectorCtrl->Load(r);
-    if (Meta::PlayerXPSaveData r; meta && meta->playerXPData && section("playerXP", r))
-        meta->playerXPData->Load(r);
-    if (Meta::FridgeSaveData r; meta && meta->fridgeData && section("fridge", r)) meta->fridgeData->Load(r);
-    if (std::vector<Gameplay::GameplaySaveData> r; meta && section("allGameplays", r))
-        LoadList(r, meta->allEndlessGameplays);
-    if (std::vector<Meta::ShopPackSaveData> r; meta && section("allSpecialDeals", r))
-        LoadList(r, meta->allSpecialDeals);
+    if (levelCollectorCtrl) {
+        if (Game::LevelCollectorSaveData r; section("levelCollector", r))
+            levelCollectorCtrl->Load(r);
+        else
+            levelCollectorCtrl->ResetToDefault();
+    }
+    if (meta && meta->playerXPData) {
+        if (Meta::PlayerXPSaveData r; section("playerXP", r))
+            meta->playerXPData->Load(r);
+        else
+            meta->playerXPData->ResetToDefault();
+    }
+    if (meta && meta->fridgeData) {
+        if (Meta::FridgeSaveData r; section("fridge", r))
+            meta->fridgeData->Load(r);
+        else
+            meta->fridgeData->ResetToDefault();
+    }
+    if (meta) {
+        if (std::vector<Gameplay::GameplaySaveData> r; section("allGameplays", r))
+            LoadList(r, meta->allEndlessGameplays);
+        else
+            ResetList(meta->allEndlessGameplays);
+        if (std::vector<Meta::ShopPackSaveData> r; section("allSpecialDeals", r))
+            LoadList(r, meta->allSpecialDeals);
+        else
+            ResetList(meta->allSpecialDeals);
+    }
 
     if (damaged) {
         std::string text;

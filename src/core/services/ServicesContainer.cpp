@@ -9,13 +9,19 @@
 #include "core/game/LevelCollector.h"
 #include "core/save/SaveLoadController.h"
 #include "core/services/ServiceLocator.h"
+#include "creatures/letters/IWordsCollector.h"
 #include "engine/device/Log.h"
 #include "engine/scene/Scene.h"
 #include "meta/economy/CurrencyManager.h"
 #include "meta/progression/PlayerXPController.h"
+#include "meta/shop/IMiniShop.h"
+#include "online/ads/IVideoAdController.h"
 #include "online/analytics/FirebaseAnalyticsController.h"
+#include "online/login/IFirebaseLogin.h"
 #include "online/platform/FirebaseInitController.h"
 #include "online/platform/FirebaseRemoteConfigController.h"
+#include "online/purchases/IInAppPurchase.h"
+#include "screens/overlay/IOverlayUI.h"
 
 namespace Kiro::Game {
 
@@ -30,14 +36,20 @@ void File() {
     Interface* found = Engine::FindObjectOfType<Class>();
     ServiceLocator::Current()->Register<Interface>(found);
 }
+
+/// A service whose controller is not in the game yet keeps its place in the order, filed as none.
+template <class Interface>
+void FileNone() {
+    ServiceLocator::Current()->Register<Interface>(nullptr);
+}
 }  // namespace
 
 void ServicesContainer::OnCreate() {
     ServiceLocator::Initialize();
-    // In this order; the overlay, the sign-in, the random sets, the title words, the store, the mini shop
-    // and the video join their places in it as they come into the game.
+    // In this order.
     File<AddressablesUtils::IAddressablesLoad, AddressablesUtils::AddressablesLoadController>();
     File<Events::IEvent, Events::EventController>();
+    FileNone<UI::IOverlayUI>();
     File<IDebug, DebugController>();
     File<IGame, GameController>();
     File<Meta::ICurrencyManager, Meta::CurrencyManager>();
@@ -45,10 +57,15 @@ void ServicesContainer::OnCreate() {
     File<Audio::ISfx, Audio::SfxController>();
     File<Audio::IMusic, Audio::MusicController>();
     File<OnlineServices::IFirebaseInit, OnlineServices::FirebaseInitController>();
+    FileNone<Online::IFirebaseLogin>();
     File<OnlineServices::IFirebaseRemoteConfig, OnlineServices::FirebaseRemoteConfigController>();
     File<Save::ISaveLoad, Save::SaveLoadController>();
+    FileNone<Word::IWordsCollector>();
     File<Meta::IPlayerXP, Meta::PlayerXPController>();
     File<Analytics::IFirebaseAnalytics, Analytics::FirebaseAnalyticsController>();
+    FileNone<Purchases::IInAppPurchase>();
+    FileNone<Meta::IMiniShop>();
+    FileNone<Ad::IVideoAdController>();
     Engine::Log::Info("All Services initialized");
 }
 

@@ -236,26 +236,37 @@ void Assets::ApplyObjectNode(Object& o, const DataNode& node, LoadContext& ctx, 
         } else if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) {
             const ComponentType* type = ComponentTypes::Find(key);
             if (!type || !type->create) value.Fail(key, "no component class of that name");
-            Component* c = nullptr;
-            bool existing = false;
-            if (partial)
-                for (auto& have : o.Components())
-                    if (&have->Type() == type) {
-                        c = have.get();
-                        existing = true;
-                        break;
-                    }
-            if (!c) c = &o.AddComponent(type->create());
-            Object* savedSelf = ctx.self;
-            ctx.self = &o;
-            LoadFields(*c, value, ctx, {"enabled"}, existing);
-            if (const DataNode* en = value.IsMap() ? value.Get("enabled") : nullptr)
-                c->SetEnabled(en->AsBool("enabled"));
-            ctx.self = savedSelf;
+            // A list under a class name puts that many components of the class on the object, in order.
+            if (value.IsList()) {
+                int nth = 0;
+                for (auto& item : value.Items()) ApplyComponentNode(o, *type, item, ctx, partial, nth++);
+            } else {
+                ApplyComponentNode(o, *type, value, ctx, partial, 0);
+            }
         } else {
             value.Fail(key, "is not a field of an object");
         }
     }
+}
+
+void Assets::ApplyComponentNode(Object& o, const ComponentType& type, const DataNode& value, LoadContext& ctx,
+                                bool partial, int nth) {
+    Component* c = nullptr;
+    bool existing = false;
+    if (partial)
+        for (auto& have : o.Components())
+            if (&have->Type() == &type && nth-- == 0) {
+                c = have.get();
+                existing = true;
+                break;
+            }
+    if (!c) c = &o.AddComponent(type.create());
+    Object* savedSelf = ctx.self;
+    ctx.self = &o;
+    LoadFields(*c, value, ctx, {"enabled"}, existing);
+    if (const DataNode* en = value.IsMap() ? value.Get("enabled") : nullptr)
+        c->SetEnabled(en->AsBool("enabled"));
+    ctx.self = savedSelf;
 }
 
 std::unique_ptr<Object> Assets::CloneTree(const Object& source) {

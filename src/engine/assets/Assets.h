@@ -127,6 +127,9 @@ private:
     std::unique_ptr<Object> BuildObject(const DataNode& node, LoadContext& ctx,
                                         const std::string& defaultName);
     void ApplyObjectNode(Object& o, const DataNode& node, LoadContext& ctx, bool partial);
+    /// One component of the type from its fields; a partial object changes its nth one of the type.
+    void ApplyComponentNode(Object& o, const ComponentType& type, const DataNode& value, LoadContext& ctx,
+                            bool partial, int nth);
 
     std::string root;
     std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> data;

@@ -26,6 +26,7 @@ REGISTER_DATA(MetaData, "Kiro.Meta.MetaData");
 void MetaData::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(allUpgradeCurves));
     fields.Optional(FIELD(metaMusic));
+    fields.Optional(FIELD(metaAtmoAudio));
     fields.Optional(FIELD(allEndlessGameplays));
     fields.Required(FIELD(fridgeData));
     fields.Required(FIELD(playerXPData));
@@ -128,7 +129,9 @@ void MetaData::RepairSlots() {
             slot.isOpening = false;
         }
     }
-    // Every slot container reads the record of its index.
+    // Every slot container reads the record of its index; a record beyond the row would hide a chest.
+    if (static_cast<int>(allSavedChestSlots.size()) > chestSlots)
+        allSavedChestSlots.resize(static_cast<std::size_t>(std::max(chestSlots, 0)));
     while (static_cast<int>(allSavedChestSlots.size()) < chestSlots) {
         ChestSlotSaveData slot;
         slot.unlockStartTime = DateTimeSaveData::Now();

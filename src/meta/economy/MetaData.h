@@ -73,6 +73,8 @@ public:
     std::vector<Engine::Ref<UpgradeableCurveData>> allUpgradeCurves;
     /// The music of the meta screen, and of the loading screen.
     Audio::MusicData metaMusic;
+    /// The seaside sound that loops under the meta screen.
+    Audio::AudioData metaAtmoAudio;
     /// The run sections whose counters the save keeps, by position.
     std::vector<Engine::Ref<Gameplay::GameplayData>> allEndlessGameplays;
     Engine::Ref<FridgeData> fridgeData;

@@ -1,10 +1,27 @@
 #pragma once
-// The meta screen hub. Declared bare until the meta screens are built; they complete it.
+// The meta screen hub, filed while the meta root exists: the input blocker and the flight of collected
+// currencies to their counters.
 
 #include "core/services/IGameService.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "meta/economy/EconomyTypes.h"
+
+namespace Engine {
+class Object;
+}
 
 namespace Kiro::Meta {
 
-class IMetaUI : public virtual ZUB::Common::ServiceLocator::IGameService {};
+class IMetaUI : public virtual ZUB::Common::ServiceLocator::IGameService {
+public:
+    /// The full-screen blocker on or off; visible as a dark veil, or clear (it swallows input either way).
+    virtual void ActivateBlockerObj(bool activate, bool showVisibility) = 0;
+    /// Flies the icons under the container to the target, one `delay` after another, and 0.3 real
+    /// seconds later starts counting the currency up by the collected value. Run it on the caller.
+    virtual Engine::Routine AnimateCurrencies(Engine::Ref<Engine::Object> container,
+                                              Engine::Ref<Engine::Object> target, float delay,
+                                              CurrencyType currencyType, int collectedValue) = 0;
+};
 
 }  // namespace Kiro::Meta

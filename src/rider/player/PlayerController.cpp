@@ -59,7 +59,6 @@ void PlayerController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(onWaveSlideEffectObj));
     fields.Optional(FIELD(audioKiroCtrl));
     fields.Optional(FIELD(audioCtrl));
-    fields.Optional(FIELD(boosterCtrl));
     fields.Optional(FIELD(xpScoreEffect));
     fields.Optional(FIELD(modifierEmitter));
     fields.State(FIELD(isHitable));
@@ -143,17 +142,17 @@ void KiroerController::OnUpdate() {
 void PlayerController::RemoveHealth(int /*hitValue*/, PlayerHitType hitType) {
     if (!IsHitable()) return;
     currentHealth = std::clamp(currentHealth - 1, 0, 100);
-    if (boosterCtrl) {
-        if (boosterCtrl->GetExistingBooster(Meta::BoosterType::Shield) && sfxCtrl && sfxCtrl->Data())
-            sfxCtrl->Play(&sfxCtrl->Data()->sfxShieldDeactivate, false, true);
-        boosterCtrl->RemoveBooster(Meta::BoosterType::Shield);
-    }
+    BreakShield();
     if (eventCtrl) eventCtrl->InvokePlayerHit(Engine::Ref<IPlayer>(this), 1, hitType);
     if (currentHealth <= 0) {
         if (eventCtrl) eventCtrl->InvokePlayerDied(Engine::Ref<IPlayer>(this));
     } else {
         CallFlashPlayer();
     }
+}
+
+void PlayerController::BreakShield() {
+    // SHIELD_PENDING
 }
 
 void PlayerController::AddHealth(int value) {

@@ -15,7 +15,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "meta/flow/IMetaUI.h"
+#include "meta/flow/MetaUIController.h"
 #include "world/level/ILevel.h"
 
 using namespace Engine;
@@ -26,9 +26,7 @@ class TestLevelController : public Component, public Kiro::Level::ILevel {
 public:
     float CurrentTotalDistance() override { return 0; }
 };
-class TestMetaUIController : public Component, public Kiro::Meta::IMetaUI {};
 REGISTER_COMPONENT(TestLevelController, "Test.TestLevelController");
-REGISTER_COMPONENT(TestMetaUIController, "Test.TestMetaUIController");
 
 class SharedValuesTest : public EngineTest::EngineFixture {
 protected:
@@ -95,7 +93,7 @@ TEST_F(SharedValuesTest, TheSceneCleanerRemovesTheLevelAndTheMetaScreenInBatchMo
     auto level = Object::Create("Level");
     level->AddComponent<TestLevelController>();
     auto meta = Object::Create("Meta");
-    meta->AddComponent<TestMetaUIController>();
+    meta->AddComponent<Kiro::Meta::MetaUIController>();
     Object::Create("Cleaner")->AddComponent<CleanSceneController>();
     Frames(1);
     EXPECT_FALSE(level);

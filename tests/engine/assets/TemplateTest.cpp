@@ -89,6 +89,15 @@ TEST_F(TemplateTest, AnInstanceCopiesItsTemplateAndItsReferencesFollowTheCopy) {
     EXPECT_FLOAT_EQ(a->Find("Deck/Sailor")->GetComponent<Flagpole>()->height, 9);
     EXPECT_FLOAT_EQ(a->Find("Mast")->Position().x, 5);
     EXPECT_EQ(assets.Holds("test/boat"), 2);
+    // A list under a class name gives that many components of it; an override changes them by position.
+    auto heights = [&](const char* path) {
+        std::vector<float> found;
+        for (auto& c : a->Find(path)->Components())
+            if (auto* pole = dynamic_cast<Flagpole*>(c.get())) found.push_back(pole->height);
+        return found;
+    };
+    EXPECT_EQ(heights("Deck/Sailor/Lanterns"), (std::vector<float>{1, 2}));
+    EXPECT_EQ(heights("Deck/Lookout/Lanterns"), (std::vector<float>{1, 7}));
 }
 
 TEST_F(TemplateTest, FieldsAreFoundByNameWithRunStateAndComputedValues) {

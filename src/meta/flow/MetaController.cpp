@@ -1,0 +1,50 @@
+#include "meta/flow/MetaController.h"
+
+#include "core/audio/AudioController.h"
+#include "core/fsm/FSM_StateManager.h"
+#include "core/game/IGame.h"
+#include "core/services/ServiceLocator.h"
+#include "meta/economy/MetaData.h"
+#include "meta/flow/MetaUIController.h"
+#include "screens/overlay/IOverlayUI.h"
+
+namespace Kiro::Meta {
+
+REGISTER_COMPONENT(MetaController, "Kiro.Meta.MetaController");
+
+using ZUB::Common::ServiceLocator::ServiceLocator;
+
+void MetaController::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    fields.Required(FIELD(fsm));
+    fields.Optional(FIELD(metaEnvironmentContainer));
+    fields.Required(FIELD(metaUICtrl));
+    fields.Optional(FIELD(audioCtrl));
+    fields.State("Data", data);
+}
+
+void MetaController::OnCreate() {
+    gameCtrl = ServiceLocator::Find<Game::IGame>();
+    overlayUICtrl = ServiceLocator::Find<UI::IOverlayUI>();
+}
+
+void MetaController::Initialize() {
+    if (auto* registry = ServiceLocator::Current(); registry && !registry->HasService<IMeta>())
+        registry->Register<IMeta>(this);
+    if (gameCtrl) data = gameCtrl->MetaData();
+    if (metaUICtrl) metaUICtrl->Initialize();
+    if (overlayUICtrl) overlayUICtrl->FadeOutBlackScreen(1);
+    if (audioCtrl && data) audioCtrl->Play(&data->metaAtmoAudio, true);
+    if (fsm) {
+        fsm->object().SetActive(true);
+        fsm->SetEnabled(true);
+    }
+}
+
+void MetaController::OnDisable() {
+    if (auto* registry = ServiceLocator::Current(); registry && registry->HasService<IMeta>())
+        registry->Unregister<IMeta>();
+    if (audioCtrl) audioCtrl->Stop();
+}
+
+}  // namespace Kiro::Meta

@@ -1,0 +1,53 @@
+#pragma once
+// The root of the meta screen, filed as IMeta while it exists: it starts the screen hub, fades the black
+// screen out, loops the seaside sound and switches the meta flow on.
+//
+//     MetaController: {fsm: Flow, metaUICtrl: Canvas, audioCtrl: .}
+
+#include "engine/scene/Component.h"
+#include "meta/flow/IMeta.h"
+
+namespace Kiro::Audio {
+class AudioController;
+}
+namespace Kiro::Events {
+class IEvent;
+}
+namespace Kiro::Game {
+class IGame;
+class ILevelCollector;
+}  // namespace Kiro::Game
+namespace Kiro::UI {
+class IOverlayUI;
+}
+
+namespace Kiro::Meta {
+
+class MetaData;
+class MetaUIController;
+
+class MetaController : public Engine::Component, public IMeta {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    void Initialize() override;
+    Engine::Ref<ZUB_Core::FSM::FSM_StateManager> Fsm() override { return fsm; }
+    Engine::Ref<MetaUIController> MetaUICtrl() const { return metaUICtrl; }
+    Engine::Ref<MetaData> Data() const { return data; }
+    void SetData(Engine::Ref<MetaData> metaData) { data = std::move(metaData); }
+
+    Engine::Ref<ZUB_Core::FSM::FSM_StateManager> fsm;
+    Engine::Ref<Engine::Object> metaEnvironmentContainer;
+    Engine::Ref<MetaUIController> metaUICtrl;
+    Engine::Ref<Audio::AudioController> audioCtrl;
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+
+    Engine::Ref<MetaData> data;
+    Engine::Ref<Game::IGame> gameCtrl;
+    Engine::Ref<UI::IOverlayUI> overlayUICtrl;
+};
+
+}  // namespace Kiro::Meta

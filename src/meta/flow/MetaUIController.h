@@ -1,0 +1,71 @@
+#pragma once
+// The meta screen hub, filed as IMetaUI while the meta root exists: the main screen and its buttons, the
+// chests-full panel, the input blocker, and the flight and count-up of collected currencies. The screens
+// that open from the main screen join it as they come into the game.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "meta/flow/IMetaUI.h"
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace Engine
+namespace Kiro::Game {
+class IGame;
+}
+namespace Kiro::Meta {
+
+class ICurrencyManager;
+class IPlayerXP;
+class MetaData;
+
+class MetaUIController : public Engine::Component, public IMetaUI {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    void ActivateBlockerObj(bool activate, bool showVisibility) override;
+    Engine::Routine AnimateCurrencies(Engine::Ref<Engine::Object> container,
+                                      Engine::Ref<Engine::Object> target, float delay,
+                                      CurrencyType currencyType, int collectedValue) override;
+    /// Takes the meta data and, at the end of the frame, sets up the screens.
+    void Initialize();
+    /// The main screen seen and answering, or gone.
+    void ShowMain(bool show);
+    /// The chests-full panel fades in, or goes at once.
+    void ShowFullChestInfo(bool show);
+
+    Engine::Ref<Engine::Button> KiroBtn() const { return kiroBtn; }
+    Engine::Ref<Engine::Button> CustomizationBtn() const { return customizationBtn; }
+    Engine::Ref<Engine::Button> ChestsFullInfoCancelBtn() const { return chestsFullInfoCancelBtn; }
+    Engine::Ref<Engine::Button> OptionBtn() const { return optionBtn; }
+    Engine::Ref<Engine::Button> ShopBtn() const { return shopBtn; }
+    Engine::Ref<MetaData> Data() const { return data; }
+
+    Engine::Ref<Engine::Text> currentLocationText;
+    Engine::Ref<Engine::CanvasGroup> mainScreenCanvas;
+    Engine::Ref<Engine::CanvasGroup> chestsFullInfoCanvas;
+    Engine::Ref<Engine::Button> kiroBtn;
+    Engine::Ref<Engine::Button> chestsFullInfoCancelBtn;
+    Engine::Ref<Engine::Button> customizationBtn;
+    Engine::Ref<Engine::Button> optionBtn;
+    Engine::Ref<Engine::Button> shopBtn;
+    Engine::Ref<Engine::Image> blockerImg;
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    Engine::Routine InitializeScreensLate();
+    /// Counts the balance from start to target over one second; XP that reaches the next level raises
+    /// the level and counts on from 0 toward what is left.
+    Engine::Routine AnimateValue(int startValue, int targetValue, CurrencyType currencyType);
+
+    Engine::Ref<MetaData> data;
+    Engine::Ref<Game::IGame> gameCtrl;
+    Engine::Ref<ICurrencyManager> currencyCtrl;
+    Engine::Ref<IPlayerXP> playerXpCtrl;
+};
+
+}  // namespace Kiro::Meta

@@ -1,0 +1,70 @@
+#include "meta/flow/State_Meta_Main.h"
+
+#include "core/audio/IMusic.h"
+#include "core/audio/ISfx.h"
+#include "core/audio/SfxData.h"
+#include "core/events/IEvent.h"
+#include "core/game/IGame.h"
+#include "engine/ui/Button.h"
+#include "meta/economy/ICurrencyManager.h"
+#include "meta/economy/MetaData.h"
+#include "meta/flow/MetaController.h"
+#include "meta/flow/MetaUIController.h"
+#include "meta/gear/CharacterData.h"
+#include "screens/overlay/IOverlayUI.h"
+
+namespace Kiro::Meta {
+
+REGISTER_COMPONENT(State_Meta_Main, "Kiro.Meta.State_Meta_Main");
+
+MetaUIController* State_Meta_Main::Hub() const { return Ctrl ? Ctrl->MetaUICtrl().Get() : nullptr; }
+
+void State_Meta_Main::OnActivate() {
+    State_Meta_Base::OnActivate();
+    if (auto* hub = Hub()) hub->ShowMain(true);
+    if (CurrencyCtrl) {
+        CurrencyCtrl->ShowCurrency(CurrencyType::Coin);
+        CurrencyCtrl->ShowCurrency(CurrencyType::Gem);
+    }
+}
+
+void State_Meta_Main::OnDeactivate() {
+    State_Meta_Base::OnDeactivate();
+    if (auto* hub = Hub()) hub->ShowMain(false);
+}
+
+void State_Meta_Main::RegisterEvents() {
+    auto* hub = Hub();
+    if (!hub) return;
+    if (auto button = hub->KiroBtn()) button->onClick.Subscribe(this, &State_Meta_Main::OnKiroButtonPressed);
+    if (auto button = hub->ChestsFullInfoCancelBtn())
+        button->onClick.Subscribe(this, &State_Meta_Main::OnChestsFullInfoCancel);
+}
+
+void State_Meta_Main::UnregisterEvents() {
+    auto* hub = Hub();
+    if (!hub) return;
+    if (auto button = hub->KiroBtn()) button->onClick.Clear();
+    if (auto button = hub->ChestsFullInfoCancelBtn()) button->onClick.Clear();
+}
+
+void State_Meta_Main::OnKiroButtonPressed() {
+    auto meta = GameCtrl ? GameCtrl->MetaData() : Data;
+    if (!meta) return;
+    auto character = meta->GetSelectedCharacter();
+    if (SfxCtrl && SfxCtrl->Data()) {
+        const bool female = character && character->sex == CharacterSex::Female;
+        SfxCtrl->Play(female ? &SfxCtrl->Data()->sfxKiroButtonFemale : &SfxCtrl->Data()->sfxKiroButtonMale,
+                      false, true);
+    }
+    if (MusicCtrl) MusicCtrl->Stop(&meta->metaMusic, false);
+    if (GameCtrl) GameCtrl->SetGameplay(meta->allEndlessGameplays);
+    if (OverlayUICtrl) OverlayUICtrl->FadeInBlackScreen(1);
+    if (EventCtrl) EventCtrl->InvokeGoKiroPressed();
+}
+
+void State_Meta_Main::OnChestsFullInfoCancel() {
+    if (auto* hub = Hub()) hub->ShowFullChestInfo(false);
+}
+
+}  // namespace Kiro::Meta

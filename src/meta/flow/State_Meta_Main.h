@@ -1,0 +1,26 @@
+#pragma once
+// The main meta screen: the counters slide in, and the start button begins a run.
+
+#include "engine/scene/Routine.h"
+#include "meta/flow/State_Meta_Base.h"
+
+namespace Kiro::Meta {
+
+class MetaUIController;
+
+class State_Meta_Main : public State_Meta_Base {
+public:
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void RegisterEvents() override;
+    void UnregisterEvents() override;
+
+private:
+    MetaUIController* Hub() const;
+    /// The run starts: the rider's cheer, the music stops, the sections are set, black fades in and the
+    /// game flow is told.
+    void OnKiroButtonPressed();
+    void OnChestsFullInfoCancel();
+};
+
+}  // namespace Kiro::Meta
