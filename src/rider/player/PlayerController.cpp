@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Draw.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "meta/economy/GameModifierData.h"
 #include "meta/economy/MetaData.h"
@@ -114,6 +115,10 @@ Engine::Routine PlayerController::LoadCharacter() {
     }
     anim = model ? Engine::Ref<Engine::Animator>(model->GetComponentInChildren<Engine::Animator>(true))
                  : Engine::Ref<Engine::Animator>();
+    // The figure's own renderer takes the behind-the-wave value unless the template names another.
+    if (!playerMeshRenderer && model)
+        playerMeshRenderer =
+            Engine::Ref<Engine::Renderer>(model->GetComponentInChildren<Engine::Renderer>(true));
     InvokePlayerSpawned();
     fsm->object().SetActive(true);
     fsm->ChangeState<State_Kiroer_Init>();
