@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "creatures/pickups/FishData.h"
 #include "meta/economy/ContentCheck.h"
+#include "world/segment/SegmentObjectData.h"
 
 namespace Kiro::Gameplay {
 
@@ -18,6 +20,7 @@ void GameplaySaveData::Describe(Engine::Fields& fields) {
 
 void FishUnlockData::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(probabilityColor));
+    fields.Optional(FIELD(fishData));
     fields.Required(FIELD(fishLockCurve));
     fields.Optional(FIELD(probabilityPreview));
 }
@@ -74,16 +77,26 @@ void GameplayData::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(maxOutSpeedAfter));
     fields.Optional(FIELD(speedCurve));
     fields.Optional(FIELD(sfxWaveAtmo));
+    fields.Optional(FIELD(skyBackground));
+    fields.Optional(FIELD(underwaterBackground));
     fields.Optional(FIELD(waveTexture));
     fields.Optional(FIELD(barrelTexture));
+    fields.Optional(FIELD(segmentForLevelStart));
     fields.Optional(FIELD(spawnSegmentsRandom));
     fields.Optional(FIELD(spawnChillSegmentEveryNth));
     fields.Optional(FIELD(spawnSpecialSegmentEveryNth));
     fields.Optional(FIELD(spawnBlockerSegmentAfterEveryNth));
+    fields.Optional(FIELD(fishCollectSegmentsToSpawn));
+    fields.Optional(FIELD(chillSegmentsToSpawn));
+    fields.Optional(FIELD(basicSegmentsToSpawn));
+    fields.Optional(FIELD(specialSegmentsToSpawn));
+    fields.Optional(FIELD(blockerSegmentsToSpawn));
+    fields.Optional(FIELD(transitionSegmentsToSpawn));
     fields.Optional(FIELD(fishSettingsBase));
     fields.Optional(FIELD(fishSettingsSpecial));
     fields.Optional(FIELD(fishSettingsEpic));
     fields.Optional(FIELD(difficultyRanges));
+    fields.Optional(FIELD(allHighscores));
     fields.State(FIELD(basicSegmentStartIndex));
     fields.State(FIELD(playThroughCounter));
     fields.State(FIELD(currentNameIndex));

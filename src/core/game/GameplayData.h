@@ -13,6 +13,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Curve.h"
+#include "world/spawner/LevelHighScoreData.h"
+
+namespace Kiro::Segment {
+class SegmentObjectData;
+}
+namespace Kiro::Pickup::Fish {
+class FishData;
+}
 
 namespace Kiro::Gameplay {
 
@@ -30,6 +38,7 @@ struct GameplaySaveData {
 /// One fish that may appear, weighted by how far the run has come.
 struct FishUnlockData {
     Engine::Color probabilityColor;  // preview only
+    Engine::Ref<Pickup::Fish::FishData> fishData;
     /// Weight over the distance ratio 0..1; clamped to 0..1.
     Engine::Curve fishLockCurve;
     float probabilityPreview = 0;  // preview only
@@ -89,17 +98,30 @@ public:
     Engine::Curve speedCurve;
     /// The wave's ambience loop.
     Audio::AudioData sfxWaveAtmo;
+    Engine::Ref<Segment::SegmentObjectData> skyBackground;
+    Engine::Ref<Segment::SegmentObjectData> underwaterBackground;
     Engine::Sprite waveTexture;
     Engine::Sprite barrelTexture;
+    /// Placed at the start of the run and while the rider waits on the boat.
+    Engine::Ref<Segment::SegmentObjectData> segmentForLevelStart;
     bool spawnSegmentsRandom = true;
     glm::vec2 spawnChillSegmentEveryNth{0, 0};
     glm::vec2 spawnSpecialSegmentEveryNth{0, 0};
     glm::vec2 spawnBlockerSegmentAfterEveryNth{0, 0};  // seconds
+    // The segment pools.
+    std::vector<Engine::Ref<Segment::SegmentObjectData>> fishCollectSegmentsToSpawn;
+    std::vector<Engine::Ref<Segment::SegmentObjectData>> chillSegmentsToSpawn;
+    std::vector<Engine::Ref<Segment::SegmentObjectData>> basicSegmentsToSpawn;
+    std::vector<Engine::Ref<Segment::SegmentObjectData>> specialSegmentsToSpawn;
+    std::vector<Engine::Ref<Segment::SegmentObjectData>> blockerSegmentsToSpawn;
+    std::vector<Engine::Ref<Segment::SegmentObjectData>> transitionSegmentsToSpawn;
     Engine::Ref<GameplayFishSettings> fishSettingsBase;
     Engine::Ref<GameplayFishSettings> fishSettingsSpecial;
     Engine::Ref<GameplayFishSettings> fishSettingsEpic;
     /// The difficulty is the number of entries whose y the speed has reached.
     std::vector<glm::vec2> difficultyRanges;
+    /// The section's high-score markers, nearest first.
+    std::vector<Level::LevelHighScoreData> allHighscores;
 
     // Saved.
     int basicSegmentStartIndex = 0;

@@ -22,6 +22,7 @@
 #include "online/platform/FirebaseRemoteConfigController.h"
 #include "online/purchases/IInAppPurchase.h"
 #include "screens/overlay/IOverlayUI.h"
+#include "world/segment/RandomSetContainer.h"
 
 namespace Kiro::Game {
 
@@ -60,6 +61,7 @@ void ServicesContainer::OnCreate() {
     FileNone<Online::IFirebaseLogin>();
     File<OnlineServices::IFirebaseRemoteConfig, OnlineServices::FirebaseRemoteConfigController>();
     File<Save::ISaveLoad, Save::SaveLoadController>();
+    File<Segment::IRandomSetContainer, Segment::RandomSetContainer>();
     FileNone<Word::IWordsCollector>();
     File<Meta::IPlayerXP, Meta::PlayerXPController>();
     File<Analytics::IFirebaseAnalytics, Analytics::FirebaseAnalyticsController>();

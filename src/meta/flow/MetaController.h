@@ -34,7 +34,7 @@ public:
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> Fsm() override { return fsm; }
     Engine::Ref<MetaUIController> MetaUICtrl() const { return metaUICtrl; }
     Engine::Ref<MetaData> Data() const { return data; }
-    void SetData(Engine::Ref<MetaData> metaData) { data = std::move(metaData); }
+    void SetData(Engine::Ref<MetaData> metaData) { data = metaData; }
 
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> fsm;
     Engine::Ref<Engine::Object> metaEnvironmentContainer;

@@ -43,6 +43,8 @@ public:
     void CollectPlayer();
     /// (boat x, wave height at the boat's x + yWaveOffset, boat z).
     glm::vec3 GetWaveTopPos() const;
+    /// Shows the confetti at its point; it belongs to the level.
+    void SpawnConfetti();
 
     /// The player touched the boat while it was picking the player up.
     Engine::Event<> PlayerTouchedBoat;

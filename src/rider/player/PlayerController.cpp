@@ -60,6 +60,7 @@ void PlayerController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(onWaveSlideEffectObj));
     fields.Optional(FIELD(audioKiroCtrl));
     fields.Optional(FIELD(audioCtrl));
+    fields.Optional(FIELD(boosterCtrl));
     fields.Optional(FIELD(xpScoreEffect));
     fields.Optional(FIELD(modifierEmitter));
     fields.State(FIELD(isHitable));
@@ -157,7 +158,10 @@ void PlayerController::RemoveHealth(int /*hitValue*/, PlayerHitType hitType) {
 }
 
 void PlayerController::BreakShield() {
-    // SHIELD_PENDING
+    if (!boosterCtrl) return;
+    if (boosterCtrl->GetExistingBooster(Meta::BoosterType::Shield) && sfxCtrl && sfxCtrl->Data())
+        sfxCtrl->Play(&sfxCtrl->Data()->sfxShieldDeactivate, false, true);
+    boosterCtrl->RemoveBooster(Meta::BoosterType::Shield);
 }
 
 void PlayerController::AddHealth(int value) {

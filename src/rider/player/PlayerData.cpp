@@ -1,5 +1,7 @@
 #include "rider/player/PlayerData.h"
 
+#include "engine/assets/Fields.h"
+
 namespace Kiro::Player {
 
 REGISTER_DATA(PlayerData, "Kiro.Player.PlayerData");

@@ -23,6 +23,7 @@ public:
     Engine::Ref<BulletData> data;
 
 protected:
+    void OnEnable() override;
     void OnTriggerEnter(Engine::Collider2D& other) override;
 
 private:

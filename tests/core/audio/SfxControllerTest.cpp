@@ -78,7 +78,6 @@ TEST_F(SfxControllerTest, ALoopedOneShotLogsAndPlaysNothingAndMissingEntriesAreS
     sfx->Play(&none, false, true);
     sfx->Play(&missing, false, true);
     sfx->Play(nullptr, true, false);
-    sfx->Play(&sfx->data->sfxShieldActivate, false, true);  // later work: empty in the catalogue
     Frames(3);
     EXPECT_TRUE(LoggedContaining("Audios playing as one shot can't be looped."));
     EXPECT_EQ(logged.size(), 1u);

@@ -2,15 +2,15 @@
 // the boat, the head jumps and the slide along the wave.
 
 #include "engine/physics/BoxCollider2D.h"
-#include "rider/player/RiderFixture.h"
+#include "rider/player/RideFixture.h"
 #include "world/mechanics/RailController.h"
 
 using namespace Kiro::Player;
 
-namespace Kiro::RiderTest {
+namespace Kiro::PlayerTest {
 namespace {
 
-class MechanicsStatesTest : public RiderFixture {
+class MechanicsStatesTest : public RideFixture {
 protected:
     /// A solid block whose top is at `top`, from x `left` to `right`.
     Engine::Ref<Engine::Object> Block(float left, float right, float top, bool rail = false) {
@@ -154,4 +154,4 @@ TEST_F(MechanicsStatesTest, TheSlideHoldsTheRiderOnTheWaveLineWhileTheThumbIsDow
 }
 
 }  // namespace
-}  // namespace Kiro::RiderTest
+}  // namespace Kiro::PlayerTest

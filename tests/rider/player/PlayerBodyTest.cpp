@@ -4,15 +4,15 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "rider/player/PlayerCollider.h"
-#include "rider/player/RiderFixture.h"
+#include "rider/player/RideFixture.h"
 #include "world/mechanics/GeysirController.h"
 
 using namespace Kiro::Player;
 
-namespace Kiro::RiderTest {
+namespace Kiro::PlayerTest {
 namespace {
 
-class PlayerBodyTest : public RiderFixture {
+class PlayerBodyTest : public RideFixture {
 protected:
     PlayerBodyTest() { gameData->revivePlayerInvincibleTime = 1; }
 };
@@ -242,4 +242,4 @@ TEST_F(PlayerBodyTest, TheContactRelayAndAHazardSeeOnlyTheCurrentPlayersCollider
 }
 
 }  // namespace
-}  // namespace Kiro::RiderTest
+}  // namespace Kiro::PlayerTest

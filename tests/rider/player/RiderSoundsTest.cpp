@@ -12,7 +12,7 @@
 
 using namespace Engine;
 
-namespace Kiro::RiderTest {
+namespace Kiro::PlayerTest {
 namespace {
 
 ClipPtr Synth(const std::string& path) {
@@ -64,4 +64,4 @@ TEST_F(RiderSoundsTest, EveryRiderSoundIsWrittenDistinctAndUnderTheCeiling) {
 }
 
 }  // namespace
-}  // namespace Kiro::RiderTest
+}  // namespace Kiro::PlayerTest

@@ -3,15 +3,15 @@
 
 #include <cmath>
 
-#include "rider/player/RiderFixture.h"
+#include "rider/player/RideFixture.h"
 #include "world/mechanics/WindController.h"
 
 using namespace Kiro::Player;
 
-namespace Kiro::RiderTest {
+namespace Kiro::PlayerTest {
 namespace {
 
-class RidingStatesTest : public RiderFixture {};
+class RidingStatesTest : public RideFixture {};
 
 TEST_F(RidingStatesTest, TheRunsRiderStartsOnTheWaveGoingDownAndOnTheBoatAboveIt) {
     EXPECT_TRUE(In<State_Kiroer_OnWaveGoingDown>()) << StateName();
@@ -190,4 +190,4 @@ TEST_F(RidingStatesTest, TheDeathStateFollowsTheHeightAndTheEdgesCountAsOnTheWav
 }
 
 }  // namespace
-}  // namespace Kiro::RiderTest
+}  // namespace Kiro::PlayerTest

@@ -19,19 +19,21 @@
 #include "rider/player/State_Kiroer_States.h"
 #include "world/wave/IWave.h"
 
-namespace Kiro::RiderTest {
+namespace Kiro::PlayerTest {
 
 /// A wave whose top line stands at `height` everywhere: heights on it are y / height.
 class StandInWave : public Engine::Component, public Wave::IWave {
 public:
     float height = 9.24f;
+    float WaveHeight() override { return height; }
+    void Initialize(Engine::Ref<Gameplay::GameplayData>) override {}
     float GetWaveHeightAtPos(float) override { return height; }
     float GetNormalizedHeightPosOnWave(glm::vec3 pos) override { return pos.y / height; }
 };
 
-class RiderFixture : public CoreTest::CoreFixture {
+class RideFixture : public CoreTest::CoreFixture {
 protected:
-    RiderFixture();
+    RideFixture();
 
     /// Puts the body at height y (world units) and keeps its height on the wave in step.
     void PlaceAt(float y);
@@ -71,4 +73,4 @@ protected:
     std::vector<std::string> heard;  // hub events, by name
 };
 
-}  // namespace Kiro::RiderTest
+}  // namespace Kiro::PlayerTest

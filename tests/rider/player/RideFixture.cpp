@@ -1,10 +1,10 @@
-#include "rider/player/RiderFixture.h"
+#include "rider/player/RideFixture.h"
 
 #include "core/events/IEvent.h"
 
-namespace Kiro::RiderTest {
+namespace Kiro::PlayerTest {
 
-REGISTER_COMPONENT(StandInWave, "Kiro.RiderTest.StandInWave");
+REGISTER_COMPONENT(StandInWave, "Kiro.PlayerTest.StandInWave");
 
 using namespace Kiro::Player;
 using Engine::Object;
@@ -17,7 +17,7 @@ void AddState(Object& host) {
 }
 }  // namespace
 
-RiderFixture::RiderFixture() {
+RideFixture::RideFixture() {
     data = &Make<PlayerData>();
     // The rider's playable tuning, as in its data asset.
     data->health = 1;
@@ -92,19 +92,19 @@ RiderFixture::RiderFixture() {
     Frames(1);
 }
 
-void RiderFixture::PlaceAt(float y) {
+void RideFixture::PlaceAt(float y) {
     body->Rb()->SetPosition({15, y});
     body->SetHeightOnWave(y / wave->height);
 }
 
-std::string RiderFixture::StateName() const {
+std::string RideFixture::StateName() const {
     auto state = body->fsm->currentState;
     return state ? state->Type().name : "-";
 }
 
-void RiderFixture::DieAt(float y) {
+void RideFixture::DieAt(float y) {
     PlaceAt(y);
     body->RemoveHealth(1, PlayerHitType::FallOnWave);
 }
 
-}  // namespace Kiro::RiderTest
+}  // namespace Kiro::PlayerTest

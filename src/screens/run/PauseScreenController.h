@@ -1,0 +1,59 @@
+#pragma once
+// The pause screen: a way back to the meta screen behind a confirmation, which discards what the run
+// collected. The title word's letters, the last chest earned and the sound switches join it as they come
+// into the game.
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Button;
+}
+namespace Kiro::Analytics {
+class IFirebaseAnalytics;
+}
+namespace Kiro::Game {
+class IGame;
+class ILevelCollector;
+}  // namespace Kiro::Game
+namespace Kiro::Meta {
+class ICurrencyManager;
+}
+
+namespace Kiro::UI {
+
+class IOverlayUI;
+class MainUIController;
+
+class PauseScreenController : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    void Show(Engine::Ref<MainUIController> hub);
+    void Hide();
+    Engine::Ref<Engine::Button> MetaBtn() const { return metaBtn; }
+
+    Engine::Ref<Engine::Button> metaBtn;
+    Engine::Ref<Engine::Button> closeBtn;
+    Engine::Ref<Engine::Button> resumeBtn;
+    Engine::Ref<Engine::Button> quitBtn;
+    Engine::Ref<Engine::Object> confirmScreenObj;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void MetaButtonPressed();
+    void OnResumeButtonPressed();
+    /// Sends what the run had collected, clears it, fades to black and leaves the run.
+    void OnQuitButtonPressed();
+    void SendHomeEvent();
+
+    Engine::Ref<MainUIController> mainUICtrl;
+    Engine::Ref<IOverlayUI> overlayUI;
+    Engine::Ref<Game::IGame> gameCtrl;
+    Engine::Ref<Game::ILevelCollector> levelCollector;
+    Engine::Ref<Analytics::IFirebaseAnalytics> analyticsCtrl;
+    Engine::Ref<Meta::ICurrencyManager> currencyCtrl;
+};
+
+}  // namespace Kiro::UI

@@ -1,0 +1,57 @@
+#include "screens/run/State_UI_Base.h"
+
+#include "core/audio/IMusic.h"
+#include "core/audio/ISfx.h"
+#include "core/debug/IDebug.h"
+#include "core/events/IEvent.h"
+#include "core/fsm/FSM_StateManager.h"
+#include "core/game/IGame.h"
+#include "core/game/ILevelCollector.h"
+#include "core/services/ServiceLocator.h"
+#include "creatures/letters/IWordsCollector.h"
+#include "meta/economy/ICurrencyManager.h"
+#include "meta/shop/IMiniShop.h"
+#include "online/analytics/IFirebaseAnalytics.h"
+#include "rider/player/IPlayer.h"
+#include "screens/overlay/IOverlayUI.h"
+#include "screens/run/MainUIController.h"
+#include "world/level/ILevel.h"
+
+namespace Kiro::UI {
+
+using ZUB::Common::ServiceLocator::ServiceLocator;
+
+void State_UI_Base::OnCreate() {
+    EventCtrl = ServiceLocator::Find<Events::IEvent>();
+    OverlayUICtrl = ServiceLocator::Find<IOverlayUI>();
+    LevelCollector = ServiceLocator::Find<Game::ILevelCollector>();
+    GameCtrl = ServiceLocator::Find<Game::IGame>();
+    CurrencyCtrl = ServiceLocator::Find<Meta::ICurrencyManager>();
+    DebugCtrl = ServiceLocator::Find<Game::IDebug>();
+    MiniShopCtrl = ServiceLocator::Find<Meta::IMiniShop>();
+    SfxCtrl = ServiceLocator::Find<Audio::ISfx>();
+    AnalyticsCtrl = ServiceLocator::Find<Analytics::IFirebaseAnalytics>();
+    WordsCollector = ServiceLocator::Find<Word::IWordsCollector>();
+    Ctrl = GetComponentInParent<MainUIController>();
+    if (Ctrl) Fsm = Ctrl->Fsm();
+}
+
+void State_UI_Base::OnActivate() {
+    LevelCtrl = ServiceLocator::Find<Level::ILevel>();
+    MusicCtrl = ServiceLocator::Find<Audio::IMusic>();
+    RegisterEvents();
+}
+
+void State_UI_Base::OnDeactivate() { UnregisterEvents(); }
+
+void State_UI_Base::RegisterEvents() {
+    if (EventCtrl) EventCtrl->PlayerDied().Subscribe(this, &State_UI_Base::OnPlayerDied);
+}
+
+void State_UI_Base::UnregisterEvents() {
+    if (EventCtrl) EventCtrl->PlayerDied().Unsubscribe(this, &State_UI_Base::OnPlayerDied);
+}
+
+void State_UI_Base::OnPlayerDied(Engine::Ref<Player::IPlayer> /*player*/) {}
+
+}  // namespace Kiro::UI

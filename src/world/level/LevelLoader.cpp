@@ -1,0 +1,76 @@
+#include "world/level/LevelLoader.h"
+
+#include <algorithm>
+
+#include "core/assets/PoolManager.h"
+#include "core/game/GameData.h"
+#include "core/game/GameplayData.h"
+#include "core/game/IGame.h"
+#include "core/helpers/EnvironmentController.h"
+#include "core/services/ServiceLocator.h"
+#include "engine/assets/Fields.h"
+#include "world/level/LevelObject.h"
+
+namespace Kiro::Level {
+
+REGISTER_COMPONENT(LevelLoader, "Kiro.Level.LevelLoader");
+
+using ZUB::Common::ServiceLocator::ServiceLocator;
+
+void LevelLoader::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    fields.Required(FIELD(gameplayContainerTrans));
+    fields.Optional(FIELD(envController));
+    fields.Optional(FIELD(poolManager));
+    fields.Optional(FIELD(levelAssetsLabel));
+    fields.State("LevelObjsLoadedPercentage", levelObjsLoadedPercentage);
+}
+
+void LevelLoader::OnCreate() { gameCtrl = ServiceLocator::Find<Game::IGame>(); }
+
+void LevelLoader::OnEnable() {
+    if (poolManager)
+        poolManager->LoadedPercentChanged.Subscribe(this, &LevelLoader::OnPoolLoadedPercentChanged);
+}
+
+void LevelLoader::OnDisable() {
+    if (poolManager)
+        poolManager->LoadedPercentChanged.Unsubscribe(this, &LevelLoader::OnPoolLoadedPercentChanged);
+}
+
+Engine::Routine LevelLoader::LoadLevelAssets(
+    std::vector<Engine::Ref<Kiro::Gameplay::GameplayData>> allGameplays) {
+    std::vector<Engine::TemplateRef> refs;
+    (void)allGameplays;
+    levelObjsLoadedPercentage = 0;
+    int counter = 0;
+    for (const Engine::TemplateRef& ref : refs) {
+        co_await Engine::Assets::Get().LoadTemplate(ref);
+        ++counter;
+        levelObjsLoadedPercentage =
+            std::clamp(static_cast<float>(counter) / static_cast<float>(refs.size()), 0.0f, 1.0f);
+    }
+    levelObjsLoadedPercentage = 1;
+    co_await Engine::EndOfFrame{};
+}
+
+void LevelLoader::ClearLevel() {
+    auto objects = object().GetComponentsInChildren<LevelObject>(true);
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        Engine::Object& o = (*it)->object();
+        if (o.IsBeingDestroyed()) continue;
+        Engine::Assets::Get().ReleaseInstance(o);  // destroys it too
+    }
+    if (envController) envController->Clear();
+}
+
+void LevelLoader::SetGameplayContainerPos(float xPos) {
+    if (gameplayContainerTrans) gameplayContainerTrans->SetPosition({xPos, 0, 0});
+}
+
+std::vector<Engine::TemplateRef> LevelLoader::GetAssetRefsFromSegmentData(
+    const std::vector<Engine::Ref<Kiro::Segment::SegmentObjectData>>& /*segments*/) {
+    return {};
+}
+
+}  // namespace Kiro::Level

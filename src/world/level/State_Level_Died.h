@@ -1,0 +1,25 @@
+#pragma once
+// The rider has died: the level speed fades to 0 over about 3.3 s until a revive returns to riding.
+
+#include "engine/scene/Routine.h"
+#include "world/level/State_Level_Base.h"
+
+namespace Kiro::Level {
+
+class State_Level_Died : public State_Level_Base {
+public:
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void RegisterEvents() override;
+    void UnregisterEvents() override;
+
+    static constexpr float FadeRate = 0.3f;  // progress per scaled second
+
+private:
+    void OnPlayerRevived();
+    Engine::Routine FadeSpeed();
+
+    Engine::RoutineHandle fade;
+};
+
+}  // namespace Kiro::Level

@@ -1,0 +1,50 @@
+#include "world/wave/BarrelMeshDeformer.h"
+
+#include <cmath>
+
+#include "engine/assets/Fields.h"
+#include "world/wave/WaveController.h"
+
+namespace Kiro::Wave {
+
+REGISTER_COMPONENT(BarrelMeshDeformer, "Kiro.Wave.BarrelMeshDeformer");
+
+namespace {
+constexpr float BottomRowTolerance = 0.001f;  // source units: a vertex this near y = 0 is on the bottom row
+}
+
+void BarrelMeshDeformer::Describe(Engine::Fields& fields) {
+    MeshDeformer::Describe(fields);
+    fields.Optional(FIELD(barrelWidth));
+    fields.Optional(FIELD(barrelHeight));
+    fields.Optional(FIELD(topOffset));
+    fields.Optional(FIELD(bottomOffset));
+    fields.Required(FIELD(waveCtrl));
+    fields.Optional(FIELD(deformationCurve));
+}
+
+void BarrelMeshDeformer::UpdateMesh() {
+    if (!ClonedMesh()) MakeClone();
+    Engine::Mesh* clone = ClonedMesh();
+    if (!clone || !waveCtrl || !originalMesh) return;
+    const auto& source = originalMesh->vertices;
+    auto [lo, hi] = originalMesh->Bounds();
+    float width = hi.x - lo.x;
+    if (width <= 0) return;
+    float worldX = object().Position().x;
+    for (std::size_t i = 0; i < source.size() && i < modifiedVertices.size(); ++i) {
+        const glm::vec3& v = source[i];
+        float u = v.x / width;
+        // A source mesh centred on its origin maps onto 0..1 of the curve.
+        float c = deformationCurve.Evaluate(u + 0.5f);
+        float x = u * barrelWidth;
+        float h = waveCtrl->GetWaveHeightAtPos(x + worldX);
+        glm::vec3& out = modifiedVertices[i];
+        out.x = x;
+        out.y = std::abs(v.y) <= BottomRowTolerance ? bottomOffset + h - std::abs(c) * barrelHeight
+                                                    : h + topOffset;
+    }
+    clone->vertices = modifiedVertices;
+}
+
+}  // namespace Kiro::Wave
