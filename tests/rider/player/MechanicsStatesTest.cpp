@@ -2,6 +2,7 @@
 // the boat, the head jumps and the slide along the wave.
 
 #include "engine/physics/BoxCollider2D.h"
+#include "meta/economy/GameModifierData.h"
 #include "rider/player/RideFixture.h"
 #include "world/mechanics/RailController.h"
 
@@ -89,6 +90,21 @@ TEST_F(MechanicsStatesTest, ARailIsGroundAndAJumpOffItGlidesOnlyAboveTheWave) {
     Frames(3);
     EXPECT_FLOAT_EQ(body->HeightOnWave(), 1);
     EXPECT_TRUE(In<State_Kiroer_OnRail>()) << StateName();
+}
+
+TEST_F(MechanicsStatesTest, WithTheExtraXPModifierAGrindPaysAtItsRate) {
+    auto& modifier = Modifier(Meta::GameModifierType::GameModifierExtraXP);
+    modifier.extraXPPerRail = 3;
+    modifier.extraXPPerRailRate = 0.5f;
+    meta->allSavedGameModifiers.push_back({Meta::GameModifierType::GameModifierExtraXP});
+    Block(0, 40, 4, true);
+    PlaceAt(5);
+    Enter<State_Kiroer_InAir>();
+    ASSERT_TRUE(FramesUntil<State_Kiroer_OnRail>(120)) << StateName();
+    int before = collector->CollectedXP();
+    Seconds(1.2f);
+    EXPECT_TRUE(In<State_Kiroer_OnRail>()) << StateName();
+    EXPECT_EQ(collector->CollectedXP() - before, 6) << "two payments of 3 in 1.2 s";
 }
 
 TEST_F(MechanicsStatesTest, TheBoatCarriesTheRiderAndTheJumpOffItLandsOnTheWave) {
