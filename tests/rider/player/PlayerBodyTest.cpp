@@ -1,9 +1,12 @@
 // The body: hits, health, the invincibility flash, the ramp and geyser entries, the contact relay and
 // hazards; and the revive by height.
 
+#include "core/audio/AudioController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "rider/player/PlayerCollider.h"
+#include "rider/player/PlayerFlashController.h"
 #include "rider/player/RideFixture.h"
 #include "world/mechanics/GeysirController.h"
 
@@ -239,6 +242,77 @@ TEST_F(PlayerBodyTest, TheContactRelayAndAHazardSeeOnlyTheCurrentPlayersCollider
     hazard->Destroy();
     events->InvokePlayerRevived();
     EXPECT_NEAR(body->object().Position().x, 15, 1e-4f);
+}
+
+TEST_F(PlayerBodyTest, APauseSilencesTheRidersLoopAndItsVolumeSurvivesAChangeOfState) {
+    auto* source = body->AudioKiroCtrl()->AudioSrc();
+    source->volume = 0.7f;
+    events->InvokeLevelPaused();
+    EXPECT_FLOAT_EQ(source->volume, 0);
+    Press();  // the state changes while paused
+    Frames(1);
+    ASSERT_TRUE(In<State_Kiroer_OnWaveGoingUp>()) << StateName();
+    events->InvokeLevelUnpaused();
+    EXPECT_FLOAT_EQ(source->volume, 0.7f);
+}
+
+TEST_F(PlayerBodyTest, TheFlashTogglesFasterAndFasterAndEndsShowingTheRider) {
+    auto flashHost = Engine::Object::Create("Flash", Engine::Ref<Engine::Object>(&body->object()));
+    auto& sprite = Engine::Object::Create("Figure", flashHost)->AddComponent<Engine::ParticleSystem>();
+    auto& flash = flashHost->AddComponent<PlayerFlashController>();
+    Frames(1);
+    events->InvokePlayerSpawned(Engine::Ref<IPlayer>(body));
+    ASSERT_EQ(flash.AllFlashMaterials().size(), 1u);
+    events->InvokePlayerSpawned(Engine::Ref<IPlayer>(body));
+    EXPECT_EQ(flash.AllFlashMaterials().size(), 1u) << "collected afresh, not added to";
+
+    body->flashCtrl = Engine::Ref<PlayerFlashController>(&flash);
+    std::vector<int> seen;
+    body->AddHealth(1);
+    body->RemoveHealth(1, PlayerHitType::FallOnWave);  // a 1 s flash
+    for (int i = 0; i < 70; ++i) {
+        seen.push_back(sprite.properties.GetInt("_FlashOn", -1));
+        Frames(1);
+    }
+    int toggles = 0;
+    int firstHalf = 0;
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        if (seen[i] != seen[i - 1]) {
+            ++toggles;
+            if (i < 30) ++firstHalf;
+        }
+    EXPECT_GT(toggles - firstHalf, firstHalf) << "the toggles come faster towards the end";
+    EXPECT_EQ(seen.back(), 0);
+    EXPECT_TRUE(body->IsHitable());
+}
+
+TEST_F(PlayerBodyTest, ABirdBouncesTheRiderUpAndAPressThenGlides) {
+    PlaceAt(12);
+    Enter<State_Kiroer_InAir>();
+    body->BounceOnBird();
+    ASSERT_TRUE(In<State_Kiroer_InAirBirdie>()) << StateName();
+    EXPECT_FLOAT_EQ(body->CurrentVelocityY(), data->birdieForce);
+    Frames(1);
+    Press();
+    Frames(1);
+    EXPECT_TRUE(In<State_Kiroer_Gliding>()) << StateName();
+}
+
+TEST_F(PlayerBodyTest, GoingDownAgainstASolidForMoreThanASecondStops) {
+    auto block = Engine::Object::Create("Block");
+    block->AddComponent<Engine::BoxCollider2D>().SetSize({4, 1});
+    block->SetPosition({15, 2.5f, 0});
+    PlaceAt(3);
+    Enter<State_Kiroer_OnWaveGoingDown>();
+    Seconds(1.2f);
+    // Resting on it: the blend never gets going again (without the stop it would reach -5).
+    float slowest = 0;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        slowest = std::min(slowest, body->CurrentVelocityY());
+    }
+    EXPECT_GT(slowest, -1);
+    EXPECT_GT(Y(), 2.9f);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "rider/player/RideFixture.h"
 
+#include "core/audio/AudioController.h"
 #include "core/events/IEvent.h"
+#include "engine/audio/AudioSource.h"
 
 namespace Kiro::PlayerTest {
 
@@ -50,6 +52,13 @@ RideFixture::RideFixture() {
     body = &root->AddComponent<KiroerController>();
     body->data = Ref<PlayerData>(data);
     body->coll = Ref<Engine::Collider2D>(&box);
+    for (const char* name : {"Kiro Sound", "Sound"}) {
+        auto source = Object::Create(name, root);
+        source->AddComponent<Engine::AudioSource>();
+        auto& audio = source->AddComponent<Audio::AudioController>();
+        (std::string(name) == "Sound" ? body->audioCtrl : body->audioKiroCtrl) =
+            Ref<Audio::AudioController>(&audio);
+    }
     auto host = Object::Create("Fsm", root);
     host->SetActive(false);
     body->fsm = Ref<ZUB_Core::FSM::FSM_StateManager>(&host->AddComponent<ZUB_Core::FSM::FSM_StateManager>());
