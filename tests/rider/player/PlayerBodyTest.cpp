@@ -2,6 +2,7 @@
 // hazards; and the revive by height.
 
 #include "core/audio/AudioController.h"
+#include "core/audio/IMusic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -118,6 +119,20 @@ TEST_F(PlayerBodyTest, AGeyserTakesALivingRiderAndIsOnlyRememberedByADeadOne) {
     Steps(1);
     EXPECT_GT(body->CurrentVelocityY(), 0);
     EXPECT_TRUE(FramesUntil<State_Kiroer_InAir>(600)) << StateName() << " at y " << Y();
+}
+
+TEST_F(PlayerBodyTest, AGeyserWhoseEdgeIsLevelWithTheRiderAtEntryHasArrived) {
+    auto geyser = Engine::Object::Create("Geyser");
+    auto& box = geyser->AddComponent<Engine::BoxCollider2D>();
+    box.SetTrigger(true);
+    box.SetSize({4, 12});
+    geyser->SetPosition({13, -2, 0});  // right edge at x 15
+    auto& ctrl = geyser->AddComponent<Mechanics::GeysirController>();
+    Frames(1);
+    PlaceAt(-4);
+    body->EnteredGeysir(Engine::Ref<Mechanics::GeysirController>(&ctrl));
+    Steps(1);
+    EXPECT_NEAR(body->CurrentVelocityY(), data->geysirMaxForce, 1e-4f) << "full lift, not a division by zero";
 }
 
 TEST_F(PlayerBodyTest, TheReviveGivesOnePointAndRidesOnByTheHeightTheRiderIsAt) {
@@ -242,6 +257,32 @@ TEST_F(PlayerBodyTest, TheContactRelayAndAHazardSeeOnlyTheCurrentPlayersCollider
     hazard->Destroy();
     events->InvokePlayerRevived();
     EXPECT_NEAR(body->object().Position().x, 15, 1e-4f);
+}
+
+class CountingMusic : public Engine::Component, public Audio::IMusic {
+public:
+    int underwater = 0;  // filters on minus filters off
+    void Play(const Audio::MusicData*, bool, bool, bool) override {}
+    void Stop(const Audio::MusicData*, bool) override {}
+    const Audio::MusicData* GetCurrentMusicData() override { return nullptr; }
+    void SetVolume(float, float) override {}
+    void ResetVolume(float) override {}
+    void Mute() override {}
+    void Unmute() override {}
+    void EnableUnderwaterEffect() override { underwater = 1; }
+    void DisableUnderwaterEffect() override { underwater = 0; }
+    void UpdateVolume() override {}
+};
+
+TEST_F(PlayerBodyTest, LeavingTheWaterByAnyStateClearsTheMusicsUnderwaterFilter) {
+    auto& music = services->AddComponent<CountingMusic>();
+    ZUB::Common::ServiceLocator::ServiceLocator::Current()->Register<Audio::IMusic>(&music);
+    PlaceAt(-3);
+    Enter<State_Kiroer_DivingDown>();
+    EXPECT_EQ(music.underwater, 1);
+    DieAt(-3);  // out of the water by death, not by surfacing
+    ASSERT_TRUE(In<State_Kiroer_DiedInOcean>()) << StateName();
+    EXPECT_EQ(music.underwater, 0);
 }
 
 TEST_F(PlayerBodyTest, APauseSilencesTheRidersLoopAndItsVolumeSurvivesAChangeOfState) {
