@@ -8,6 +8,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "rider/player/PlayerCollider.h"
 #include "rider/player/PlayerFlashController.h"
+#include "rider/player/PlayerTrailController.h"
 #include "rider/player/RideFixture.h"
 #include "world/mechanics/GeysirController.h"
 
@@ -283,6 +284,24 @@ TEST_F(PlayerBodyTest, LeavingTheWaterByAnyStateClearsTheMusicsUnderwaterFilter)
     DieAt(-3);  // out of the water by death, not by surfacing
     ASSERT_TRUE(In<State_Kiroer_DiedInOcean>()) << StateName();
     EXPECT_EQ(music.underwater, 0);
+}
+
+TEST_F(PlayerBodyTest, TheTrailsBonesBendAgainstTheRidersClimbMoreTowardsTheEnd) {
+    auto trail = Engine::Object::Create("Bones", Engine::Ref<Engine::Object>(&body->object()));
+    trail->SetActive(false);
+    auto& bones = trail->AddComponent<PlayerTrailController>();
+    for (int i = 0; i < 3; ++i) bones.allBones.emplace_back(Engine::Object::Create("Bone", trail).Get());
+    bones.fallOffCurve = Engine::Curve::Linear(0, 0, 1, 0.2f);
+    trail->SetActive(true);
+    PlaceAt(4);
+    Press();
+    Enter<State_Kiroer_OnWaveGoingUp>();
+    Steps(30);
+    float v = VelocityY(), y = trail->Position().y;
+    ASSERT_GT(v, 4);
+    EXPECT_NEAR(bones.allBones[0]->Position().y, y, 1e-3f);
+    EXPECT_NEAR(bones.allBones[1]->Position().y, y - 0.1f * v, 0.05f);
+    EXPECT_NEAR(bones.allBones[2]->Position().y, y - 0.2f * v, 0.05f);
 }
 
 TEST_F(PlayerBodyTest, APauseSilencesTheRidersLoopAndItsVolumeSurvivesAChangeOfState) {
