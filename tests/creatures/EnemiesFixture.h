@@ -48,7 +48,8 @@ public:
 
 class EnemiesFixture : public CoreTest::CoreFixture {
 protected:
-    EnemiesFixture() : CoreFixture(KIRO_TEST_DIR "/creatures/assets") {
+    explicit EnemiesFixture(std::string assetRoot = KIRO_TEST_DIR "/creatures/assets")
+        : CoreFixture(std::move(assetRoot)) {
         auto cam = Engine::Object::Create("Camera");
         cam->SetTag("MainCamera");
         cam->SetPosition({0, 0, -10});
@@ -81,7 +82,8 @@ protected:
         Engine::Placement placement;
         placement.parent = levelObject;
         placement.position = at;
-        return Engine::Assets::Get().InstantiateNow("enemies-test/" + name, placement);
+        return Engine::Assets::Get().InstantiateNow(
+            name.find('/') == std::string::npos ? "enemies-test/" + name : name, placement);
     }
     /// The short class name of the machine's current state, or "" when none.
     static std::string StateOf(const ZUB_Core::FSM::FSM_StateManager* fsm) {
@@ -90,7 +92,7 @@ protected:
     int Markers(const Engine::Object& enemy) const {
         int n = 0;
         for (auto& child : enemy.Children())
-            if (child->Name() == "Warning(Clone)") ++n;
+            if (child->Name().ends_with("Warning(Clone)")) ++n;
         return n;
     }
     void MoveRider(glm::vec3 to) { rider->object().SetPosition(to); }
