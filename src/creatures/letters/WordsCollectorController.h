@@ -33,6 +33,9 @@ public:
     virtual int CurrentLetterIndex() const { return currentLetterIndex; }
     void SetCurrentLetterIndex(int index) { currentLetterIndex = index; }
 
+    /// The title words; one is chosen for each run.
+    std::vector<std::string> allWords;
+
 protected:
     void OnCreate() override;
     void OnEnable() override;
@@ -43,7 +46,6 @@ private:
     void OnLevelLoaded(Engine::Ref<Level::ILevel> level);
 
     Engine::Event<> isInitialized;
-    std::vector<std::string> allWords;
     std::vector<char> collectedLetters;
     int currentLetterIndex = 0;  // index in the word of the next letter
     Engine::Ref<Events::IEvent> eventCtrl;

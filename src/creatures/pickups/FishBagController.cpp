@@ -1,6 +1,7 @@
 #include "creatures/pickups/FishBagController.h"
 
-#include <glm/gtx/rotate_vector.hpp>
+#include <cmath>
+#include <numbers>
 
 #include "creatures/pickups/FishData.h"
 #include "creatures/pickups/PickupData.h"
@@ -35,7 +36,9 @@ Engine::Routine FishBagController::SpawnFish(int index) {
     co_await Engine::Wait{FishInterval * static_cast<float>(index)};
     if (!fishBagData) co_return;
     const float degrees = 360.0f / static_cast<float>(fishBagData->amount) * static_cast<float>(index);
-    const glm::vec2 dir = glm::normalize(glm::rotate(glm::vec2(0, 1), glm::radians(degrees)));
+    // The up axis turned counter-clockwise.
+    const float r = degrees * std::numbers::pi_v<float> / 180;
+    const glm::vec2 dir(-std::sin(r), std::cos(r));
     PlaySfx(fishBagData->sfxPickup);
     const int shown = fishBagData->fishType ? fishBagData->fishType->pickupValue : 0;
     SpawnScoreEffect(object().Position() + glm::vec3(dir * LabelRadius, 0), {}, shown);

@@ -98,7 +98,10 @@ void State_Fish_Init::OnActivate() {
     Show(Ctrl->MainAnim(), true);
     Show(Ctrl->PickupAnim(), false);
     Unrotate(Ctrl->GeoTrans());
-    if (HeightOnWave() > 0)
+    // Taken before its machine started (it appeared on the rider): straight to its taken clip.
+    if (Ctrl->IsPicked())
+        Fsm->ChangeState<State_Fish_Pickup>();
+    else if (HeightOnWave() > 0)
         Fsm->ChangeState<State_Fish_Swimming>();
     else
         Fsm->ChangeState<State_Fish_Diving>();

@@ -65,6 +65,8 @@ void State_FlyingFish_Jump::OnActivate() {
     PlayLooping(Ctrl->MainAnim(), animRef);
     if (Ctrl->GlowObj()) Ctrl->GlowObj()->SetActive(true);
     oldPos = Ctrl->object().Position();
+    // Taken before its machine started: straight to its taken clip.
+    if (Ctrl->IsPicked() && Fsm) Fsm->ChangeState<State_FlyingFish_Pickup>();
 }
 
 bool State_FlyingFish_Jump::Held() const {
