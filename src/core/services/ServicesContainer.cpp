@@ -21,7 +21,7 @@
 #include "online/platform/FirebaseInitController.h"
 #include "online/platform/FirebaseRemoteConfigController.h"
 #include "online/purchases/IInAppPurchase.h"
-#include "screens/overlay/IOverlayUI.h"
+#include "screens/overlay/OverlayUIController.h"
 #include "world/segment/RandomSetContainer.h"
 
 namespace Kiro::Game {
@@ -50,7 +50,7 @@ void ServicesContainer::OnCreate() {
     // In this order.
     File<AddressablesUtils::IAddressablesLoad, AddressablesUtils::AddressablesLoadController>();
     File<Events::IEvent, Events::EventController>();
-    FileNone<UI::IOverlayUI>();
+    File<UI::IOverlayUI, UI::OverlayUIController>();
     File<IDebug, DebugController>();
     File<IGame, GameController>();
     File<Meta::ICurrencyManager, Meta::CurrencyManager>();

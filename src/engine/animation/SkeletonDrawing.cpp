@@ -19,6 +19,23 @@ glm::mat4 ToMat4(const Affine& t) {
 
 }  // namespace
 
+namespace {
+glm::mat4 AttachmentToList(const Slot& slot, const AttachmentData& a, const SkeletonDrawSettings& settings) {
+    return settings.transform * ToMat4(slot.GetBone().World() * a.offset);
+}
+float ListScale(const glm::mat4& m) {
+    return std::max(glm::length(glm::vec2(m[0])), glm::length(glm::vec2(m[1])));
+}
+}  // namespace
+
+void RequestSkeletonArt(const Skeleton& skeleton, const SkeletonDrawSettings& settings) {
+    for (const Slot& slot : skeleton.Slots()) {
+        const AttachmentData* a = slot.Attachment();
+        if (a && a->sprite.IsSet())
+            a->sprite.Request(settings.pixelsPerUnit * ListScale(AttachmentToList(slot, *a, settings)));
+    }
+}
+
 void DrawSkeleton(const Skeleton& skeleton, DrawList& list, const SkeletonDrawSettings& settings) {
     const Color base = settings.tint * skeleton.color;
     const auto slots = skeleton.Slots();
@@ -28,9 +45,8 @@ void DrawSkeleton(const Skeleton& skeleton, DrawList& list, const SkeletonDrawSe
         if (!a || !a->sprite.IsSet()) continue;
         Color c = base * slot.color;
         if (c.a <= 0) continue;
-        const glm::mat4 m = settings.transform * ToMat4(slot.GetBone().World() * a->offset);
-        float scale = std::max(glm::length(glm::vec2(m[0])), glm::length(glm::vec2(m[1])));
-        a->sprite.Request(settings.pixelsPerUnit * scale);
+        const glm::mat4 m = AttachmentToList(slot, *a, settings);
+        a->sprite.Request(settings.pixelsPerUnit * ListScale(m));
         const Texture* texture = a->sprite.CurrentTexture();
         if (!texture) continue;
         const glm::vec4 r = a->sprite.LocalRect();

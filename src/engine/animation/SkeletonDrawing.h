@@ -37,6 +37,8 @@ struct SkeletonDrawSettings {
 /// Adds the skeleton's visible attachments as of its last UpdateWorldTransform. Art that is not rasterised
 /// yet is asked for and left out until it is.
 void DrawSkeleton(const Skeleton& skeleton, DrawList& list, const SkeletonDrawSettings& settings);
+/// Asks for the art of the visible attachments at the size DrawSkeleton would draw them, drawing nothing.
+void RequestSkeletonArt(const Skeleton& skeleton, const SkeletonDrawSettings& settings);
 /// The box around the visible attachments in skeleton space; false when nothing shows.
 bool SkeletonBounds(const Skeleton& skeleton, glm::vec2& min, glm::vec2& max);
 /// Every sprite the figure can show, so that its art can be made ready before it is drawn.

@@ -38,6 +38,46 @@ RsvgHandle* OpenSvg(const std::string& file, std::string& error) {
 }
 
 /// The value of `attribute` on the element whose id is `id` (the root svg element when empty).
+/// librsvg measures a path without area (a lone stroked line) as reaching the user space's origin, which
+/// stretches the ink of whatever holds one to (0, 0). Such ink holds the origin that the logical bounds
+/// stay clear of.
+bool InkStretchedToOrigin(const RsvgRectangle& ink, const RsvgRectangle& logical, glm::vec2 origin) {
+    auto holds = [&](const RsvgRectangle& r, double margin) {
+        return origin.x >= r.x - margin && origin.x <= r.x + r.width + margin && origin.y >= r.y - margin &&
+               origin.y <= r.y + r.height + margin;
+    };
+    return holds(ink, 0) && !holds(logical, 1);
+}
+
+/// The bounds of what the layer really draws, from its pixels (at most 2048 of them a side).
+RsvgRectangle DrawnInk(RsvgHandle* h, const char* id, glm::vec2 document, const RsvgRectangle& ink) {
+    const double s = std::min(1.0, 2048.0 / std::max(ink.width, ink.height));
+    const int w = static_cast<int>(std::ceil(ink.width * s)) + 2,
+              hgt = static_cast<int>(std::ceil(ink.height * s)) + 2;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, hgt);
+    cairo_t* cr = cairo_create(surface);
+    RsvgRectangle viewport{-ink.x * s + 1, -ink.y * s + 1, document.x * s, document.y * s};
+    RsvgRectangle out = ink;
+    if (rsvg_handle_render_layer(h, cr, id, &viewport, nullptr)) {
+        cairo_surface_flush(surface);
+        const std::uint8_t* px = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        int x0 = w, y0 = hgt, x1 = -1, y1 = -1;
+        for (int y = 0; y < hgt; ++y)
+            for (int x = 0; x < w; ++x)
+                if (px[static_cast<std::ptrdiff_t>(y) * stride + x * 4 + 3] != 0) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+        if (x1 >= 0) out = {ink.x + (x0 - 1) / s, ink.y + (y0 - 1) / s, (x1 - x0 + 1) / s, (y1 - y0 + 1) / s};
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return out;
+}
+
 std::string ElementAttribute(const std::string& text, const std::string& id, std::string_view attribute) {
     std::size_t at;
     if (id.empty()) {
@@ -177,6 +217,9 @@ const SpriteData& SpriteLibrary::Find(std::string_view reference, const DataNode
         if (err) g_error_free(err);
         FailAt(at, field, fmt::format("art \"{}\": {}", ref, msg));
     }
+
+    if (InkStretchedToOrigin(ink, logical, origin))
+        ink = DrawnInk(h, group.empty() ? nullptr : id.c_str(), document, ink);
 
     auto data = std::make_unique<SpriteData>();
     data->reference = ref;

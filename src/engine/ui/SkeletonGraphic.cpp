@@ -38,6 +38,15 @@ void SkeletonGraphic::OnUpdate() {
 
 void SkeletonGraphic::Populate(UiMesh&, const RectArea&) {}
 
+void SkeletonGraphic::RequestArt(float pixelsPerUnit) const {
+    if (!Posed()) return;
+    // At the element's own scale: the canvas's placement of it does not change the density asked for.
+    SkeletonDrawSettings s;
+    s.transform = glm::scale(glm::mat4(1), glm::vec3(100 * scale, 100 * scale, 1));
+    s.pixelsPerUnit = pixelsPerUnit;
+    RequestSkeletonArt(*Posed(), s);
+}
+
 void SkeletonGraphic::DrawInto(DrawList& list, const glm::mat4& toCanvas, float alpha,
                                float pixelsPerUnit) const {
     if (!Posed()) return;

@@ -28,6 +28,8 @@ public:
     void Describe(Fields& fields) override;
     void Populate(UiMesh& mesh, const RectArea& rect) override;
     bool DrawsItself() const override { return true; }
+    /// Asked for ahead of drawing, like any graphic's art, so that a picture waits for the figure too.
+    void RequestArt(float pixelsPerUnit) const override;
     void DrawInto(DrawList& list, const glm::mat4& toCanvas, float alpha, float pixelsPerUnit) const override;
 
 private:

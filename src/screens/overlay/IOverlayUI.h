@@ -1,36 +1,27 @@
 #pragma once
-// The overlay layer shared by the run and the meta screen, as far as the game flow calls it.
+// The overlay layer that lives for the whole game, above the run and the meta screens: the black screen
+// of every scene change, the hit flash, the loading blocker, the info text, the guide and its thumb, the
+// purchase popups and the debug menu. The guide and the thumb come with it, as callers use them through
+// the getters. Beyond the black screen and the connection screen, the operations have defaults that do
+// nothing, for stand-ins in tests.
 
 #include <string>
 
 #include "core/services/IGameService.h"
 #include "engine/scene/Event.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
+#include "screens/overlay/GrannyController.h"
+#include "screens/overlay/ThumbController.h"
+
+namespace Kiro::Meta {
+class ShopItemData;
+enum class ShopItemType;
+}  // namespace Kiro::Meta
 
 namespace Kiro::UI {
 
-enum class ScreenSide : int { Left = 0, Right = 1 };
-
-/// The guide character who talks in the tutorials.
-class GrannyController {
-public:
-    virtual ~GrannyController() = default;
-    /// Thumb position in fractions of the reference resolution; the bubble's sizes in reference pixels.
-    virtual void Show(const std::string& text, ScreenSide screenSide, glm::vec2 thumbPos, bool showThumb,
-                      bool showBlocker, float speechBubbleHeightPos, float speechBubbleHeight,
-                      float speechBubbleWidth) = 0;
-    virtual void Hide() = 0;
-};
-
-/// The thumb hint that shows where to press.
-class ThumbController {
-public:
-    virtual ~ThumbController() = default;
-    /// x, y in fractions of the reference resolution.
-    virtual void Show(glm::vec2 screenPos) = 0;
-    virtual void Hide() = 0;
-};
+class DebugMenue;
+class OutOfCurrencyScreenController;
 
 /// The overlay's wait-for-connection screen.
 class IWaitForConnectionScreen {
@@ -42,18 +33,30 @@ public:
 
 class IOverlayUI : public virtual ZUB::Common::ServiceLocator::IGameService {
 public:
-    /// The full-screen black image opaque and visible at once.
-    virtual void SetToBlack() = 0;
-    /// Black fades in over the duration, in real seconds.
-    virtual void FadeInBlackScreen(float duration) = 0;
-    /// Black fades out over the duration, in real seconds.
-    virtual void FadeOutBlackScreen(float duration) = 0;
+    // The overlay's parts; nullptr while it has none.
+    virtual DebugMenue* DebugMenueCtrl() { return nullptr; }
+    virtual OutOfCurrencyScreenController* OutOfCurrencyScreenCtrl() { return nullptr; }
     virtual IWaitForConnectionScreen* WaitForConnectionScreenCtrl() = 0;
-    /// A text on the info panel for `duration` seconds of game time, then a fade.
-    virtual void ShowOverlayInfo(const std::string& /*text*/, float /*duration*/, float /*opacity*/,
-                                 float /*fontSize*/) {}
     virtual GrannyController* GrannyCtrl() { return nullptr; }
     virtual ThumbController* ThumbCtrl() { return nullptr; }
+
+    /// The full-screen black image opaque and visible at once.
+    virtual void SetToBlack() = 0;
+    /// Black fades in over the duration, in real seconds, and stays.
+    virtual void FadeInBlackScreen(float duration) = 0;
+    /// Black fades out over the duration, in real seconds, and is switched off the same duration later
+    /// in game time.
+    virtual void FadeOutBlackScreen(float duration) = 0;
+    /// A centred text: fades in to `opacity` (0..1), holds `duration` game seconds, fades out over 1 s.
+    virtual void ShowOverlayInfo(const std::string& /*text*/, float /*duration*/, float /*opacity*/,
+                                 float /*fontSize*/) {}
+
+    virtual void ShowPurchaseSucceeded(Engine::Ref<Meta::ShopItemData> /*shopItemData*/) {}
+    /// The item type is not looked at.
+    virtual void ShowPurchaseCanceled(Meta::ShopItemType /*shopItemType*/) {}
+    virtual void ShowPurchaseFailed(Meta::ShopItemType /*shopItemType*/) {}
+    /// Holds the full-screen loading blocker on or off.
+    virtual void ShowLoadingScreen(bool /*show*/) {}
 };
 
 }  // namespace Kiro::UI

@@ -18,9 +18,10 @@ TEST_F(SpriteTest, SizeAndPivotComeFromTheArt) {
         const char* reference;
         glm::vec2 size, pivot;
     };
-    for (Case c : {Case{"test/figure#body", {1, 1.5f}, {0.5f, 0}},        // stands on the origin
-                   Case{"test/figure#flag", {0.6f, 0.4f}, {0, -1}},       // its own data-pivot
-                   Case{"test/figure", {3.1f, 1.8f}, {150.0f / 310, 0}},  // the whole file's ink
+    for (Case c : {Case{"test/figure#body", {1, 1.5f}, {0.5f, 0}},         // stands on the origin
+                   Case{"test/figure#flag", {0.6f, 0.4f}, {0, -1}},        // its own data-pivot
+                   Case{"test/figure#banner", {1, 0.4f}, {-0.6f, -0.5f}},  // a line in it: its drawn bounds
+                   Case{"test/figure", {3.1f, 1.8f}, {150.0f / 310, 0}},   // the whole file's ink
                    Case{"test/sea", {32, 6}, {0.5f, 1}}}) {
         SCOPED_TRACE(c.reference);
         Sprite s(c.reference);

@@ -41,6 +41,20 @@ TEST_F(FadeAndFigureTest, FadesMoveAGroupAndAGraphicAndRunOnThroughAPause) {
     EXPECT_EQ(image.color.a, 1);
 }
 
+// A picture waits for the art that the layout pass asked for, which includes a figure's.
+TEST_F(FadeAndFigureTest, AFiguresArtIsAskedForAheadOfDrawing) {
+    Canvas& canvas = MakeCanvas();
+    Object& holder = Box("Spinner", canvas.object(), {600, 300}, {300, 400});
+    holder.SetActive(false);
+    auto& figure = holder.AddComponent<SkeletonGraphic>();
+    figure.figure = FigureRef("animation-test/stick");
+    figure.animation = "raise";
+    holder.SetActive(true);
+    Frames(2);
+    ASSERT_TRUE(SpriteLibrary::Get().WaitUntilIdle(20));
+    EXPECT_TRUE(Sprite("animation-test/stick#body").IsReady());
+}
+
 TEST_F(FadeAndFigureTest, AFigureIsDrawnInItsElementsPlaceAndMoves) {
     Canvas& canvas = MakeCanvas();
     Object& holder = Box("Rider", canvas.object(), {600, 300}, {300, 400});

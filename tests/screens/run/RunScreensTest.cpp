@@ -1,6 +1,8 @@
 // The run's screen states over the real hub: from the start of a run to riding, the tutorial and the
 // fast-forward boost on the way, and the pause, which answers only while riding.
 
+#include <memory>
+
 #include "../../core/game/CoreFixture.h"
 #include "core/fsm/FSM_StateManager.h"
 #include "engine/scene/Scene.h"
@@ -61,10 +63,11 @@ protected:
         state.template operator()<State_UI_KiroingMain>();
         state.template operator()<State_UI_Paused>();
         state.template operator()<State_UI_GoToMeta>();
-        events->LevelMissionStarted().Subscribe(root.Get(), 1, [this] { ++missionStarts; });
-        events->LevelPaused().Subscribe(root.Get(), 2, [this] { ++pauses; });
-        events->LevelUnpaused().Subscribe(root.Get(), 3, [this] { ++unpauses; });
-        events->GoToMetaPressed().Subscribe(root.Get(), 4, [this] { ++homes; });
+        // The counts outlive the fixture: the screens' last exit runs as the scene goes down.
+        events->LevelMissionStarted().Subscribe(root.Get(), 1, [c = counts] { ++c->missionStarts; });
+        events->LevelPaused().Subscribe(root.Get(), 2, [c = counts] { ++c->pauses; });
+        events->LevelUnpaused().Subscribe(root.Get(), 3, [c = counts] { ++c->unpauses; });
+        events->GoToMetaPressed().Subscribe(root.Get(), 4, [c = counts] { ++c->homes; });
     }
     template <class T>
     bool In() const {
@@ -77,7 +80,14 @@ protected:
     }
 
     MainUIController* hub = nullptr;
-    int missionStarts = 0, pauses = 0, unpauses = 0, homes = 0;
+    struct Counts {
+        int missionStarts = 0, pauses = 0, unpauses = 0, homes = 0;
+    };
+    std::shared_ptr<Counts> counts = std::make_shared<Counts>();
+    int& missionStarts = counts->missionStarts;
+    int& pauses = counts->pauses;
+    int& unpauses = counts->unpauses;
+    int& homes = counts->homes;
 };
 
 TEST_F(RunScreensTest, AFirstRunGoesThroughTheTutorialToRiding) {
