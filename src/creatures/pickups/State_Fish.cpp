@@ -226,9 +226,9 @@ void State_Fish_Diving::OnUpdate() {
         Engine::Object& fish = Ctrl->object();
         fish.SetPosition(fish.Position() + currentDir * (dt * LevelSpeed() * currentSpeed));
     }
-    // The body's right axis points against the heading, so that the figure drawn facing left faces it.
+    // The figure faces left: its right axis points against the heading, so that its nose leads.
     if (auto geo = Ctrl->GeoTrans())
-        geo->SetRotation(std::atan2(currentDir.y, -currentDir.x) * 180 / std::numbers::pi_v<float>);
+        geo->SetRotation(std::atan2(-currentDir.y, -currentDir.x) * 180 / std::numbers::pi_v<float>);
     if (HeightOnWave() > 0) Fsm->ChangeState<State_Fish_Swimming>();
 }
 
