@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "creatures/PickupFixture.h"
+#include "creatures/letters/LetterContainerController.h"
 #include "creatures/letters/State_Letter.h"
 #include "engine/render/text/TextRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 
 namespace Kiro::PickupTest {
 namespace {
@@ -87,6 +90,36 @@ TEST_F(WordsTest, TakenLetterFadesAndGrows) {
     EXPECT_LT(text->object().LocalScale().x, 2.0f);
     Seconds(0.3f);
     EXPECT_FALSE(a) << "released once it has faded out, 0.4 s after the touch";
+}
+
+// The pause screen's row for KIRO with two letters taken, and the result screen's reveal.
+TEST_F(WordsTest, LetterRowShowsTheTakenLettersInFull) {
+    events->InvokeLevelLoaded(level);
+    words->PlayerPickedLetter('K');
+    words->PlayerPickedLetter('I');
+    auto row = Spawn("creatures/letters/letter-row", {0, 0, 0});
+    auto* ctrl = row->GetComponent<UI::Letter::LetterContainerController>();
+    auto icons = [&] {
+        std::string letters;
+        std::vector<float> alphas;
+        for (auto& icon : row->Find("Letters")->Children()) {
+            if (icon->IsBeingDestroyed()) continue;
+            letters += icon->Find("Letter")->GetComponent<Engine::Text>()->text;
+            alphas.push_back(icon->GetComponent<Engine::CanvasGroup>()->alpha);
+        }
+        return std::make_pair(letters, alphas);
+    };
+    ctrl->Initialize();
+    EXPECT_EQ(icons(), std::make_pair(std::string("KIRO"), std::vector<float>{1, 1, 0.2f, 0.2f}));
+    Frames(1);
+    ctrl->InitializeAnimated();
+    Seconds(0.15f);
+    EXPECT_EQ(icons().first, "KI") << "one letter each 0.1 s";
+    Seconds(0.3f);
+    EXPECT_EQ(icons(), std::make_pair(std::string("KIRO"), std::vector<float>{1, 1, 0.2f, 0.2f}));
+    auto letters = row->Find("Letters")->Children();
+    EXPECT_TRUE(letters[0]->Find("Pop")->ActiveSelf()) << "a taken letter pops";
+    EXPECT_FALSE(letters[3]->Find("Pop")->ActiveSelf());
 }
 
 }  // namespace
