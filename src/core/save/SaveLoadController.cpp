@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "meta/chests/ChestData.h"
 #include "meta/economy/MetaData.h"
+#include "meta/flow/IMetaUI.h"
 #include "online/login/IFirebaseLogin.h"
 #include "online/platform/IFirebaseRemoteConfig.h"
 
@@ -138,6 +139,8 @@ void SaveLoadController::Save() {
         return;
     }
     if (saveFile.empty()) SetSaveFile();
+    // A balance still counting up on the meta screen is written whole.
+    if (auto hub = ZUB::Common::ServiceLocator::ServiceLocator::Find<Meta::IMetaUI>()) hub->SettleCountUps();
     auto& prefs = Engine::Prefs::Get();
     if (prefs.HasKey(InitializedPref)) prefs.SetInt(InitializedPref, 1);
     SaveData doc = BuildDocument();

@@ -22,6 +22,8 @@ public:
     virtual Engine::Routine AnimateCurrencies(Engine::Ref<Engine::Object> container,
                                               Engine::Ref<Engine::Object> target, float delay,
                                               CurrencyType currencyType, int collectedValue) = 0;
+    /// Credits at once whatever count-ups still have to add (before a save, or when the screen goes).
+    virtual void SettleCountUps() = 0;
 };
 
 }  // namespace Kiro::Meta

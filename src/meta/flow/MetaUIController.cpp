@@ -1,6 +1,7 @@
 #include "meta/flow/MetaUIController.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/game/IGame.h"
 #include "core/services/ServiceLocator.h"
@@ -46,6 +47,7 @@ void MetaUIController::OnCreate() {
 }
 
 void MetaUIController::OnDisable() {
+    SettleCountUps();  // a count-up cut short still pays in full
     if (auto* registry = ServiceLocator::Current()) registry->Unregister<IMetaUI>();
 }
 
@@ -102,21 +104,39 @@ Engine::Routine MetaUIController::AnimateCurrencies(Engine::Ref<Engine::Object> 
 }
 
 Engine::Routine MetaUIController::AnimateValue(int startValue, int targetValue, CurrencyType currencyType) {
+    // Each frame credits the step since the last one, so two count-ups at once both arrive whole.
+    auto countUp = std::make_shared<CountUp>(CountUp{currencyType, targetValue - startValue, 0});
+    countUps.push_back(countUp);
     float t = 0;
-    while (t <= 1) {
+    while (t <= 1 && countUp->credited != countUp->total) {
         t += Engine::Time::Delta();
         const float f = std::clamp(t, 0.0f, 1.0f);
-        const int amount = static_cast<int>(static_cast<float>(startValue) +
-                                            f * static_cast<float>(targetValue - startValue));
-        if (currencyCtrl) currencyCtrl->SetAmount(amount, currencyType);
-        if (currencyType == CurrencyType::Xp && playerXpCtrl && playerXpCtrl->Data() &&
-            amount >= playerXpCtrl->Data()->GetMaxXP()) {
-            startValue = 0;
-            targetValue -= amount;
-            playerXpCtrl->AddLevel();
-        }
+        Credit(*countUp, static_cast<int>(f * static_cast<float>(countUp->total)) - countUp->credited);
         co_await Engine::NextFrame{};
     }
+    std::erase(countUps, countUp);
+}
+
+void MetaUIController::Credit(CountUp& countUp, int step) {
+    if (step == 0 || !currencyCtrl) return;
+    countUp.credited += step;
+    currencyCtrl->AddAmount(step, countUp.type);
+    if (countUp.type != CurrencyType::Xp || !playerXpCtrl || !playerXpCtrl->Data()) return;
+    // A level takes exactly its need; what lies beyond it counts toward the next.
+    for (int guard = 0; guard < 1000; ++guard) {
+        const int need = playerXpCtrl->Data()->GetMaxXP();
+        if (need <= 0 || currencyCtrl->GetAvailableAmount(CurrencyType::Xp) < need) break;
+        currencyCtrl->AddAmount(-need, CurrencyType::Xp);
+        playerXpCtrl->AddLevel();
+    }
+}
+
+void MetaUIController::SettleCountUps() {
+    for (auto& countUp : std::vector(countUps)) {
+        Credit(*countUp, countUp->total - countUp->credited);
+        countUp->credited = countUp->total;
+    }
+    countUps.clear();
 }
 
 }  // namespace Kiro::Meta

@@ -3,6 +3,9 @@
 // chests-full panel, the input blocker, and the flight and count-up of collected currencies. The screens
 // that open from the main screen join it as they come into the game.
 
+#include <memory>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "meta/flow/IMetaUI.h"
@@ -36,6 +39,7 @@ public:
     void ShowMain(bool show);
     /// The chests-full panel fades in, or goes at once.
     void ShowFullChestInfo(bool show);
+    void SettleCountUps() override;
 
     Engine::Ref<Engine::Button> KiroBtn() const { return kiroBtn; }
     Engine::Ref<Engine::Button> CustomizationBtn() const { return customizationBtn; }
@@ -58,9 +62,17 @@ private:
     void OnCreate() override;
     void OnDisable() override;
     Engine::Routine InitializeScreensLate();
-    /// Counts the balance from start to target over one second; XP that reaches the next level raises
-    /// the level and counts on from 0 toward what is left.
+    struct CountUp {
+        CurrencyType type;
+        int total;
+        int credited;
+    };
+    /// Counts the balance up by target - start over one second of game time; XP that reaches the next
+    /// level raises the level and counts on toward what is left.
     Engine::Routine AnimateValue(int startValue, int targetValue, CurrencyType currencyType);
+    void Credit(CountUp& countUp, int step);
+
+    std::vector<std::shared_ptr<CountUp>> countUps;
 
     Engine::Ref<MetaData> data;
     Engine::Ref<Game::IGame> gameCtrl;

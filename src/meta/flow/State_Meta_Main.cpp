@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "meta/economy/ICurrencyManager.h"
 #include "meta/economy/MetaData.h"
+#include "meta/flow/IMetaUI.h"
 #include "meta/flow/MetaController.h"
 #include "meta/flow/MetaUIController.h"
 #include "meta/gear/CharacterData.h"
@@ -51,6 +52,8 @@ void State_Meta_Main::UnregisterEvents() {
 void State_Meta_Main::OnKiroButtonPressed() {
     auto meta = GameCtrl ? GameCtrl->MetaData() : Data;
     if (!meta) return;
+    // Nothing more is pressed on the way out: the blocker stays until the meta root is gone.
+    if (MetaUICtrl) MetaUICtrl->ActivateBlockerObj(true, false);
     auto character = meta->GetSelectedCharacter();
     if (SfxCtrl && SfxCtrl->Data()) {
         const bool female = character && character->sex == CharacterSex::Female;

@@ -4,6 +4,7 @@
 #include "../MetaFixture.h"
 #include "core/fsm/FSM_StateManager.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "meta/economy/CurrencyManager.h"
@@ -45,6 +46,7 @@ protected:
         hub->chestsFullInfoCanvas =
             Engine::Object::Create("Full", hub->object())->AddComponent<Engine::CanvasGroup>();
         hub->blockerImg = Engine::Object::Create("Blocker", hub->object())->AddComponent<Engine::Image>();
+        hub->kiroBtn = Engine::Object::Create("Kiro", hub->object())->AddComponent<Engine::Button>();
         auto flow = Engine::Object::Create("Flow", root);
         flow->SetActive(false);
         auto& fsm = flow->AddComponent<ZUB_Core::FSM::FSM_StateManager>();
@@ -80,6 +82,12 @@ TEST_F(MetaRootTest, InitializeFilesTheRootOnceAndOpensOnTheMainScreen) {
     EXPECT_NE(dynamic_cast<State_Meta_Main*>(ctrl->fsm->currentState.Get()), nullptr);
     EXPECT_FLOAT_EQ(hub->mainScreenCanvas->alpha, 1);
     EXPECT_TRUE(hub->mainScreenCanvas->interactable);
+    // The start button: the run's sections are set, the game flow is told, and input stays blocked.
+    int goes = 0;
+    events->GoKiroPressed().Subscribe(root.Get(), 9, [&goes] { ++goes; });
+    hub->kiroBtn->onClick.Invoke();
+    EXPECT_EQ(goes, 1);
+    EXPECT_TRUE(hub->blockerImg->object().ActiveSelf());
 
     root->SetActive(false);
     EXPECT_FALSE(ServiceLocator::Current()->HasService<IMeta>());
@@ -123,11 +131,26 @@ TEST_F(MetaRootTest, CollectedXPCountsUpOverALevelAndTheIconsLeaveOneAfterAnothe
     Seconds(0.1f);
     EXPECT_GT(xpCurrency->availableAmount, 80);
     Seconds(1.1f);
-    // 80 + 50 passes 100: one level up, then on from 0 to what is left over the level.
+    // 80 + 50 passes 100: one level up, which takes exactly its need, and the rest stays.
     EXPECT_EQ(xp.currentLevel, levelBefore + 1);
-    EXPECT_GT(xpCurrency->availableAmount, 0);
-    EXPECT_LE(xpCurrency->availableAmount, 30);
+    EXPECT_EQ(xpCurrency->availableAmount, 30);
     for (auto* icon : icons) EXPECT_FALSE(icon->object().ActiveSelf());  // home and ready to fly again
+}
+
+TEST_F(MetaRootTest, OverlappingCountUpsBothArriveAndOneCutShortStillPays) {
+    auto& coins = AddCurrency(CurrencyType::Coin, 100);
+    auto none = Engine::Ref<Engine::Object>();
+    hub->StartRoutine(hub->AnimateCurrencies(none, none, 0, CurrencyType::Coin, 40));
+    Seconds(0.5f);
+    hub->StartRoutine(hub->AnimateCurrencies(none, none, 0, CurrencyType::Coin, 25));
+    Seconds(2);
+    EXPECT_EQ(coins.availableAmount, 165);
+
+    hub->StartRoutine(hub->AnimateCurrencies(none, none, 0, CurrencyType::Coin, 35));
+    Seconds(0.6f);
+    EXPECT_LT(coins.availableAmount, 200);
+    root->SetActive(false);  // the meta screen goes while counting
+    EXPECT_EQ(coins.availableAmount, 200);
 }
 
 }  // namespace
