@@ -6,6 +6,8 @@
 #include "creatures/PickupFixture.h"
 #include "creatures/pickups/BirdData.h"
 #include "creatures/pickups/FishData.h"
+#include "creatures/pickups/FlyingFishData.h"
+#include "creatures/pickups/PickupMagnetAttractor.h"
 #include "creatures/pickups/State_Bird.h"
 #include "creatures/pickups/State_Fish.h"
 #include "creatures/pickups/State_FisherBoat.h"
@@ -94,6 +96,25 @@ TEST_F(PickupsTest, FlyingFishCountsOnce) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].second, data.pickupValue);
     EXPECT_EQ(Fridge(data.ingredientData->ingredientName).collectedAmount, data.pickupValue);
+}
+
+// The arc repeats ySpeed times a second over the height where the fish appeared; inside the fish
+// magnet it holds still.
+TEST_F(PickupsTest, FlyingFishArcsAndHoldsStillInTheMagnet) {
+    auto& data = DataOf<Pickup::FlyingFishData>("flying-fish");
+    auto fish = Place("flying-fish", {10, 1, 0});
+    float top = 1;
+    const int frames = static_cast<int>(60 / data.ySpeed + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+        Frames(1);
+        top = std::max(top, fish->Position().y);
+    }
+    EXPECT_NEAR(top, 1 + data.yHeight, 0.1f);
+    EXPECT_NEAR(fish->Position().y, 1, 0.3f) << "back down after one arc";
+    fish->GetComponent<Pickup::PickupMagnetAttractor>()->SetIsInsideMagnet(true);
+    const glm::vec3 held = fish->Position();
+    Seconds(0.5f);
+    EXPECT_EQ(fish->Position(), held);
 }
 
 TEST_F(PickupsTest, BirdGivesItsFishAndOneBounce) {
