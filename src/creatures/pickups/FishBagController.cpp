@@ -17,9 +17,13 @@ constexpr float LabelRadius = 1.5f;     // world units from the bag
 constexpr float ReleasePerFish = 0.2f;  // seconds the bag stays, per fish
 }  // namespace
 
+void FishBagController::DataUpdated() {
+    fishBagData = Engine::Ref<FishBagData>(dynamic_cast<FishBagData*>(Data.Get()));
+}
+
 void FishBagController::OnEnable() {
     PickupController::OnEnable();
-    fishBagData = Engine::Ref<FishBagData>(dynamic_cast<FishBagData*>(Data.Get()));
+    DataUpdated();
     if (Coll()) Coll()->SetEnabled(true);
 }
 

@@ -13,6 +13,8 @@ class FishBagController : public PickupController {
 public:
     void OnPlayerEntered(Engine::Ref<Player::IPlayer> player) override;
     void SpawnScoreEffect(glm::vec3 spawnPos, Engine::Ref<Engine::Object> transToFollow, int value) override;
+    /// A spawner gave it its data after it was enabled.
+    void DataUpdated() override;
 
 protected:
     void OnEnable() override;
