@@ -11,6 +11,7 @@
 #include "creatures/pickups/State_Bird.h"
 #include "creatures/pickups/State_Fish.h"
 #include "creatures/pickups/State_FisherBoat.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/text/TextRenderer.h"
 
 namespace Kiro::PickupTest {
@@ -176,6 +177,25 @@ TEST_F(PickupsTest, GroundIngredientCountsOnceAndStays) {
     EXPECT_TRUE(shrimp);
     EXPECT_FALSE(shrimp->Find("Main")->ActiveSelf());
     EXPECT_TRUE(shrimp->Find("PickedUp")->ActiveSelf());
+}
+
+// Enabled above a 30 degree slope it settles on it, turned with it, 0.2 s later; with no ground below
+// it stays where it was.
+TEST_F(PickupsTest, GroundIngredientSettlesOnTheSlopeBelow) {
+    auto ground = Engine::Object::Create("Ground", levelObject);
+    ground->SetPosition({10, -3, 0});
+    ground->SetRotation(30);
+    ground->AddComponent<Engine::BoxCollider2D>().SetSize({20, 2});
+    auto shrimp = Spawn("creatures/pickups/ground-shrimp", {10, 2, 0});
+    auto lonely = Spawn("creatures/pickups/ground-shrimp", {40, 2, 0});
+    Seconds(0.1f);
+    EXPECT_FLOAT_EQ(shrimp->Position().y, 2) << "not before 0.2 s";
+    Seconds(0.2f);
+    // The slab's top above its middle: half its thickness over cos 30.
+    EXPECT_NEAR(shrimp->Position().y, -3 + 1 / std::cos(glm::radians(30.0f)), 1e-3f);
+    EXPECT_NEAR(shrimp->Position().x, 10, 1e-3f);
+    EXPECT_NEAR(shrimp->LocalRotation(), 30, 0.5f);
+    EXPECT_EQ(lonely->Position(), glm::vec3(40, 2, 0));
 }
 
 TEST_F(PickupsTest, ChestCountsNothingAndBucketArmsEveryTime) {
