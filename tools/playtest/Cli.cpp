@@ -97,7 +97,7 @@ int Main(int argc, char** argv) {
     cli.add_option("--now", now, "local time at start; it advances with simulated real time")
         ->type_name("TIME")
         ->capture_default_str();
-    cli.add_flag("--veteran", veteran, "a new save has all tutorials played (not available yet)");
+    cli.add_flag("--veteran", veteran, "a new save has all tutorials played");
     cli.add_flag("--touch", touch, "a mobile platform: the pointer is a finger");
     cli.add_flag("--offline", offline, "the network is unreachable");
     cli.add_flag("--log", log, "the game's log goes to standard error");
@@ -125,7 +125,7 @@ int Main(int argc, char** argv) {
         return usage(fmt::format("--size {} is not a size such as 1280x720", size));
     if (!Engine::DateTime::Parse(now.c_str(), options.now))
         return usage(fmt::format("--now {} is not a time such as 2030-01-01T10:00:00", now));
-    if (veteran) return usage("--veteran is not available yet");
+    options.veteran = veteran;
 
     Engine::Log::SetTerminalEnabled(log);
     Engine::Log::SetTerminalLevel(Engine::LogLevel::Debug);

@@ -6,15 +6,20 @@
 
 #include <fmt/format.h>
 
+#include "core/game/GameController.h"
+#include "core/game/GameData.h"
+#include "core/save/SaveLoadController.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/WavFile.h"
 #include "engine/device/Application.h"
+#include "engine/device/Files.h"
 #include "engine/device/Log.h"
 #include "engine/device/StateReporters.h"
 #include "engine/input/Input.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/InterfaceQueries.h"
 #include "engine/ui/Text.h"
 #include "playtest/SceneText.h"
@@ -89,7 +94,26 @@ void Player::StartGame(Engine::DateTime now) {
     a.batch = true;
     gameQuit = false;
     app = std::make_unique<Kiro::App>(a);
+    // A save document with something in it is an old player's, veteran or not.
+    std::string saved;
+    const std::string saveFile = Engine::Files::DataPath(Kiro::Save::SaveLoadController::FileName);
+    const bool hasSave = Engine::Files::Exists(saveFile) && Engine::Files::ReadAll(saveFile, saved) &&
+                         saved.find_first_not_of(" \t\r\n") != std::string::npos;
+    veteranPending = options.veteran && !hasSave;
     app->Start();
+}
+
+void Player::MarkTutorialsPlayed() {
+    auto* save = Engine::FindObjectOfType<Kiro::Save::SaveLoadController>();
+    auto* game = Engine::FindObjectOfType<Kiro::Game::GameController>();
+    if (!save || !save->IsLoaded() || !game || !game->data) return;
+    veteranPending = false;
+    auto& data = *game->data;
+    data.isMetaKiroTutorialPlayed = true;
+    data.isMetaChestTutorialPlayed = true;
+    data.isOnWaveTutorialPlayed = true;
+    data.isFastForwardMaximizedTutorialPlayed = true;
+    save->Save();
 }
 
 int Player::FramesFor(double seconds) const { return static_cast<int>(std::llround(seconds * options.fps)); }
@@ -99,6 +123,7 @@ void Player::Frames(int count) {
     float dt = 1.0f / static_cast<float>(options.fps);
     for (int i = 0; i < count && !gameQuit; ++i) {
         runtime.FrameWithoutDrawing(dt);
+        if (veteranPending) MarkTutorialsPlayed();
         if (!runtime.IsPaused()) frameMs.push_back(runtime.LastFrameMs());
         if (runtime.QuitRequested()) gameQuit = true;
     }

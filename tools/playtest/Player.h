@@ -25,6 +25,7 @@ struct PlayOptions {
     Engine::DateTime now = Engine::DateTime::FromCivil(2030, 1, 1, 10, 0, 0);
     bool touch = false;
     bool offline = false;
+    bool veteran = false;  // a new save has all tutorials played
     /// Where the commands' output goes (standard output unless a test listens).
     std::function<void(std::string_view)> print;
     /// Where failures go (standard error unless a test listens).
@@ -70,6 +71,9 @@ private:
     int errorCount = 0;
     std::string firstError;
     bool gameQuit = false;
+    /// A new save is being made for a veteran: its tutorials are marked played once it is loaded.
+    bool veteranPending = false;
+    void MarkTutorialsPlayed();
     bool drewFrame = false;
     glm::vec2 pointer{0};
     std::vector<double> frameMs;

@@ -1,5 +1,7 @@
 #include "core/game/GameController.h"
 
+#include "rider/player/PlayerData.h"
+
 #include <algorithm>
 
 #include "core/fsm/FSM_StateManager.h"
@@ -25,6 +27,7 @@ void GameController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(loadingScreenPrefab));
     fields.Optional(FIELD(metaPrefab));
     fields.Optional(FIELD(levelPrefab));
+    fields.Optional(FIELD(selectedPlayer));
     fields.Optional(FIELD(tutorialGameplay));
     fields.Optional(FIELD(currentGameplays));
     fields.Computed("HasCurrentPlayer", [this] { return static_cast<bool>(currentPlayer); });

@@ -52,7 +52,7 @@ public:
 
     Engine::Ref<GameData> data;
     Engine::Ref<Kiro::Meta::MetaData> metaData;
-    /// The rider the level instantiates; not content until the rider's data exists.
+    /// The rider the level instantiates.
     Engine::Ref<Kiro::Player::PlayerData> selectedPlayer;
     Engine::TemplateRef splashScreenPrefab;
     Engine::TemplateRef loadingScreenPrefab;

@@ -13,6 +13,7 @@
 #include "meta/fridge/FridgeData.h"
 #include "meta/fridge/IngredientData.h"
 #include "world/level/ILevel.h"
+#include "world/segment/SegmentController.h"
 
 namespace Kiro::Game {
 
@@ -60,6 +61,7 @@ void LevelCollector::OnEnable() {
     eventCtrl->PlayerIngredientAdded().Subscribe(this, &LevelCollector::OnPlayerIngredientAdded);
     eventCtrl->LevelStarted().Subscribe(this, &LevelCollector::OnLevelStarted);
     eventCtrl->GoToMetaPressed().Subscribe(this, &LevelCollector::OnGoToMetaPressed);
+    eventCtrl->PlayerEnteredSegment().Subscribe(this, &LevelCollector::OnPlayerEnteredSegment);
 }
 
 void LevelCollector::OnDisable() {
@@ -68,6 +70,11 @@ void LevelCollector::OnDisable() {
     eventCtrl->PlayerIngredientAdded().Unsubscribe(this, &LevelCollector::OnPlayerIngredientAdded);
     eventCtrl->LevelStarted().Unsubscribe(this, &LevelCollector::OnLevelStarted);
     eventCtrl->GoToMetaPressed().Unsubscribe(this, &LevelCollector::OnGoToMetaPressed);
+    eventCtrl->PlayerEnteredSegment().Unsubscribe(this, &LevelCollector::OnPlayerEnteredSegment);
+}
+
+void LevelCollector::OnPlayerEnteredSegment(Engine::Ref<Segment::SegmentController> segment) {
+    if (segment) SetCurrentSegment(segment->object().Name());
 }
 
 void LevelCollector::OnUpdate() {

@@ -77,6 +77,7 @@ private:
     void OnPlayerSpawned(Engine::Ref<Player::IPlayer> spawned) { player = spawned; }
     void OnLevelStarted();
     void OnGoToMetaPressed();
+    void OnPlayerEnteredSegment(Engine::Ref<Segment::SegmentController> segment);
     void CheckChest();
 
     Engine::Event<> updatedData, ingredientsUpdated, multiplierUpdated, chestAdded;

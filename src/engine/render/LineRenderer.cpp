@@ -20,6 +20,7 @@ void LineRenderer::Describe(Fields& fields) {
     fields.Optional(FIELD(color));
     fields.Optional(FIELD(loop));
     fields.Optional(FIELD(textureProperty));
+    fields.Optional(FIELD(tileLength));
 }
 
 void LineRenderer::SetPosition(int index, glm::vec3 p) {
@@ -81,8 +82,9 @@ void LineRenderer::Collect(DrawList& list, const Camera&) {
         float t = lengths[r] / total;
         float half = WidthAt(loop ? t : std::min(t, 1.0f)) * scale * 0.5f * miter;
         glm::vec3 p = WorldPoint(i);
-        scratch[r * 2] = {p - glm::vec3(normal * half, 0), {t, 1}, c};
-        scratch[r * 2 + 1] = {p + glm::vec3(normal * half, 0), {t, 0}, c};
+        float u = tileLength > 0 ? lengths[r] / tileLength : t;
+        scratch[r * 2] = {p - glm::vec3(normal * half, 0), {u, 1}, c};
+        scratch[r * 2 + 1] = {p + glm::vec3(normal * half, 0), {u, 0}, c};
     }
     scratchIndices.clear();
     for (std::size_t r = 0; r + 1 < rows; ++r) {

@@ -2,7 +2,8 @@
 // A strip through points: a trail, a foam line, an aiming laser. The width at each point is
 // widthMultiplier times widthCurve at that point's share of the length (0 at the first point, 1 at the
 // last); an empty curve is 1 throughout. Points are world positions, or the object's own when
-// useWorldSpace is off. A looped line closes back to its first point.
+// useWorldSpace is off. A looped line closes back to its first point. The texture runs once along the
+// whole line, or, with tileLength, repeats every that many world units (a repeating texture).
 
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
     Color color = Color::White();
     bool loop = false;
     std::string textureProperty = "_BaseMap";
+    float tileLength = 0;  // world units per repeat of the texture; 0 stretches it over the line
 
     void Describe(Fields& fields) override;
     void Collect(DrawList& list, const Camera& camera) override;

@@ -39,11 +39,21 @@ void MeshRenderer::Collect(DrawList& list, const Camera&) {
         return;
     }
     const glm::mat4& world = object().LocalToWorld();
+    if (scaleOffsetOf != textureProperty) {
+        scaleOffsetOf = textureProperty;
+        scaleOffsetProperty = textureProperty + "_ST";
+    }
+    glm::vec4 st(1, 1, 0, 0);
+    if (properties.Has(scaleOffsetProperty))
+        st = properties.GetVector(scaleOffsetProperty, st);
+    else if (material && material->properties.Has(scaleOffsetProperty))
+        st = material->properties.GetVector(scaleOffsetProperty, st);
     scratch.resize(m->vertices.size());
     for (std::size_t i = 0; i < m->vertices.size(); ++i) {
         Vertex& v = scratch[i];
         v.position = glm::vec3(world * glm::vec4(m->vertices[i], 1));
-        v.uv = m->uvs.empty() ? glm::vec2(0) : m->uvs[i];
+        glm::vec2 uv = m->uvs.empty() ? glm::vec2(0) : m->uvs[i];
+        v.uv = uv * glm::vec2(st.x, st.y) + glm::vec2(st.z, st.w);
         v.color = (m->colors.empty() ? color : m->colors[i] * color).ToPremultipliedRGBA8();
     }
     scratchIndices.resize(m->triangles.size());

@@ -1,5 +1,7 @@
 #pragma once
 // Draws a mesh at its object, with the texture named by a material property (`_BaseMap` unless told).
+// A vector property of the same name followed by "_ST" (scale x, y, offset x, y) maps the mesh's texture
+// coordinates onto part of the texture: a sprite's rectangle of its atlas page.
 // Deforming code takes the renderer's own copy and changes it as it likes:
 //
 //     Mesh& m = meshRenderer->Writable();
@@ -37,6 +39,8 @@ private:
     std::unique_ptr<Mesh> own;
     std::vector<Vertex> scratch;  // reused every frame
     std::vector<std::uint16_t> scratchIndices;
+    std::string scaleOffsetProperty;  // textureProperty + "_ST", made when textureProperty changes
+    std::string scaleOffsetOf;
 };
 
 }  // namespace Engine

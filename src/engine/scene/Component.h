@@ -3,6 +3,7 @@
 // frame (see docs/architecture.md). Override only what you need: a callback that is never overridden
 // costs nothing per frame.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -131,6 +132,7 @@ private:
     bool enabledState = false;
     bool started = false;
     int routineCount = 0;
+    std::uint32_t enablings = 0;  // counts OnEnable calls, so a component enabled again runs once a phase
 };
 
 /// The engine's way into a component's protected callbacks, for its own subsystems.

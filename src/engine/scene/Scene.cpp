@@ -139,6 +139,7 @@ void Scene::EnableComponent(Component& c) {
     }
     if (!c.enabled || c.enabledState || !c.owner->activeInHierarchy) return;
     c.enabledState = true;
+    ++c.enablings;
     AddToPhases(c);
     if (!c.started) startQueue.emplace_back(c);
     CallGuarded(c, "OnEnable", ComponentCalls::Enable);
@@ -165,8 +166,12 @@ Scene::PhaseList& Scene::ListOf(Phase p) {
 void Scene::AddToPhases(Component& c) {
     for (Phase p : {Phase::Update, Phase::FixedUpdate, Phase::LateUpdate}) {
         if (c.type && (c.type->skipPhases & Bit(p))) continue;
-        PhaseEntry e{&c, c.HandleIndex(), c.HandleGeneration(), c.type ? c.type->executionOrder : 0,
-                     nextSequence++};
+        PhaseEntry e{&c,
+                     c.HandleIndex(),
+                     c.HandleGeneration(),
+                     c.type ? c.type->executionOrder : 0,
+                     nextSequence++,
+                     c.enablings};
         ListOf(p).pending.push_back(e);
     }
 }
@@ -202,8 +207,9 @@ void Scene::RunPhase(Phase phase) {
     bool stale = false;
     for (std::size_t i = 0; i < list.entries.size(); ++i) {
         PhaseEntry& e = list.entries[i];
+        // A component disabled and enabled again before this pass has a newer entry of its own.
         if (!e.component || Detail::HandleGenerationOf(e.index) != e.generation ||
-            !e.component->enabledState) {
+            !e.component->enabledState || e.component->enablings != e.enabling) {
             e.component = nullptr;
             stale = true;
             continue;

@@ -73,6 +73,7 @@ private:
         std::uint32_t generation;
         int order;
         std::uint64_t sequence;
+        std::uint32_t enabling;  // the component's enabling it was added for: one entry per enabling runs
     };
     struct PhaseList {
         std::vector<PhaseEntry> entries;

@@ -1,11 +1,14 @@
 #pragma once
-// One switchable part of a cut-out character: a gear model or a body part. The character's customizer
-// switches these objects on and off by name; while one is active the figure's slot shows its group.
+// One switchable part of a cut-out character, a gear model or a body part, named as the gear data names
+// it. The character's customizer switches these objects on and off by name. While one is active, each of
+// its slots shows the slot's group of that name, or one whose name starts with the name and a dash (the
+// pieces of long gear on the limbs: upper_pirate-fore-back), or nothing when the slot has neither.
 //
-//     - name: head_captain
-//       SkeletonGearPart: {skeleton: /Body, slot: hat}     # shows the group "head_captain" in "hat"
+//     - name: upper_pirate
+//       SkeletonGearPart: {skeleton: /, slots: [gear-upper, sleeve-upper-back, sleeve-fore-back]}
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -20,16 +23,15 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     Engine::Ref<Engine::SkeletonAnimation> skeleton;
-    std::string slot;
-    /// The group shown; the object's name when empty.
-    std::string attachment;
+    std::vector<std::string> slots;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    const std::string& Group() const { return attachment.empty() ? object().Name() : attachment; }
+    /// Whether a group of the figure belongs to this part.
+    bool IsMine(std::string_view group) const;
 };
 
 }  // namespace Kiro::Player

@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Draw.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "meta/economy/GameModifierData.h"
 #include "meta/economy/MetaData.h"
@@ -115,6 +116,10 @@ Engine::Routine PlayerController::LoadCharacter() {
     }
     anim = model ? Engine::Ref<Engine::Animator>(model->GetComponentInChildren<Engine::Animator>(true))
                  : Engine::Ref<Engine::Animator>();
+    // The figure's own renderer takes the behind-the-wave value unless the template names another.
+    if (!playerMeshRenderer && model)
+        playerMeshRenderer =
+            Engine::Ref<Engine::Renderer>(model->GetComponentInChildren<Engine::Renderer>(true));
     InvokePlayerSpawned();
     fsm->object().SetActive(true);
     fsm->ChangeState<State_Kiroer_Init>();
@@ -143,17 +148,20 @@ void KiroerController::OnUpdate() {
 void PlayerController::RemoveHealth(int /*hitValue*/, PlayerHitType hitType) {
     if (!IsHitable()) return;
     currentHealth = std::clamp(currentHealth - 1, 0, 100);
-    if (boosterCtrl) {
-        if (boosterCtrl->GetExistingBooster(Meta::BoosterType::Shield) && sfxCtrl && sfxCtrl->Data())
-            sfxCtrl->Play(&sfxCtrl->Data()->sfxShieldDeactivate, false, true);
-        boosterCtrl->RemoveBooster(Meta::BoosterType::Shield);
-    }
+    BreakShield();
     if (eventCtrl) eventCtrl->InvokePlayerHit(Engine::Ref<IPlayer>(this), 1, hitType);
     if (currentHealth <= 0) {
         if (eventCtrl) eventCtrl->InvokePlayerDied(Engine::Ref<IPlayer>(this));
     } else {
         CallFlashPlayer();
     }
+}
+
+void PlayerController::BreakShield() {
+    if (!boosterCtrl) return;
+    if (boosterCtrl->GetExistingBooster(Meta::BoosterType::Shield) && sfxCtrl && sfxCtrl->Data())
+        sfxCtrl->Play(&sfxCtrl->Data()->sfxShieldDeactivate, false, true);
+    boosterCtrl->RemoveBooster(Meta::BoosterType::Shield);
 }
 
 void PlayerController::AddHealth(int value) {

@@ -156,6 +156,8 @@ private:
     Engine::Routine LoadCharacter();
     Engine::Routine Flash();
     void SpawnEffect(const Engine::TemplateRef& effect, glm::vec3 at);
+    /// A hit ends the shield, with its sound when one was up.
+    void BreakShield();
 
     Engine::Ref<Engine::Animator> anim;
     bool isHitable = false;

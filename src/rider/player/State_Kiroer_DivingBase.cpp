@@ -88,8 +88,8 @@ void State_Kiroer_DivingBase::AlignToGround() {
     float slope = std::acos(std::clamp(info.normal.y, -1.0f, 1.0f)) * RadToDeg;
     if (slope > AlignMaxSlope) return;
     if (glm::length(info.normal - oldNormal) > AlignNormalChange) oldNormal = info.normal;
-    float tilt = std::atan2(-info.normal.x, info.normal.y) * RadToDeg;
-    Ctrl->object().SetRotation(tilt + info.collider->object().Rotation());
+    // The hit normal is the ground's world normal, its own rotation included.
+    Ctrl->object().SetRotation(std::atan2(-info.normal.x, info.normal.y) * RadToDeg);
 }
 
 void State_Kiroer_DivingDown::OnActivate() {

@@ -33,6 +33,15 @@ public:
 
     void Initialize(Engine::Ref<Level::ILevel> levelCtrl) override;
 
+    /// Where the camera stands now; while it follows in physics steps, where the last step put it.
+    glm::vec3 Position() const;
+    /// Puts the camera there at once (frame updates).
+    void MoveTo(glm::vec3 position);
+    /// Puts the camera there from a physics step: it is drawn between its last two steps, like the rider.
+    void StepTo(glm::vec3 position);
+    /// A short shake of the camera, over where it is put.
+    void Shake();
+
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> Fsm() const { return fsm; }
     Engine::Ref<MainCameraData> Data() const { return data; }
     Engine::Ref<Engine::Camera> Cam() const { return cam; }
@@ -50,9 +59,15 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
     Engine::Ref<Events::IEvent> eventCtrl;
+    bool stepping = false;  // moved by physics steps, drawn between them
+    glm::vec3 lastStepPos{0};
+    glm::vec3 stepPos{0};
+    double lastStepTime = 0;  // scaled seconds
+    glm::vec3 lensRest{0};    // the camera's place on the rig
 };
 
 }  // namespace Kiro::CameraControl

@@ -18,9 +18,12 @@
 #include "engine/device/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "rider/boat/BoatController.h"
 #include "rider/boat/IBoat.h"
+#include "rider/player/PlayerController.h"
+#include "rider/player/PlayerData.h"
 #include "screens/overlay/IOverlayUI.h"
 #include "screens/run/IMainUI.h"
 #include "world/camera/IMainCamera.h"
@@ -225,7 +228,25 @@ void LevelController::GoToNextGameplay() {
     if (eventCtrl) eventCtrl->InvokePlayerEnteredNewGameplay();
 }
 
-void LevelController::CreatePlayer(glm::vec3 /*spawnPos*/, bool /*resetHealth*/) {}
+void LevelController::CreatePlayer(glm::vec3 spawnPos, bool resetHealth) {
+    // A rider already in the scene (placed by hand, or kept from a boat's earlier call) is reused.
+    if (auto* existing =
+            Engine::Scene::Current().Top().GetComponentInChildren<Player::PlayerController>(true)) {
+        existing->Initialize(Engine::Ref<LevelController>(this), resetHealth);
+        return;
+    }
+    if (!gameCtrl) gameCtrl = ServiceLocator::Find<Game::IGame>().As<Game::GameController>();
+    if (!gameCtrl || !gameCtrl->selectedPlayer) return;
+    Engine::Placement placement;
+    placement.parent = playerContainer;
+    placement.position = spawnPos;
+    auto request = Engine::Assets::Get().Instantiate(gameCtrl->selectedPlayer->prefab, placement);
+    request.OnComplete(this, [this, resetHealth](const Engine::Ref<Engine::Object>& body) {
+        if (!body) return;
+        if (auto* player = body->GetComponent<Player::PlayerController>())
+            player->Initialize(Engine::Ref<LevelController>(this), resetHealth);
+    });
+}
 
 int LevelController::GetSpriteOrderModificator() {
     spriteOrderModificator = spriteOrderModificator == -1 ? 1 : -1;

@@ -10,6 +10,7 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/assets/Fields.h"
 #include "world/level/LevelObject.h"
+#include "world/segment/SegmentObjectData.h"
 
 namespace Kiro::Level {
 
@@ -40,8 +41,23 @@ void LevelLoader::OnDisable() {
 
 Engine::Routine LevelLoader::LoadLevelAssets(
     std::vector<Engine::Ref<Kiro::Gameplay::GameplayData>> allGameplays) {
+    const bool tutorialPlayed = !gameCtrl || !gameCtrl->Data() || gameCtrl->Data()->isOnWaveTutorialPlayed;
     std::vector<Engine::TemplateRef> refs;
-    (void)allGameplays;
+    auto add = [&refs](const Engine::Ref<Kiro::Segment::SegmentObjectData>& segment) {
+        if (!segment || segment->assetRef.Path().empty()) return;
+        const Engine::TemplateRef& ref = segment->assetRef;
+        if (Engine::Assets::Get().Holds(ref.Path()) > 0) return;  // loaded already
+        if (std::find(refs.begin(), refs.end(), ref) == refs.end()) refs.push_back(ref);
+    };
+    for (const auto& section : allGameplays) {
+        if (!section) continue;
+        add(section->segmentForLevelStart);
+        for (const auto& segment : section->fishCollectSegmentsToSpawn) add(segment);
+        if (!tutorialPlayed && section->zoneType == Gameplay::GameplayZoneType::Tutorial &&
+            !section->basicSegmentsToSpawn.empty())
+            add(section->basicSegmentsToSpawn.front());
+    }
+
     levelObjsLoadedPercentage = 0;
     int counter = 0;
     for (const Engine::TemplateRef& ref : refs) {
@@ -69,8 +85,11 @@ void LevelLoader::SetGameplayContainerPos(float xPos) {
 }
 
 std::vector<Engine::TemplateRef> LevelLoader::GetAssetRefsFromSegmentData(
-    const std::vector<Engine::Ref<Kiro::Segment::SegmentObjectData>>& /*segments*/) {
-    return {};
+    const std::vector<Engine::Ref<Kiro::Segment::SegmentObjectData>>& segments) {
+    std::vector<Engine::TemplateRef> refs;
+    refs.reserve(segments.size());
+    for (const auto& segment : segments) refs.push_back(segment ? segment->assetRef : Engine::TemplateRef());
+    return refs;
 }
 
 }  // namespace Kiro::Level

@@ -3,6 +3,7 @@
 #include "core/events/IEvent.h"
 #include "core/fsm/FSM_StateManager.h"
 #include "engine/time/Time.h"
+#include "world/level/LevelController.h"
 #include "world/level/State_Level_Kiroing.h"
 
 namespace Kiro::Level {
@@ -17,6 +18,9 @@ void State_Level_Paused::OnActivate() {
 
 void State_Level_Paused::OnDeactivate() {
     State_Level_Base::OnDeactivate();
+    // A run left from the pause screen is being removed: the way home has set time back to 1 already,
+    // and the run's own scale must not follow it there.
+    if (Ctrl && Ctrl->object().IsBeingDestroyed()) return;
     Engine::Time::SetScale(originalTimeScale);
 }
 

@@ -5,13 +5,9 @@
 
 namespace Kiro::Mechanics::RiderStates {
 
-bool IsIn(Player::IPlayer& player, std::initializer_list<std::string_view> stateNames) {
+ZUB_Core::FSM::FSM_GameState* CurrentState(Player::IPlayer& player) {
     auto fsm = player.Fsm();
-    if (!fsm || !fsm->currentState) return false;
-    const std::string& current = fsm->currentState->Type().name;
-    for (std::string_view name : stateNames)
-        if (current == name) return true;
-    return false;
+    return fsm ? fsm->currentState.Get() : nullptr;
 }
 
 }  // namespace Kiro::Mechanics::RiderStates

@@ -1,9 +1,10 @@
 #pragma once
-// The rider states that the course and the camera look for, by class name: the rider's machine is
-// compared by the exact class of its current state.
+// What the course and the camera ask of the rider's state machine: whether its current state is exactly
+// one of some classes (a derived state does not count).
 
-#include <initializer_list>
-#include <string_view>
+#include <typeinfo>
+
+#include "core/fsm/FSM_GameState.h"
 
 namespace Kiro::Player {
 class IPlayer;
@@ -11,15 +12,14 @@ class IPlayer;
 
 namespace Kiro::Mechanics::RiderStates {
 
-inline constexpr std::string_view Running = "State_Kiroer_Running";
-inline constexpr std::string_view RunningJump = "State_Kiroer_RunningJump";
-inline constexpr std::string_view Geysir = "State_Kiroer_Geysir";
-inline constexpr std::string_view Gliding = "State_Kiroer_Gliding";
-inline constexpr std::string_view DiedInOcean = "State_Kiroer_DiedInOcean";
-inline constexpr std::string_view DiedOnWave = "State_Kiroer_DiedOnWave";
-inline constexpr std::string_view DiedInSky = "State_Kiroer_DiedInSky";
+/// The rider's current state, or nullptr without a machine or a state.
+ZUB_Core::FSM::FSM_GameState* CurrentState(Player::IPlayer& player);
 
-/// Whether the rider's current state is of one of these classes (exactly, not derived).
-bool IsIn(Player::IPlayer& player, std::initializer_list<std::string_view> stateNames);
+/// Whether the current state is of one of these classes exactly; include their headers where it is used.
+template <class... States>
+bool IsIn(Player::IPlayer& player) {
+    const ZUB_Core::FSM::FSM_GameState* state = CurrentState(player);
+    return state && ((typeid(*state) == typeid(States)) || ...);
+}
 
 }  // namespace Kiro::Mechanics::RiderStates

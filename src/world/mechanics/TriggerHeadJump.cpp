@@ -4,6 +4,7 @@
 #include "engine/assets/Fields.h"
 #include "rider/player/IPlayer.h"
 #include "rider/player/PlayerCollider.h"
+#include "rider/player/State_Kiroer_Died.h"
 #include "world/mechanics/RiderStates.h"
 
 namespace Kiro::Mechanics {
@@ -29,8 +30,9 @@ void TriggerHeadJump::OnDisable() {
 
 void TriggerHeadJump::OnPlayerEntered(Engine::Ref<Player::IPlayer> player) {
     if (!player) return;
-    if (RiderStates::IsIn(*player,
-                          {RiderStates::DiedInOcean, RiderStates::DiedOnWave, RiderStates::DiedInSky}))
+    // A dead rider is not sent diving.
+    using namespace Player;
+    if (RiderStates::IsIn<State_Kiroer_DiedInOcean, State_Kiroer_DiedOnWave, State_Kiroer_DiedInSky>(*player))
         return;
     player->EnteredHeadJump(Engine::Ref<TriggerHeadJump>(this), diveGoalTrans);
 }

@@ -13,6 +13,7 @@
 #include "engine/device/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Random.h"
+#include "rider/boat/BoatController.h"
 #include "world/level/ILevel.h"
 #include "world/segment/SegmentController.h"
 #include "world/segment/SegmentObjectData.h"
@@ -96,7 +97,7 @@ Engine::Ref<Segment::SegmentObjectData> State_GameplaySpawner_SpawnBase::GetRand
     return Segment::DrawFromBag(modifiedList, origList, Ctrl->Rng).value_or(nullptr);
 }
 
-bool State_GameplaySpawner_SpawnBase::IsSegmentDue(const SegmentSpawner* marker) const {
+bool State_GameplaySpawner_SpawnBase::IsSegmentDue(const Engine::Ref<SegmentSpawner>& marker) const {
     if (waitForSegmentCreation || !marker || !Ctrl || !Ctrl->HasRecordedSegment()) return false;
     auto last = Ctrl->LastSpawnedSegment;
     // Released before it passed the marker (a despawner, a cleared level): the course has a gap to fill.
@@ -105,8 +106,8 @@ bool State_GameplaySpawner_SpawnBase::IsSegmentDue(const SegmentSpawner* marker)
     return coll && coll->Bounds().max.x < marker->object().Position().x;
 }
 
-const SegmentSpawner* State_GameplaySpawner_SpawnBase::SequenceMarker() const {
-    return Ctrl ? Ctrl->segmentSpawnerForSequence.Get() : nullptr;
+Engine::Ref<SegmentSpawner> State_GameplaySpawner_SpawnBase::SequenceMarker() const {
+    return Ctrl ? Ctrl->segmentSpawnerForSequence : nullptr;
 }
 
 Engine::Routine State_GameplaySpawner_SpawnBase::CreateSegment(
@@ -140,12 +141,11 @@ Engine::Routine State_GameplaySpawner_SpawnBase::CreateSegment(
 
 Engine::Routine State_GameplaySpawner_SpawnBase::SpawnFromBag(SegmentList& bag, const SegmentList& list) {
     auto segment = GetRandomSegment(bag, list);
-    const auto* marker = SequenceMarker();
+    const auto marker = SequenceMarker();
     if (!segment || !marker) co_return;
     waitForSegmentCreation = true;
     const int before = Ctrl->IndexCounter;
-    co_await CreateSegment(Engine::Ref<SegmentSpawner>(const_cast<SegmentSpawner*>(marker)), segment,
-                           marker->object().Position().x + FarOffset, false);
+    co_await CreateSegment(marker, segment, marker->object().Position().x + FarOffset, false);
     waitForSegmentCreation = false;
     if (Ctrl->IndexCounter != before) OnSegmentCreated();
 }
@@ -186,7 +186,7 @@ Engine::Routine State_GameplaySpawner_SpawnStart::CreateInitialSegments() {
 }
 
 void State_GameplaySpawner_SpawnStart::OnFixedUpdate() {
-    if (!initialSegmentsCreated || !Ctrl || !IsSegmentDue(Ctrl->segmentSpawnerForStart.Get())) return;
+    if (!initialSegmentsCreated || !Ctrl || !IsSegmentDue(Ctrl->segmentSpawnerForStart)) return;
     waitForSegmentCreation = true;
     StartRoutine(CreateSegments());
     StartSegmentCreated();
@@ -215,7 +215,8 @@ void State_GameplaySpawner_SpawnEndMission::OnActivate() {
 
 void State_GameplaySpawner_SpawnEndMission::StartSegmentCreated() {
     if (startSegmentCreated) return;
-    // The boat comes in to collect the rider (BoatController.CollectPlayer, once the boat is built).
+    if (LevelCtrl)
+        if (auto boat = LevelCtrl->BoatCtrl()) boat->CollectPlayer();
     if (EventCtrl) EventCtrl->InvokePlayerBoatArrived();
     startSegmentCreated = true;
 }

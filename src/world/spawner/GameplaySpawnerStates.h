@@ -64,7 +64,7 @@ public:
     Engine::Ref<Segment::SegmentObjectData> GetRandomSegment(SegmentList& modifiedList,
                                                              const SegmentList& origList);
     /// The last segment has passed the marker (or has been released) and nothing is being created.
-    bool IsSegmentDue(const SegmentSpawner* marker) const;
+    bool IsSegmentDue(const Engine::Ref<SegmentSpawner>& marker) const;
 
     /// The right edge of the segment this state created last.
     float currentSegXPos = -50;
@@ -76,7 +76,7 @@ protected:
     Engine::Routine SpawnFromBag(SegmentList& bag, const SegmentList& list);
     virtual void OnSegmentCreated() {}
     /// The sequence marker's x, where the drawing states' trigger looks.
-    const SegmentSpawner* SequenceMarker() const;
+    Engine::Ref<SegmentSpawner> SequenceMarker() const;
     static constexpr float FarOffset = 1000;  // world units right of the marker until aligned
     static constexpr float StartX = -50;
 };

@@ -1,6 +1,7 @@
 #include "world/wave/WaveController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/audio/AudioController.h"
 #include "core/events/IEvent.h"
@@ -9,6 +10,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Draw.h"
+#include "engine/render/Texture.h"
 #include "engine/time/Time.h"
 #include "world/level/ILevel.h"
 
@@ -23,18 +25,27 @@ namespace {
 constexpr const char* BarrelTextureProperty = "BaseColor";
 constexpr const char* WaveTextureProperty = "_WaveBaseColor";
 // Pixels per world unit the section's art is drawn at: the water is big and soft.
-constexpr float TexturePixelsPerUnit = 24;
+constexpr float TexturePixelsPerUnit = 40;
 
-/// Binds a sprite's atlas page and the part of it the sprite covers; false until it is rasterised.
+/// Binds a section's sprite over the material's own texture: its atlas page and the part of it the sprite
+/// covers. Without a sprite the material's texture shows. False until the sprite is rasterised.
 bool BindSprite(Engine::Renderer& renderer, const char* property, const Engine::Sprite& sprite) {
-    if (!sprite.IsSet()) return true;
+    const std::string scaleOffset = std::string(property) + "_ST";
+    if (!sprite.IsSet()) {
+        renderer.properties.SetTexture(property, nullptr);
+        renderer.properties.SetVector(scaleOffset, {1, 1, 0, 0});
+        return true;
+    }
     sprite.Request(TexturePixelsPerUnit);
     const Engine::Texture* texture = sprite.CurrentTexture();
     if (!texture) return false;
     renderer.properties.SetTexture(property, texture);
+    // A pixel in from the rectangle's edges, so that filtering never reads the page's padding.
     glm::vec4 uv = sprite.UvRect();
-    // Scale and offset from the mesh's 0..1 coordinates into the sprite's rectangle of the page.
-    renderer.properties.SetVector(std::string(property) + "_ST", {uv.z - uv.x, uv.w - uv.y, uv.x, uv.y});
+    glm::vec2 inset(1.0f / static_cast<float>(texture->Width()),
+                    1.0f / static_cast<float>(texture->Height()));
+    glm::vec2 lo = glm::vec2(uv.x, uv.y) + inset, hi = glm::vec2(uv.z, uv.w) - inset;
+    renderer.properties.SetVector(scaleOffset, {hi.x - lo.x, hi.y - lo.y, lo.x, lo.y});
     return sprite.IsReady();
 }
 }  // namespace

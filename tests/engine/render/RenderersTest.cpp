@@ -61,6 +61,33 @@ TEST_F(RenderersTest, AMeshDrawsTransformedAndItsOwnCopyDeforms) {
     EXPECT_THROW(runtime.GetAssets().Data<Mesh>("test/bad-mesh"), ContentError);
 }
 
+TEST_F(RenderersTest, AMeshsTextureCoordinatesCanBeMappedOntoPartOfItsTexture) {
+    auto o = Object::Create("Wave");
+    auto& r = o->AddComponent<MeshRenderer>();
+    r.mesh = &runtime.GetAssets().Data<Mesh>("test/triangle");
+    r.textureProperty = "_WaveBaseColor";
+    // Scale (0.5, 0.25), then offset (0.5, 0.75): the lower right quarter's lower half.
+    r.properties.SetVector("_WaveBaseColor_ST", {0.5f, 0.25f, 0.5f, 0.75f});
+    auto& l = Collect();
+    ASSERT_EQ(l.Vertices().size(), 3u);
+    EXPECT_EQ(l.Vertices()[0].uv, glm::vec2(0.5f, 1));
+    EXPECT_EQ(l.Vertices()[2].uv, glm::vec2(0.5f, 0.75f));
+    // The mapping follows the property's name.
+    r.textureProperty = "_BaseMap";
+    EXPECT_EQ(Collect().Vertices()[2].uv, glm::vec2(0, 0));
+}
+
+TEST_F(RenderersTest, ALinesTextureStretchesOnceOrRepeatsEveryTileLength) {
+    auto o = Object::Create("Foam");
+    auto& line = o->AddComponent<LineRenderer>();
+    line.points = {{0, 0, 0}, {6, 0, 0}, {10, 0, 0}};
+    EXPECT_FLOAT_EQ(Collect().Vertices()[2].uv.x, 0.6f);  // 6 of 10 units along
+    line.tileLength = 4;
+    auto& l = Collect();
+    EXPECT_FLOAT_EQ(l.Vertices()[2].uv.x, 1.5f);
+    EXPECT_FLOAT_EQ(l.Vertices()[4].uv.x, 2.5f);
+}
+
 TEST_F(RenderersTest, ALineFollowsItsWidthCurveAndCanClose) {
     auto o = Object::Create("Trail");
     auto& line = o->AddComponent<LineRenderer>();

@@ -1,5 +1,6 @@
 // The order of callbacks, re-entrant activation and deferred destruction.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,3 +167,17 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPositionUnlessTold) {
 }
 
 }  // namespace
+
+TEST_F(LifecycleTest, AnObjectSwitchedOffAndOnWithinAFrameIsUpdatedOnce) {
+    // A state machine leaves a state and comes back to it in one frame.
+    auto o = Object::Create("State");
+    Add(*o, "s");
+    Frames(1);
+    calls.clear();
+    o->SetActive(false);
+    o->SetActive(true);
+    o->SetActive(false);
+    o->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "s.Update"), 1);
+}

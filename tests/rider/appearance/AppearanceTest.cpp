@@ -3,6 +3,7 @@
 
 #include "core/save/ISaveLoad.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/time/Time.h"
@@ -11,6 +12,7 @@
 #include "rider/RiderFixture.h"
 #include "rider/appearance/PlayerCustomizer.h"
 #include "rider/appearance/PlayerUIController.h"
+#include "rider/appearance/SkeletonGearPart.h"
 
 namespace Kiro::RiderTest {
 namespace {
@@ -115,6 +117,41 @@ TEST_F(AppearanceTest, APreviewShowsTheSelectedItemsAndACategoryWithNoneKeepsIts
     meta->allCustomBoards[1]->modelID = "board_missing";
     events->InvokeCharacterCustomizationPreviewChanged(CustomizationCategory::Board);
     EXPECT_TRUE(Shown(*model, "Board").empty());
+}
+
+TEST_F(AppearanceTest, AGearPartShowsItsOwnPiecesOnItsSlotsAndTakesOffOnlyItsOwn) {
+    auto figure = Engine::Object::Create("Figure");
+    figure->SetActive(false);
+    auto& skeleton = figure->AddComponent<Engine::SkeletonAnimation>();
+    skeleton.figure = Engine::FigureRef("rider-test/waver");
+    figure->SetActive(true);
+    auto part = [&](std::string name, std::vector<std::string> slots) -> Engine::Object& {
+        auto o = Engine::Object::Create(std::move(name), figure);
+        o->SetActive(false);
+        auto& p = o->AddComponent<Player::SkeletonGearPart>();
+        p.skeleton = skeleton;
+        p.slots = std::move(slots);
+        return *o;
+    };
+    auto shown = [&](std::string_view slot) -> std::string {
+        auto* a = skeleton.GetSkeleton().FindSlot(slot)->Attachment();
+        return a ? a->name : "";
+    };
+    Engine::Object& hat = part("hat", {"hat", "legs"});  // "hat-cap" is its piece; the legs have none
+    Engine::Object& bare = part("bare", {"hat"});
+    Frames(1);
+    ASSERT_EQ(shown("legs"), "legs");
+
+    hat.SetActive(true);
+    EXPECT_EQ(shown("hat"), "hat-cap");
+    EXPECT_EQ(shown("legs"), "") << "a slot with none of its pieces shows nothing";
+    bare.SetActive(true);
+    EXPECT_EQ(shown("hat"), "");
+    hat.SetActive(false);  // the slot is no longer the hat's: it stays as the other part left it
+    EXPECT_EQ(shown("hat"), "");
+    hat.SetActive(true);
+    bare.SetActive(false);
+    EXPECT_EQ(shown("hat"), "hat-cap");
 }
 
 class MenuModelTest : public AppearanceTest {

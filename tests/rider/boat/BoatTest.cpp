@@ -112,13 +112,25 @@ TEST_F(BoatTest, TheMissionStartTakesTheBoatToTheDropOffWhereTheRiderJumpsAndThe
     EXPECT_TRUE(In<State_Boat_Idle>());
 }
 
-TEST_F(BoatTest, AMissionStartHeardBeforeTheRiderStandsOnTheDeckIsFollowedOnceItDoes) {
-    boat->Initialize(*level);
-    Frames(1);
-    events->InvokeLevelMissionStarted();
-    auto& player = MakePlayer();
-    events->InvokePlayerSpawned(player);
-    EXPECT_TRUE(In<State_Boat_DropOffPlayerEnter>());
+TEST_F(BoatTest, AStartHeardBeforeTheRiderStandsOnTheDeckIsFollowedOnceItDoes) {
+    struct Case {
+        void (Events::EventController::*raise)();
+        bool fastForward;
+    };
+    for (Case c : {Case{&Events::EventController::InvokeLevelMissionStarted, false},
+                   Case{&Events::EventController::InvokeFastForwardEntered, true}}) {
+        boat->Initialize(*level);
+        Frames(1);
+        ASSERT_TRUE(In<State_Boat_Init>());
+        (events->*c.raise)();
+        auto& player = MakePlayer();
+        events->InvokePlayerSpawned(player);
+        EXPECT_EQ(In<State_Boat_FastForward>(), c.fastForward);
+        EXPECT_EQ(In<State_Boat_DropOffPlayerEnter>(), !c.fastForward);
+        boat->Fsm()->ChangeState<State_Boat_Init>();  // as a new run would start
+        player.object().Destroy();
+        Frames(1);
+    }
 }
 
 TEST_F(BoatTest, AFastForwardCarriesTheBoatOffTheWaveAndDropsTheRiderAtOnceWhenItEnds) {
@@ -177,6 +189,27 @@ TEST_F(BoatTest, AtTheEndOfAMissionTheBoatTakesAFallingLivingRiderAndSailsHomeIn
     EXPECT_NEAR(Engine::Time::RealNow() - start, 2 * 0.5 / 0.35 + 1, 0.1);
     EXPECT_EQ(screens->fadeIns, std::vector<float>{1});
     EXPECT_EQ(screens->homeClicks, 1);
+}
+
+TEST_F(BoatTest, OnlyThePickUpTakesARiderThatTouchesTheBoat) {
+    auto& player = Aboard();
+    int touches = 0;
+    boat->PlayerTouchedBoat.Subscribe(boat, 8, [&] { ++touches; });
+    events->InvokeLevelMissionStarted();
+    Seconds(2.5f);  // dropped off, idle again
+    player.object().SetPosition(Pos() + glm::vec3(0, 0.5f, 0));
+    Seconds(0.2f);
+    EXPECT_EQ(touches, 0);
+    EXPECT_TRUE(In<State_Boat_Idle>());
+
+    player.object().SetPosition({30, 30, 0});
+    boat->CollectPlayer();
+    Seconds(0.5f);
+    player.object().SetPosition(Pos() + glm::vec3(0, 0.5f, 0));
+    Seconds(0.1f);
+    EXPECT_EQ(touches, 1);
+    EXPECT_TRUE(In<State_Boat_GotToMeta>());
+    EXPECT_EQ(entered, 1);
 }
 
 TEST_F(BoatTest, ThePlayerEnteringTheBoatInAnyOtherStateStartsThePickUp) {
