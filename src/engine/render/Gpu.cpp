@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -48,6 +49,8 @@ struct Program {
     GLint viewProjection = -1;
     GLint texture = -1;
     std::map<std::string, Uniform, std::less<>> uniforms;
+    /// Values the last batch set: a program keeps its uniforms, so the next batch starts them at zero.
+    mutable std::vector<Uniform> touched;
 };
 
 struct Offscreen {
@@ -257,6 +260,31 @@ struct GpuDevice::Impl {
                 break;
             case BlendMode::Multiply:
                 glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+                break;
+        }
+    }
+
+    /// A uniform back at its starting value (zero; a sampler reads unit 0 again).
+    static void ResetValue(const Uniform& u) {
+        switch (u.type) {
+            case GL_FLOAT:
+                glUniform1f(u.location, 0);
+                break;
+            case GL_INT:
+            case GL_BOOL:
+            case GL_SAMPLER_2D:
+                glUniform1i(u.location, 0);
+                break;
+            case GL_FLOAT_VEC2:
+                glUniform2f(u.location, 0, 0);
+                break;
+            case GL_FLOAT_VEC3:
+                glUniform3f(u.location, 0, 0, 0);
+                break;
+            case GL_FLOAT_VEC4:
+                glUniform4f(u.location, 0, 0, 0, 0);
+                break;
+            default:
                 break;
         }
     }
@@ -569,11 +597,15 @@ void GpuDevice::Draw(const DrawList& list, const glm::mat4& viewProjectionIn, Fr
         s.Bind(0, c.texture);
         if (p->texture >= 0) glUniform1i(p->texture, 0);
         int unit = 1;
+        for (const Uniform& u : p->touched) s.ResetValue(u);
+        p->touched.clear();
         auto apply = [&](const MaterialProperties* props) {
             if (!props) return;
             for (auto& [name, value] : props->All())
-                if (auto u = p->uniforms.find(name); u != p->uniforms.end())
+                if (auto u = p->uniforms.find(name); u != p->uniforms.end()) {
                     s.SetValue(u->second, value, unit);
+                    p->touched.push_back(u->second);
+                }
         };
         if (c.material) apply(&c.material->properties);
         apply(c.properties);

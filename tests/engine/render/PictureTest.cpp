@@ -51,6 +51,19 @@ TEST_F(PictureTest, TheHarbourSceneLooksAsDrawn) {
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }
 
+TEST_F(PictureTest, ValuesOneDrawingSetsDoNotCarryOverToTheNext) {
+    REQUIRE_GL();
+    Screen::SetSize(1280, 720);
+    auto harbour = runtime.GetAssets().InstantiateNow("test/harbour");
+    // The sea scrolls its texture; the buoy after it, on the same atlas page, must not.
+    harbour->Find("Sea")->GetComponent<SpriteRenderer>()->properties.SetVector("_Offset",
+                                                                               {0.37f, 0.21f, 0, 0});
+    Image frame;
+    ASSERT_TRUE(Graphics::Get().RenderFrame(frame));
+    ExpectColor(At(frame, {0, -0.5f, 0}), 0xFF8A3D, "buoy body");
+    ExpectColor(At(frame, {-0.3f, 1.1f, 0}), 0x1B2A49, "flag");
+}
+
 TEST_F(PictureTest, ACameraDrawsIntoARenderTextureThatASpriteShows) {
     REQUIRE_GL();
     Screen::SetSize(320, 180);
