@@ -419,8 +419,9 @@ TEST_F(RideInAWindow, TheRiderAnswersOnTheNextFrameAndTheCourseScrollsEvenly) {
             if (!WaitForFrame(GoingDown, 10)) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
             ASSERT_TRUE(Xdo(down));
-            WaitForFrame([](const Frame& f) { return !GoingDown(f); }, 3);
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            // Held until the rider is up on the wave, so that presses are made both under and on it.
+            WaitForFrame([](const Frame& f) { return f.In("State_Kiroer_OnWaveGoingUp"); }, 2);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
             ASSERT_TRUE(Xdo(up));
         }
     };
@@ -442,6 +443,8 @@ TEST_F(RideInAWindow, TheRiderAnswersOnTheNextFrameAndTheCourseScrollsEvenly) {
             std::size_t j = i;
             while (j < frames.size() && j < i + 30 && from(frames[j])) ++j;
             answers[edge].push_back(static_cast<long>(j - i));
+            answers[std::string(edge) + (frames[i - 1].In("OnWave") ? " on the wave" : " under it")]
+                .push_back(static_cast<long>(j - i));
         }
     }
     for (auto edge : {"mouse0+", "Space+"}) {
