@@ -257,7 +257,7 @@ TEST_F(ProgramTest, UnderAVirtualDisplayTheGameShowsAWindowAndQuitsOnSigterm) {
     std::optional<VirtualDisplay> server;
     for (int attempt = 0; attempt < 4; ++attempt) {
         server.emplace();
-        if (!server->display.empty() && DisplayAnswers(server->display, 5)) break;
+        if (!server->display.empty() && DisplayAnswers(server->display, 15)) break;
         server.reset();
     }
     ASSERT_TRUE(server) << "Xvfb did not start or does not answer";
@@ -383,7 +383,7 @@ TEST_F(RideInAWindow, TheRiderAnswersOnTheNextFrameAndTheCourseScrollsEvenly) {
     std::optional<VirtualDisplay> server;
     for (int attempt = 0; attempt < 4; ++attempt) {
         server.emplace();
-        if (!server->display.empty() && DisplayAnswers(server->display, 5)) break;
+        if (!server->display.empty() && DisplayAnswers(server->display, 15)) break;
         server.reset();
     }
     ASSERT_TRUE(server) << "Xvfb did not start or does not answer";
