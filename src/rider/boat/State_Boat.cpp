@@ -139,6 +139,8 @@ void State_Boat_Idle::Describe(Engine::Fields& fields) { fields.Optional(FIELD(i
 void State_Boat_Idle::OnActivate() {
     State_Boat_Base::OnActivate();
     PlayLooping(MainAnim, idleAnim);
+    // On the wave at once: the rider aboard judges from its first frame whether it is on the boat.
+    OnUpdate();
 }
 
 void State_Boat_Idle::RegisterEvents() {
