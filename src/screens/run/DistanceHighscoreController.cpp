@@ -1,11 +1,10 @@
 #include "screens/run/DistanceHighscoreController.h"
 
-#include <fmt/format.h>
-
 #include "core/events/IEvent.h"
 #include "core/game/GameplayData.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/assets/Fields.h"
+#include "engine/device/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -1,10 +1,9 @@
 #include "screens/run/HudCounters.h"
 
-#include <fmt/format.h>
-
 #include "core/game/ILevelCollector.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/assets/Fields.h"
+#include "engine/device/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
