@@ -15,6 +15,7 @@
 #include "meta/chests/ChestData.h"
 #include "meta/economy/MetaData.h"
 #include "online/analytics/IFirebaseAnalytics.h"
+#include "screens/run/BoosterToasts.h"
 #include "screens/run/LevelLoadingScreenController.h"
 #include "screens/run/PauseScreenController.h"
 #include "world/level/ILevel.h"
@@ -39,6 +40,7 @@ void MainUIController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(pauseCloseButton));
     fields.Optional(FIELD(pausePanelCtrl));
     fields.Required(FIELD(levelLoadingScreenCtrl));
+    fields.Optional(FIELD(boosterToastScreenCtrl));
 }
 
 void MainUIController::OnCreate() {

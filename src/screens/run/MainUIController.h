@@ -35,6 +35,7 @@ class IWordsCollector;
 
 namespace Kiro::UI {
 
+class BoosterToastScreenController;
 class LevelLoadingScreenController;
 class PauseScreenController;
 
@@ -77,6 +78,9 @@ public:
         return levelLoadingScreenCtrl;
     }
     Engine::Ref<PauseScreenController> PausePanelCtrl() const { return pausePanelCtrl; }
+    Engine::Ref<BoosterToastScreenController> BoosterToastScreenCtrl() const {
+        return boosterToastScreenCtrl;
+    }
     Engine::Ref<Kiro::Level::ILevel> LevelCtrl;
 
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> fsm;
@@ -91,6 +95,7 @@ public:
     Engine::Ref<Engine::Button> pauseCloseButton;
     Engine::Ref<PauseScreenController> pausePanelCtrl;
     Engine::Ref<UI::LevelLoadingScreenController> levelLoadingScreenCtrl;
+    Engine::Ref<BoosterToastScreenController> boosterToastScreenCtrl;
 
 private:
     void OnCreate() override;

@@ -9,11 +9,14 @@
 #include "core/game/ILevelCollector.h"
 #include "core/services/ServiceLocator.h"
 #include "creatures/letters/IWordsCollector.h"
+#include "meta/economy/EconomyTypes.h"
 #include "meta/economy/ICurrencyManager.h"
 #include "meta/shop/IMiniShop.h"
 #include "online/analytics/IFirebaseAnalytics.h"
+#include "rider/boosters/PlayerBoosterController.h"
 #include "rider/player/IPlayer.h"
 #include "screens/overlay/IOverlayUI.h"
+#include "screens/run/BoosterToasts.h"
 #include "screens/run/MainUIController.h"
 #include "world/level/ILevel.h"
 
@@ -46,12 +49,33 @@ void State_UI_Base::OnDeactivate() { UnregisterEvents(); }
 
 void State_UI_Base::RegisterEvents() {
     if (EventCtrl) EventCtrl->PlayerDied().Subscribe(this, &State_UI_Base::OnPlayerDied);
+    // Only a rider there is on entry is followed: a state entered before the rider shows no toasts.
+    auto player = GameCtrl ? GameCtrl->CurrentPlayer() : Engine::Ref<Player::IPlayer>();
+    followedBoosters = player ? player->BoosterController() : Engine::Ref<Player::PlayerBoosterController>();
+    if (followedBoosters) {
+        followedBoosters->BoosterCreated.Subscribe(this, &State_UI_Base::OnBoosterCreated);
+        followedBoosters->BoosterRemoved.Subscribe(this, &State_UI_Base::OnBoosterRemoved);
+    }
 }
 
 void State_UI_Base::UnregisterEvents() {
     if (EventCtrl) EventCtrl->PlayerDied().Unsubscribe(this, &State_UI_Base::OnPlayerDied);
+    if (followedBoosters) {
+        followedBoosters->BoosterCreated.Unsubscribe(this, &State_UI_Base::OnBoosterCreated);
+        followedBoosters->BoosterRemoved.Unsubscribe(this, &State_UI_Base::OnBoosterRemoved);
+    }
+    followedBoosters = {};
 }
 
 void State_UI_Base::OnPlayerDied(Engine::Ref<Player::IPlayer> /*player*/) {}
+
+void State_UI_Base::OnBoosterCreated(Meta::BoosterType type) {
+    if (type == Meta::BoosterType::Shield) return;
+    if (Ctrl && Ctrl->BoosterToastScreenCtrl()) Ctrl->BoosterToastScreenCtrl()->CreateToast(type);
+}
+
+void State_UI_Base::OnBoosterRemoved(Meta::BoosterType type) {
+    if (Ctrl && Ctrl->BoosterToastScreenCtrl()) Ctrl->BoosterToastScreenCtrl()->RemoveToast(type);
+}
 
 }  // namespace Kiro::UI

@@ -1,6 +1,6 @@
 #pragma once
 // The base of the run's screen states: the hub above it, its machine, the services the states use, and
-// the handlers every riding-time state shares (the rider's death).
+// the handlers every riding-time state shares (the rider's death, the rider's boosters' toasts).
 
 #include "core/fsm/FSM_GameState.h"
 #include "engine/scene/Ref.h"
@@ -30,9 +30,13 @@ namespace Kiro::Meta {
 class ICurrencyManager;
 class IMiniShop;
 }  // namespace Kiro::Meta
+namespace Kiro::Meta {
+enum class BoosterType : int;
+}
 namespace Kiro::Player {
 class IPlayer;
-}
+class PlayerBoosterController;
+}  // namespace Kiro::Player
 namespace Kiro::Word {
 class IWordsCollector;
 }
@@ -69,6 +73,13 @@ protected:
     /// The rider's death opens the revive offer once it is in the game; until then the run waits for
     /// the way home.
     virtual void OnPlayerDied(Engine::Ref<Player::IPlayer> player);
+    /// Timed boosters get a toast; the shield none.
+    void OnBoosterCreated(Meta::BoosterType type);
+    void OnBoosterRemoved(Meta::BoosterType type);
+
+private:
+    /// The booster control of the rider there was on entry, whose news this state follows.
+    Engine::Ref<Player::PlayerBoosterController> followedBoosters;
 };
 
 }  // namespace Kiro::UI

@@ -9,6 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "meta/economy/BoosterData.h"
+#include "rider/boosters/PlayerBoosterController.h"
+#include "rider/player/IPlayer.h"
+#include "screens/run/BoosterToasts.h"
 #include "screens/run/LevelLoadingScreenController.h"
 #include "screens/run/MainUIController.h"
 #include "screens/run/PauseScreenController.h"
@@ -28,7 +32,7 @@ using namespace Kiro::UI;
 
 class RunScreensTest : public CoreTest::CoreFixture {
 protected:
-    RunScreensTest() {
+    RunScreensTest() : CoreFixture(KIRO_TEST_DIR "/screens/assets") {
         Start();
         auto root = Engine::Object::Create("Run Screens");
         hub = &root->AddComponent<MainUIController>();
@@ -43,6 +47,10 @@ protected:
         hub->pausePanelCtrl->resumeBtn = Engine::Object::Create("No", pause)->AddComponent<Engine::Button>();
         hub->pausePanelCtrl->quitBtn = Engine::Object::Create("Yes", pause)->AddComponent<Engine::Button>();
         hub->pausePanelCtrl->confirmScreenObj = Engine::Object::Create("Sure", pause);
+        auto toasts = Engine::Object::Create("Toasts", root);
+        hub->boosterToastScreenCtrl = toasts->AddComponent<BoosterToastScreenController>();
+        hub->boosterToastScreenCtrl->toastPrefab = Engine::TemplateRef("screens-test/toast");
+        hub->boosterToastScreenCtrl->toastContainer = toasts;
         hub->fastForwardPanel = Engine::Object::Create("Fast Forward", root);
         hub->fastForwardPanel->SetActive(false);
         hub->levelLoadingScreenCtrl =
@@ -166,6 +174,43 @@ TEST_F(RunScreensTest, TheFiguresTheRunsAnalyticsSend) {
     EXPECT_EQ(hub->GetDistanceRecord(), 0);  // equal is no record
     collector->SetTotalDistance(101);
     EXPECT_EQ(hub->GetDistanceRecord(), 1);
+}
+
+class Rider : public Engine::Component, public Player::IPlayer {
+public:
+    Engine::Ref<Player::PlayerBoosterController> BoosterController() override {
+        return {GetComponent<Player::PlayerBoosterController>()};
+    }
+};
+
+TEST_F(RunScreensTest, TheRidersTimedBoostersGetToastsFromTheStateEnteredAfterItArrived) {
+    gameData->isOnWaveTutorialPlayed = true;
+    for (auto type : {Meta::BoosterType::Shield, Meta::BoosterType::CoinMagnet}) {
+        auto& booster = Make<Meta::BoosterData>();
+        booster.type = type;
+        booster.timeLeft = booster.totalActiveTime;
+        meta->allBoosters.push_back(booster);
+    }
+    auto riderObj = Engine::Object::Create("Rider");
+    auto& boosters = riderObj->AddComponent<Player::PlayerBoosterController>();
+    StartRun();
+    ASSERT_TRUE(In<State_UI_KiroingMain>());
+    auto& rider = riderObj->AddComponent<Rider>();
+    game->SetCurrentPlayer(rider);
+    boosters.BoosterCreated.Invoke(Meta::BoosterType::CoinMagnet);  // entered before the rider: unheard
+    Frames(2);
+    auto& toasts = *hub->boosterToastScreenCtrl;
+    EXPECT_TRUE(toasts.AllToastCtrl().empty());
+
+    hub->pauseButton->onClick.Invoke();
+    hub->pauseCloseButton->onClick.Invoke();  // riding again, with the rider there
+    boosters.BoosterCreated.Invoke(Meta::BoosterType::Shield);
+    boosters.BoosterCreated.Invoke(Meta::BoosterType::CoinMagnet);
+    Frames(2);
+    ASSERT_EQ(toasts.AllToastCtrl().size(), 1u);
+    EXPECT_EQ(toasts.AllToastCtrl()[0]->Type(), Meta::BoosterType::CoinMagnet);
+    boosters.BoosterRemoved.Invoke(Meta::BoosterType::CoinMagnet);
+    EXPECT_TRUE(toasts.AllToastCtrl().empty());
 }
 
 }  // namespace
