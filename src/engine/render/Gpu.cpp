@@ -10,7 +10,6 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -49,8 +48,9 @@ struct Program {
     GLint viewProjection = -1;
     GLint texture = -1;
     std::map<std::string, Uniform, std::less<>> uniforms;
-    /// Values the last batch set: a program keeps its uniforms, so the next batch starts them at zero.
-    mutable std::vector<Uniform> touched;
+    // A program keeps its uniforms from one draw to the next: the ones the last draw set, to be put back
+    // to zero before a draw that does not set them (a scrolled `_Offset` must not move the next sprite).
+    mutable std::vector<const Uniform*> setByLastDraw;
 };
 
 struct Offscreen {
@@ -264,7 +264,7 @@ struct GpuDevice::Impl {
         }
     }
 
-    /// A uniform back at its starting value (zero; a sampler reads unit 0 again).
+    /// Puts a number or vector uniform back to zero, its value in a shader that nobody sets.
     static void ResetValue(const Uniform& u) {
         switch (u.type) {
             case GL_FLOAT:
@@ -272,7 +272,6 @@ struct GpuDevice::Impl {
                 break;
             case GL_INT:
             case GL_BOOL:
-            case GL_SAMPLER_2D:
                 glUniform1i(u.location, 0);
                 break;
             case GL_FLOAT_VEC2:
@@ -580,6 +579,7 @@ void GpuDevice::Draw(const DrawList& list, const glm::mat4& viewProjectionIn, Fr
 
     const Program* current = nullptr;
     bool scissor = false;
+    std::vector<const Uniform*> setNow;
     for (const auto& b : s.batches) {
         const DrawCommand& c = commands[b.command];
         std::string_view shader =
@@ -597,18 +597,20 @@ void GpuDevice::Draw(const DrawList& list, const glm::mat4& viewProjectionIn, Fr
         s.Bind(0, c.texture);
         if (p->texture >= 0) glUniform1i(p->texture, 0);
         int unit = 1;
-        for (const Uniform& u : p->touched) s.ResetValue(u);
-        p->touched.clear();
+        setNow.clear();
         auto apply = [&](const MaterialProperties* props) {
             if (!props) return;
             for (auto& [name, value] : props->All())
                 if (auto u = p->uniforms.find(name); u != p->uniforms.end()) {
                     s.SetValue(u->second, value, unit);
-                    p->touched.push_back(u->second);
+                    setNow.push_back(&u->second);
                 }
         };
         if (c.material) apply(&c.material->properties);
         apply(c.properties);
+        for (const Uniform* u : p->setByLastDraw)
+            if (std::find(setNow.begin(), setNow.end(), u) == setNow.end()) s.ResetValue(*u);
+        p->setByLastDraw.assign(setNow.begin(), setNow.end());
 
         bool clipped = c.clip.x > -1e29f || c.clip.y > -1e29f || c.clip.z < 1e29f || c.clip.w < 1e29f;
         if (clipped) {

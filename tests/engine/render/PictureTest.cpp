@@ -5,10 +5,13 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 
 using namespace Engine;
 
@@ -159,6 +162,42 @@ TEST_F(PictureTest, ARequestedResolutionOnlyChangesTheSceneSize) {
     ExpectColor(frame.At(300, 170), 0x1B2A49, "stretched to the whole screen");
     // The software driver reports no graphics memory: that counts as plenty.
     EXPECT_EQ(Screen::GraphicsMemoryMB(), 8192);
+}
+
+TEST_F(PictureTest, AMaterialsValuesDoNotCarryOverToTheNextDraw) {
+    REQUIRE_GL();
+    Screen::SetSize(160, 90);
+    auto cam = Object::Create("Camera");
+    cam->SetTag("MainCamera");
+    cam->SetPosition({0, 0, -34});
+    cam->AddComponent<Camera>().backgroundColor = Color::Black();
+    // A texture red on its left half and blue on its right, and a quad that shows its left half.
+    Texture stripes(4, 1);
+    const std::uint8_t px[] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    stripes.Write(0, 0, 4, 1, px, 16);
+    stripes.smooth = false;
+    Mesh quad;
+    quad.vertices = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}};
+    quad.uvs = {{0, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}};
+    quad.triangles = {0, 1, 2, 0, 2, 3};
+    // The first draws through a material that scrolls its texture by half; the second has none.
+    Material scrolled;
+    scrolled.properties.SetVector("_Offset", {0.5f, 0, 0, 0});
+    auto draw = [&](const char* name, float x, int order, Material* material) {
+        auto o = Object::Create(name);
+        o->SetPosition({x, 0, 0});
+        auto& r = o->AddComponent<MeshRenderer>();
+        r.mesh = Ref<Mesh>(&quad);
+        r.material = Ref<Material>(material);
+        r.properties.SetTexture("_BaseMap", &stripes);
+        r.sortingOrder = order;
+    };
+    draw("Scrolled", -5, 0, &scrolled);
+    draw("Plain", 5, 1, nullptr);
+    Image frame;
+    ASSERT_TRUE(Graphics::Get().RenderFrame(frame, false));
+    ExpectColor(At(frame, {-5, 0, 0}), 0x0000FF, "scrolled onto the blue half");
+    ExpectColor(At(frame, {5, 0, 0}), 0xFF0000, "the next quad shows its own red half");
 }
 
 TEST_F(PictureTest, TheDebugLayerDrawsOnlyWhenSwitchedOn) {
