@@ -36,6 +36,9 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, ProgramOptions&
     cli.add_flag("--offline", options.app.offline, "play as without a network");
     cli.add_flag("--verbose", options.verbose,
                  "show the whole log on the terminal, not only warnings and errors");
+    cli.add_option("--frame-log", options.frameLog,
+                   "write a line a frame to FILE: time, input, camera, player and states, for measuring")
+        ->type_name("FILE");
 
     ParseOutcome outcome;
     std::ostringstream out, err;

@@ -11,6 +11,7 @@ namespace Kiro {
 struct ProgramOptions {
     AppOptions app;
     bool verbose = false;  // the whole log on the terminal, not only warnings and errors
+    std::string frameLog;  // a line a frame goes to this file (for measuring)
 };
 
 struct ParseOutcome {

@@ -11,6 +11,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "engine/assets/DataNode.h"
+#include "engine/device/FrameLog.h"
 #include "engine/device/Log.h"
 #include "engine/device/Window.h"
 
@@ -52,6 +53,11 @@ int RunWindowed(const ProgramOptions& options) {
     }
     app.Start();
     auto& runtime = app.GetRuntime();
+    Engine::FrameLog frameLog;
+    if (!options.frameLog.empty() && !frameLog.Open(runtime, options.frameLog)) {
+        fmt::print(stderr, "nomki-kiro: cannot write the frame log {}\n", options.frameLog);
+        return 1;
+    }
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!runtime.QuitRequested()) {

@@ -83,6 +83,7 @@ void Runtime::Step(float realSeconds, bool draw) {
     auto begin = std::chrono::steady_clock::now();
     auto& clock = Detail::TheClock();
     int steps = clock.BeginFrame(realSeconds);
+    lastFrameSteps = steps;
     InputFeed::Get().Apply();
     RunHooks(Stage::Input);
     for (int i = 0; i < steps; ++i) {

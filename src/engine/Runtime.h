@@ -93,6 +93,8 @@ public:
 
     /// Host milliseconds spent on the last frame without drawing.
     double LastFrameMs() const { return lastFrameMs; }
+    /// Fixed steps the last frame ran.
+    int LastFrameSteps() const { return lastFrameSteps; }
 
 private:
     struct Hook {
@@ -120,6 +122,7 @@ private:
     bool quit = false;
     bool quitRequested = false;
     double lastFrameMs = 0;
+    int lastFrameSteps = 0;
 };
 
 }  // namespace Engine

@@ -9,12 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 extern char** environ;
 
@@ -122,8 +127,8 @@ TEST_F(ProgramTest, VersionAndHelpAnswerAndExit) {
     EXPECT_EQ(version.Out(), "nomki-kiro 0.1.0\n");
     Process help({Game, "--help"});
     EXPECT_EQ(help.Wait(), 0);
-    for (auto option :
-         {"--data-dir", "--size", "--fullscreen", "--touch", "--offline", "--verbose", "--version"})
+    for (auto option : {"--data-dir", "--size", "--fullscreen", "--touch", "--offline", "--verbose",
+                        "--frame-log", "--version"})
         EXPECT_TRUE(Contains(help.Out(), option)) << option;
 }
 
@@ -252,7 +257,7 @@ TEST_F(ProgramTest, UnderAVirtualDisplayTheGameShowsAWindowAndQuitsOnSigterm) {
     std::optional<VirtualDisplay> server;
     for (int attempt = 0; attempt < 4; ++attempt) {
         server.emplace();
-        if (!server->display.empty() && DisplayAnswers(server->display, 5)) break;
+        if (!server->display.empty() && DisplayAnswers(server->display, 15)) break;
         server.reset();
     }
     ASSERT_TRUE(server) << "Xvfb did not start or does not answer";
@@ -283,3 +288,202 @@ TEST_F(ProgramTest, UnderAVirtualDisplayTheGameShowsAWindowAndQuitsOnSigterm) {
 }
 
 }  // namespace
+
+// ---- Riding in a real window ----
+
+// A line of the game's --frame-log, with the states carried on from the last line that listed them.
+struct Frame {
+    long number = 0;
+    double dt = 0;
+    std::string input;
+    bool camera = false, player = false, scrolled = false;
+    double camX = 0, ppu = 0, playerX = 0, scroll = 0;
+    std::string states;
+    bool In(const char* state) const { return Contains(states, state); }
+    bool Got(const char* edge) const { return Contains("," + input + ",", std::string(",") + edge + ","); }
+};
+
+std::vector<Frame> ReadFrameLog(const fs::path& path) {
+    std::vector<Frame> frames;
+    std::ifstream in(path);
+    std::string line, states;
+    while (std::getline(in, line)) {
+        Frame f;
+        f.states = states;
+        std::istringstream words(line);
+        std::string word;
+        while (words >> word) {
+            auto eq = word.find('=');
+            if (eq == std::string::npos) continue;
+            std::string key = word.substr(0, eq), value = word.substr(eq + 1);
+            if (key == "f") f.number = std::stol(value);
+            if (key == "dt") f.dt = std::stod(value);
+            if (key == "in") f.input = value;
+            if (key == "cam") f.camera = true, f.camX = std::stod(value);
+            if (key == "ppu") f.ppu = std::stod(value);
+            if (key == "player") f.player = true, f.playerX = std::stod(value);
+            if (key == "scroll") f.scrolled = true, f.scroll = std::stod(value);
+            if (key == "states") f.states = states = value;
+        }
+        if (f.number > 0) frames.push_back(f);
+    }
+    return frames;
+}
+
+class RideInAWindow : public ProgramTest {
+protected:
+    // Runs xdotool on the display; true when it succeeded.
+    bool Xdo(std::vector<std::string> args) {
+        args.insert(args.begin(), "/usr/bin/xdotool");
+        Process p(args, {{"DISPLAY", display}});
+        return p.Wait(10) == 0;
+    }
+    // Waits until the game's latest frame satisfies `ok`.
+    template <class F>
+    bool WaitForFrame(F ok, double seconds) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            auto frames = ReadFrameLog(frameLog);
+            if (!frames.empty() && ok(frames.back())) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        return false;
+    }
+    std::string display;
+    fs::path frameLog;
+};
+
+// The rider's one-finger pairs: on the wave and under it, a press turns it up and a release down.
+bool GoingDown(const Frame& f) {
+    return f.In("State_Camera_FollowPlayer") &&
+           (f.In("State_Kiroer_OnWaveGoingDown") || f.In("State_Kiroer_DivingDown"));
+}
+bool GoingUp(const Frame& f) { return f.In("State_Kiroer_OnWaveGoingUp") || f.In("State_Kiroer_DivingUp"); }
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The rider is steered with the left button and with the space bar: a press turns it from going down
+// to going up in the very frame that reads the press, a release turns it back likewise, and the course
+// scrolls evenly: each frame moves it by the frame's own time at the run's speed, with the rider
+// steady on screen against it.
+TEST_F(RideInAWindow, TheRiderAnswersOnTheNextFrameAndTheCourseScrollsEvenly) {
+    if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool: make deps";
+    // A player who has played the tutorials: the start button goes straight into a run.
+    fs::create_directories(data);
+    std::ofstream(data / "home.play") << "until State_Meta_Main\n";
+    Process veteran(
+        {Playtest, "--veteran", "--data-dir", (data / "save").string(), (data / "home.play").string()});
+    ASSERT_EQ(veteran.Wait(120), 0) << veteran.Err();
+
+    std::optional<VirtualDisplay> server;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        server.emplace();
+        if (!server->display.empty() && DisplayAnswers(server->display, 15)) break;
+        server.reset();
+    }
+    ASSERT_TRUE(server) << "Xvfb did not start or does not answer";
+    display = server->display;
+    frameLog = data / "frames.txt";
+    Process game(
+        {Game, "--data-dir", (data / "save").string(), "--size", "800x450", "--frame-log", frameLog.string()},
+        {{"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}});
+    if (auto early = game.Wait(1)) {
+        if (Contains(game.Err(), "not available yet")) GTEST_SKIP() << game.Err();
+        FAIL() << "the game stopped at once with " << *early << ": " << game.Err();
+    }
+    ASSERT_TRUE(WindowAppears(display, "Nomki Kiro", 30)) << game.Err();
+    Process search({"/usr/bin/xdotool", "search", "--onlyvisible", "--name", "Nomki Kiro"},
+                   {{"DISPLAY", display}});
+    ASSERT_EQ(search.Wait(10), 0);
+    std::string window = search.Out().substr(0, search.Out().find('\n'));
+    ASSERT_TRUE(WaitForFrame([](const Frame& f) { return f.In("State_Meta_Main"); }, 90)) << game.Err();
+
+    // KIRO! at the lower right; the rider rides in on the boat and drops onto the wave.
+    bool riding = false;
+    for (int attempt = 0; attempt < 3 && !riding; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));  // the home screen fades in
+        ASSERT_TRUE(Xdo({"mousemove", "--window", window, "656", "378", "click", "1"}));
+        riding = WaitForFrame(GoingDown, 40);
+    }
+    ASSERT_TRUE(riding) << "no run started: " << ReadFrameLog(frameLog).back().states;
+    ASSERT_TRUE(Xdo({"mousemove", "--window", window, "400", "225"}));
+
+    // Presses, each started while the rider goes down and let go once it goes up (or has gone on).
+    auto steer = [&](const std::vector<std::string>& down, const std::vector<std::string>& up) {
+        for (int press = 0; press < 4; ++press) {
+            if (!WaitForFrame(GoingDown, 10)) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            ASSERT_TRUE(Xdo(down));
+            // Held until the rider is up on the wave, so that presses are made both under and on it.
+            WaitForFrame([](const Frame& f) { return f.In("State_Kiroer_OnWaveGoingUp"); }, 2);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ASSERT_TRUE(Xdo(up));
+        }
+    };
+    steer({"mousedown", "1"}, {"mouseup", "1"});
+    steer({"keydown", "space"}, {"keyup", "space"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    game.Signal(SIGTERM);
+    ASSERT_TRUE(game.Wait(10)) << "still running 10 s after SIGTERM";
+
+    auto frames = ReadFrameLog(frameLog);
+    ASSERT_FALSE(frames.empty());
+    // From press to answer: frames after the one whose input holds the press.
+    std::map<std::string, std::vector<long>> answers;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        for (auto [edge, press] : {std::pair{"mouse0+", true}, std::pair{"Space+", true},
+                                   std::pair{"mouse0-", false}, std::pair{"Space-", false}}) {
+            auto from = press ? GoingDown : GoingUp;
+            if (!frames[i].Got(edge) || !from(frames[i - 1])) continue;
+            std::size_t j = i;
+            while (j < frames.size() && j < i + 30 && from(frames[j])) ++j;
+            answers[edge].push_back(static_cast<long>(j - i));
+            answers[std::string(edge) + (frames[i - 1].In("OnWave") ? " on the wave" : " under it")]
+                .push_back(static_cast<long>(j - i));
+        }
+    }
+    for (auto edge : {"mouse0+", "Space+"}) {
+        ASSERT_FALSE(answers[edge].empty()) << edge << " never reached the rider going down";
+        for (long late : answers[edge]) EXPECT_EQ(late, 0) << edge << ": frames late";
+    }
+    for (auto& [edge, list] : answers) {
+        std::string text;
+        for (long late : list) text += std::to_string(late) + " ";
+        std::cout << "frames from " << edge << " to the answer: " << text << "\n";
+    }
+
+    // The course's steps while riding: each frame's step against the frame's own time, and the rider's
+    // place on screen (it keeps its place across; only the course moves by).
+    std::vector<double> steps, speeds, drift;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        const Frame &a = frames[i - 1], &b = frames[i];
+        bool riding = a.In("State_Camera_FollowPlayer") && b.In("State_Camera_FollowPlayer");
+        if (!riding || b.number != a.number + 1 || !a.player || !b.player || !b.scrolled || b.dt <= 0)
+            continue;
+        double px = -b.scroll * b.ppu;
+        steps.push_back(px);
+        speeds.push_back(px / b.dt);
+        drift.push_back(std::abs(b.playerX - a.playerX));
+    }
+    ASSERT_GT(steps.size(), 60u) << "too few frames riding";
+    double speed = Median(speeds), step = Median(steps);
+    std::size_t uneven = 0;
+    for (double s : speeds)
+        if (s > 1.5 * speed || s < 0.5 * speed) ++uneven;
+    auto sorted = steps;
+    std::sort(sorted.begin(), sorted.end());
+    std::cout << "course steps (pixels) over " << steps.size() << " frames: min " << sorted.front()
+              << ", median " << step << ", p95 " << sorted[sorted.size() * 95 / 100] << ", max "
+              << sorted.back() << "; speed median " << speed << " px/s, " << uneven
+              << " frames off by half; rider drift on screen max "
+              << *std::max_element(drift.begin(), drift.end()) << " px\n";
+    EXPECT_GT(step, 0) << "the course does not scroll";
+    EXPECT_EQ(uneven, 0u) << "frames whose step is not the run's speed times their time";
+    EXPECT_LT(*std::max_element(drift.begin(), drift.end()), 0.25 * step)
+        << "the rider judders against the course";
+}

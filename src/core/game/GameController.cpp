@@ -31,6 +31,7 @@ void GameController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(tutorialGameplay));
     fields.Optional(FIELD(currentGameplays));
     fields.Computed("HasCurrentPlayer", [this] { return static_cast<bool>(currentPlayer); });
+    fields.Computed("TimeScale", [] { return Engine::Time::Scale(); });
 }
 
 bool GameController::HasGameModifierType(Kiro::Meta::GameModifierType type) {

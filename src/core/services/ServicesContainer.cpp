@@ -9,7 +9,7 @@
 #include "core/game/LevelCollector.h"
 #include "core/save/SaveLoadController.h"
 #include "core/services/ServiceLocator.h"
-#include "creatures/letters/IWordsCollector.h"
+#include "creatures/letters/WordsCollectorController.h"
 #include "engine/device/Log.h"
 #include "engine/scene/Scene.h"
 #include "meta/economy/CurrencyManager.h"
@@ -62,7 +62,7 @@ void ServicesContainer::OnCreate() {
     File<OnlineServices::IFirebaseRemoteConfig, OnlineServices::FirebaseRemoteConfigController>();
     File<Save::ISaveLoad, Save::SaveLoadController>();
     File<Segment::IRandomSetContainer, Segment::RandomSetContainer>();
-    FileNone<Word::IWordsCollector>();
+    File<Word::IWordsCollector, Word::WordsCollectorController>();
     File<Meta::IPlayerXP, Meta::PlayerXPController>();
     File<Analytics::IFirebaseAnalytics, Analytics::FirebaseAnalyticsController>();
     FileNone<Purchases::IInAppPurchase>();

@@ -139,6 +139,8 @@ void State_Boat_Idle::Describe(Engine::Fields& fields) { fields.Optional(FIELD(i
 void State_Boat_Idle::OnActivate() {
     State_Boat_Base::OnActivate();
     PlayLooping(MainAnim, idleAnim);
+    // On the wave at once: the rider put aboard judges, before any frame, whether it is on the boat.
+    RideAtIdlePoint();
 }
 
 void State_Boat_Idle::RegisterEvents() {
@@ -155,7 +157,9 @@ void State_Boat_Idle::UnregisterEvents() {
     EventCtrl->LevelFastForwardEntered().Unsubscribe(this, &State_Boat_Idle::OnLevelFastForwardEntered);
 }
 
-void State_Boat_Idle::OnUpdate() {
+void State_Boat_Idle::OnUpdate() { RideAtIdlePoint(); }
+
+void State_Boat_Idle::RideAtIdlePoint() {
     auto idle = Ctrl->BoatPos().idlePos;
     if (!idle) return;
     const glm::vec3 p = idle->Position();

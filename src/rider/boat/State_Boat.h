@@ -93,6 +93,8 @@ protected:
 
 private:
     void OnUpdate() override;
+    /// At the idle point on the wave top, rocking with the wave's slope.
+    void RideAtIdlePoint();
     void OnLevelMissionStarted();
     void OnLevelFastForwardEntered();
 

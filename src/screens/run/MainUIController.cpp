@@ -50,7 +50,7 @@ void MainUIController::OnCreate() {
 }
 
 void MainUIController::Initialize(Engine::Ref<Kiro::Level::ILevel> levelCtrl) {
-    LevelCtrl = std::move(levelCtrl);
+    LevelCtrl = levelCtrl;
     if (!fsm) return;
     fsm->object().SetActive(true);
     fsm->SetEnabled(true);

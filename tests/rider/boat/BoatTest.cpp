@@ -63,6 +63,10 @@ TEST_F(BoatTest, TheBoatMakesTheRiderOnItsDeckAndRocksWithTheWaveAtItsIdlePoint)
 
     auto& player = MakePlayer();
     events->InvokePlayerSpawned(player);
+    // On the wave within the same call, before a frame: the rider, started right after, judges from
+    // where it stands whether it is aboard.
+    EXPECT_NEAR(Pos().x, -6, 1e-5f);
+    EXPECT_NEAR(Pos().y, WaveTop(-6), 1e-5f);
     Frames(2);
     EXPECT_TRUE(In<State_Boat_Idle>());
     EXPECT_EQ(player.object().Parent(), rig->Find("Boat/Deck"));

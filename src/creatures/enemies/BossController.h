@@ -1,0 +1,24 @@
+#pragma once
+// The base of the bosses: an enemy whose death also tells the hub that the rider has beaten a boss.
+
+#include "creatures/enemies/EnemyController.h"
+
+namespace Kiro::Enemies {
+
+class BossController : public EnemyController {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    bool IsBossKilled() const { return isBossKilled; }
+    void KillEnemy() override;
+    /// Marks the boss beaten and releases its instance.
+    void DespawnBoss();
+
+protected:
+    void OnEnable() override;
+
+private:
+    bool isBossKilled = false;
+};
+
+}  // namespace Kiro::Enemies
