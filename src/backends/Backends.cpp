@@ -1,8 +1,10 @@
 #include "backends/Backends.h"
 
 #include "backends/local/LocalAnalytics.h"
+#include "backends/local/LocalAttribution.h"
 #include "backends/local/LocalPlatformCheck.h"
 #include "backends/local/LocalRemoteConfig.h"
+#include "backends/local/LocalVideoAds.h"
 #include "engine/Runtime.h"
 
 namespace Backends {
@@ -13,6 +15,8 @@ struct Installed {
     std::shared_ptr<IAnalyticsBackend> analytics;
     std::shared_ptr<IPlatformCheck> platformCheck;
     std::shared_ptr<IRemoteConfigBackend> remoteConfig;
+    std::shared_ptr<IVideoAdsBackend> videoAds;
+    std::shared_ptr<IAttributionBackend> attribution;
 };
 
 Installed& Current() { return Engine::Runtime::Current().Service<Installed>(); }
@@ -37,12 +41,29 @@ IRemoteConfigBackend& RemoteConfig() {
     return *s.remoteConfig;
 }
 
+IVideoAdsBackend& VideoAds() {
+    auto& s = Current();
+    if (!s.videoAds) s.videoAds = std::make_shared<Local::LocalVideoAds>();
+    return *s.videoAds;
+}
+
+IAttributionBackend& Attribution() {
+    auto& s = Current();
+    if (!s.attribution) s.attribution = std::make_shared<Local::LocalAttribution>();
+    return *s.attribution;
+}
+
 void Install(std::shared_ptr<IAnalyticsBackend> analytics) { Current().analytics = std::move(analytics); }
 void Install(std::shared_ptr<IPlatformCheck> platformCheck) {
     Current().platformCheck = std::move(platformCheck);
 }
 void Install(std::shared_ptr<IRemoteConfigBackend> remoteConfig) {
     Current().remoteConfig = std::move(remoteConfig);
+}
+
+void Install(std::shared_ptr<IVideoAdsBackend> videoAds) { Current().videoAds = std::move(videoAds); }
+void Install(std::shared_ptr<IAttributionBackend> attribution) {
+    Current().attribution = std::move(attribution);
 }
 
 }  // namespace Backends

@@ -72,8 +72,11 @@ void Runtime::Draw() { RunHooks(Stage::Draw); }
 void Runtime::Step(float realSeconds, bool draw) {
     if (quit) return;
     if (IsPaused()) {
-        // While paused only the local time advances; the window may still redraw.
+        // While paused only the local time advances and only a back end's own screen answers; the window
+        // may still redraw.
         Detail::TheClock().AdvanceLocalOnly(realSeconds);
+        InputFeed::Get().Apply();
+        RunHooks(Stage::WhilePaused);
         if (draw) RunHooks(Stage::Draw);
         return;
     }

@@ -3,7 +3,8 @@
 // tests make their own. A frame runs, in order:
 //   input; fixed steps of 0.02 s (OnFixedUpdate, integration, contacts, routines waiting for the step);
 //   starts and OnUpdate; routines, loads, tweens and animation; OnLateUpdate; end-of-frame routines;
-//   destruction; drawing.
+//   destruction; drawing. While paused no game frame runs: input is taken, the WhilePaused hooks run and
+//   the frame is drawn.
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@ enum class Stage {
     Animate,         // after routines and loads: tweens, skeletons, animators, particles
     LateAnimate,     // after OnLateUpdate: what follows the final positions (cameras, audio listeners)
     Draw,            // last, when the frame is drawn
+    WhilePaused,     // in place of a frame while paused, after input: a back end's own screen (a video)
     Count
 };
 

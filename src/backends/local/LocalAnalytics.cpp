@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/device/Files.h"
+#include "backends/local/JsonLines.h"
 #include "engine/device/Log.h"
 
 namespace Backends::Local {
@@ -23,19 +23,8 @@ std::string LocalAnalytics::Line(std::string_view name, const std::vector<Analyt
 
 void LocalAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsField>& parameters) {
     if (!collecting) return;
-    std::string path = Engine::Files::DataPath(FileName);
-    std::string content;
-    if (Engine::Files::Exists(path) && !Engine::Files::ReadAll(path, content)) content.clear();
-    content += Line(name, parameters);
-    content += '\n';
-    if (content.size() > maxBytes) {
-        // Keep the newer half, from the first whole line in it.
-        auto newline = content.find('\n', content.size() / 2);
-        content.erase(0, newline == std::string::npos ? content.size() : newline + 1);
-    }
-    Engine::Files::CreateFolder(Engine::Files::DataFolder());
-    if (auto r = Engine::Files::WriteAtomic(path, content); !r)
-        Engine::Log::Warning("analytics: the event {} was not kept: {}", name, r.error);
+    if (std::string error; !AppendBoundedLine(FileName, Line(name, parameters), maxBytes, error))
+        Engine::Log::Warning("analytics: the event {} was not kept: {}", name, error);
 }
 
 }  // namespace Backends::Local

@@ -15,7 +15,7 @@
 #include "meta/economy/CurrencyManager.h"
 #include "meta/progression/PlayerXPController.h"
 #include "meta/shop/IMiniShop.h"
-#include "online/ads/IVideoAdController.h"
+#include "online/ads/VideoAdController.h"
 #include "online/analytics/FirebaseAnalyticsController.h"
 #include "online/login/IFirebaseLogin.h"
 #include "online/platform/FirebaseInitController.h"
@@ -67,7 +67,7 @@ void ServicesContainer::OnCreate() {
     File<Analytics::IFirebaseAnalytics, Analytics::FirebaseAnalyticsController>();
     FileNone<Purchases::IInAppPurchase>();
     FileNone<Meta::IMiniShop>();
-    FileNone<Ad::IVideoAdController>();
+    File<Ad::IVideoAdController, Ad::VideoAdController>();
     Engine::Log::Info("All Services initialized");
 }
 

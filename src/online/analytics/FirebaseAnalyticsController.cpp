@@ -9,6 +9,7 @@
 #include "meta/gear/CharacterData.h"
 #include "meta/progression/IPlayerXP.h"
 #include "meta/progression/PlayerXPData.h"
+#include "online/analytics/Attribution.h"
 
 namespace Kiro::Analytics {
 
@@ -37,19 +38,31 @@ void FirebaseAnalyticsController::OnApplicationPause(bool paused) {
 
 void FirebaseAnalyticsController::InvokeEvent(AnalyticEvent eventType,
                                               const AnalyticsParameters& parameters) {
-    auto gameData = gameCtrl ? gameCtrl->Data() : nullptr;
-    auto xpData = playerXpCtrl ? playerXpCtrl->Data() : nullptr;
+    auto common = ReadCommon();
     std::vector<Backends::AnalyticsField> fields;
     fields.reserve(parameters.size() + 3);
-    fields.push_back({NameOf(P::playtime), gameData ? gameData->totalPlaytime : 0.0});
-    fields.push_back({NameOf(P::numberOfRounds), std::int64_t{gameData ? gameData->numberOfRounds : 0}});
-    fields.push_back({NameOf(P::xp_level), std::int64_t{xpData ? xpData->currentLevel : 0}});
+    fields.push_back({NameOf(P::playtime), common.playtime});
+    fields.push_back({NameOf(P::numberOfRounds), common.numberOfRounds});
+    fields.push_back({NameOf(P::xp_level), common.xpLevel});
     for (auto& p : parameters) {
         Backends::AnalyticsField f{NameOf(p.name), {}};
         std::visit([&](auto& v) { f.value = v; }, p.value);
         fields.push_back(std::move(f));
     }
     Backends::Analytics().LogEvent(NameOf(eventType), fields);
+}
+
+FirebaseAnalyticsController::Common FirebaseAnalyticsController::ReadCommon() {
+    auto gameData = gameCtrl ? gameCtrl->Data() : nullptr;
+    auto xpData = playerXpCtrl ? playerXpCtrl->Data() : nullptr;
+    return {gameData ? gameData->totalPlaytime : 0.0, std::int64_t{gameData ? gameData->numberOfRounds : 0},
+            std::int64_t{xpData ? xpData->currentLevel : 0}};
+}
+
+void FirebaseAnalyticsController::MirrorToAttribution(AnalyticEvent eventType,
+                                                      const AnalyticsParameters& parameters) {
+    auto common = ReadCommon();
+    Attribution::Mirror(eventType, common.playtime, common.numberOfRounds, common.xpLevel, parameters);
 }
 
 void FirebaseAnalyticsController::Initialize() {

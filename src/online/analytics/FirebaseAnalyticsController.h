@@ -62,14 +62,19 @@ public:
 
 protected:
     /// Hands app_active, rewarded_video_ad_completed and round_ended, with their own parameters, to the
-    /// install-attribution service right after they were logged. Nothing receives them yet.
-    virtual void MirrorToAttribution(AnalyticEvent /*eventType*/, const AnalyticsParameters& /*parameters*/) {
-    }
+    /// install-attribution service right after they were logged, the common values read again.
+    virtual void MirrorToAttribution(AnalyticEvent eventType, const AnalyticsParameters& parameters);
 
 private:
     void OnCreate() override;
     void OnApplicationPause(bool paused) override;
     void SendAppActive();
+    struct Common {
+        double playtime = 0;
+        std::int64_t numberOfRounds = 0, xpLevel = 0;
+    };
+    /// Play time, rounds and XP level as they are now.
+    Common ReadCommon();
     void Gear(AnalyticEvent eventType, const std::string& gearItemName, AnalyticGearUnlockType gearUnlockType,
               int unlockCost, int coinMeter);
 
