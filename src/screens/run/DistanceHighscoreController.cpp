@@ -103,7 +103,7 @@ void DistanceHighscoreController::UpdatePosition() {
 
 void DistanceHighscoreController::OnLevelHighscoreGoalSpawned(
     Engine::Ref<Level::LevelHighScoreController> marker) {
-    highScoreController = std::move(marker);
+    highScoreController = marker;
 }
 
 void DistanceHighscoreController::OnLevelHighscorePassed(

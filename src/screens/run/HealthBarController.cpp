@@ -39,12 +39,12 @@ void HealthBarController::OnDisable() {
 
 void HealthBarController::Follow(Engine::Ref<Player::IPlayer> rider) {
     if (player) player->PlayerAddHealth.Unsubscribe(this, &HealthBarController::OnPlayerAddHealth);
-    player = std::move(rider);
+    player = rider;
     if (player) player->PlayerAddHealth.Subscribe(this, &HealthBarController::OnPlayerAddHealth);
 }
 
 void HealthBarController::OnPlayerSpawned(Engine::Ref<Player::IPlayer> spawned) {
-    Follow(std::move(spawned));
+    Follow(spawned);
     EmptyIconContainer();
     UpdateIconContainer();
 }
