@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/tween/SmoothDamp.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,23 +12,6 @@ namespace Engine {
 REGISTER_COMPONENT(ScrollRect, "Engine.ScrollRect");
 
 namespace {
-
-// A critically damped spring towards `target` (the smooth step of a follow camera).
-float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * dt;
-    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (speed + omega * change) * dt;
-    speed = (speed - omega * temp) * decay;
-    float out = target + (change + temp) * decay;
-    if ((target - current > 0) == (out > target)) {
-        out = target;
-        speed = dt > 0 ? (out - target) / dt : 0;
-    }
-    return out;
-}
 
 // How far an elastic view lets content be pulled past its end: less and less as it goes.
 float RubberDelta(float over, float viewSize) {

@@ -1,5 +1,7 @@
 #include "world/camera/State_Camera.h"
 
+#include "engine/tween/SmoothDamp.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -56,30 +58,6 @@ constexpr float ClosedFloorHigh = 2;
 constexpr float GeysirLift = 4;  // the camera rides this far above a rider in a geyser
 constexpr float GlidingLookAheadFactor = 0.5f;
 const glm::vec3 Down{0, -1, 0};
-
-/// A critically damped spring toward the target, for one axis; `velocity` is kept between calls.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * dt;
-    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    // Never past the target.
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        velocity = dt > 0 ? (output - target) / dt : 0;
-    }
-    return output;
-}
-
-glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float dt) {
-    return {SmoothDamp(current.x, target.x, velocity.x, smoothTime, dt),
-            SmoothDamp(current.y, target.y, velocity.y, smoothTime, dt),
-            SmoothDamp(current.z, target.z, velocity.z, smoothTime, dt)};
-}
 
 float VerticalSpeed(Player::IPlayer& player) {
     auto body = player.Rb();
@@ -148,8 +126,8 @@ void State_Camera_FollowBoat::UnregisterEvents() {
 
 void State_Camera_FollowBoat::OnUpdate() {
     if (!Ctrl || !Ctrl->LevelCtrl || !Ctrl->LevelCtrl->BoatCtrl()) return;
-    Ctrl->MoveTo(
-        SmoothDamp(Ctrl->Position(), Target(), currentVelocity, BoatSmoothTime, Engine::Time::Delta()));
+    Ctrl->MoveTo(Engine::SmoothDamp(Ctrl->Position(), Target(), currentVelocity, BoatSmoothTime,
+                                    Engine::Time::Delta()));
 }
 
 // The lead swings from the boat's own to the rider's, smoothly.
@@ -192,8 +170,8 @@ void State_Camera_FollowPlayer::OnFixedUpdate() {
     if (!current || !Ctrl) return;
     Player::IPlayer& player = Ctrl->Player ? *Ctrl->Player : *current;
     glm::vec2 target = TargetFor(player);
-    Ctrl->StepTo(SmoothDamp(Ctrl->Position(), {target, Data->zDistance}, currentVelocity,
-                            SmoothTimeFor(player), Engine::Time::Delta()));
+    Ctrl->StepTo(Engine::SmoothDamp(Ctrl->Position(), {target, Data->zDistance}, currentVelocity,
+                                    SmoothTimeFor(player), Engine::Time::Delta()));
 }
 
 glm::vec2 State_Camera_FollowPlayer::TargetFor(Player::IPlayer& player) const {
@@ -293,8 +271,8 @@ void State_Camera_CenterOnPlayer::OnFixedUpdate() {
     auto player = GameCtrl ? GameCtrl->CurrentPlayer() : Engine::Ref<Player::IPlayer>();
     if (!player || !Ctrl) return;
     glm::vec3 at = Ctrl->Position();
-    at.x =
-        SmoothDamp(at.x, player->PlayerPos().x, currentVelocity.x, CenterSmoothTime, Engine::Time::Delta());
+    at.x = Engine::SmoothDamp(at.x, player->PlayerPos().x, currentVelocity.x, CenterSmoothTime,
+                              Engine::Time::Delta());
     Ctrl->StepTo(at);
 }
 
