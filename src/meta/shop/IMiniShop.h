@@ -6,6 +6,12 @@
 
 namespace Kiro::Meta {
 
-class IMiniShop : public virtual ZUB::Common::ServiceLocator::IGameService {};
+class IMiniShop : public virtual ZUB::Common::ServiceLocator::IGameService {
+public:
+    /// True from its opening to its closing.
+    virtual bool IsActive() = 0;
+    /// Closes it and gives back the time scale it froze.
+    virtual void Hide() = 0;
+};
 
 }  // namespace Kiro::Meta
