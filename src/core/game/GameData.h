@@ -2,6 +2,8 @@
 // The global settings, with the flags that persist (sound switches, tutorials played, play time,
 // rounds). Its save record is the save document's `gameSaveData`.
 
+#include <string>
+
 #include "core/save/ISaveLoadReset.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataAsset.h"
@@ -51,6 +53,10 @@ public:
     float underWaterFreqCenter = 8000;              // Hz
     float underWaterOctaveRange = 1;
     float underWaterFrequencyGain = 1;
+    // The maker's pages and support inbox that the options screen opens.
+    std::string termsURL = "https://example.com/terms";
+    std::string privacyURL = "https://example.com/privacy";
+    std::string supportURL = "support@example.com";  // a mail address
 
     // Saved.
     bool isSfxOn = false;

@@ -24,6 +24,7 @@ namespace Kiro::Meta {
 class ICurrencyManager;
 class IPlayerXP;
 class MetaData;
+class OptionsScreenController;
 
 class MetaUIController : public Engine::Component, public IMetaUI {
 public:
@@ -47,6 +48,7 @@ public:
     Engine::Ref<Engine::Button> OptionBtn() const { return optionBtn; }
     Engine::Ref<Engine::Button> ShopBtn() const { return shopBtn; }
     Engine::Ref<MetaData> Data() const { return data; }
+    Engine::Ref<OptionsScreenController> OptionsScreenCtrl() const { return optionsScreenCtrl; }
 
     Engine::Ref<Engine::Text> currentLocationText;
     Engine::Ref<Engine::CanvasGroup> mainScreenCanvas;
@@ -57,6 +59,7 @@ public:
     Engine::Ref<Engine::Button> optionBtn;
     Engine::Ref<Engine::Button> shopBtn;
     Engine::Ref<Engine::Image> blockerImg;
+    Engine::Ref<OptionsScreenController> optionsScreenCtrl;
 
 private:
     void OnCreate() override;
