@@ -5,6 +5,7 @@
 #include "core/audio/SfxData.h"
 #include "core/game/IGame.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "meta/economy/MetaData.h"
 #include "meta/gear/CharacterData.h"
 #include "rider/player/PlayerController.h"
@@ -25,6 +26,12 @@ void TriggerCheersAudio::OnStart() {
         player = Engine::Ref<IPlayer>(body);
         audioCtrl = body->AudioCtrl();
     }
+    // The model's clips cue the cheer by an event of this name.
+    if (auto* figure = GetComponent<Engine::SkeletonAnimation>(); figure && figure->figure.IsSet())
+        figure->AnimationState().Event.Subscribe(
+            this, 0, [this](Engine::TrackEntry&, const Engine::AnimationEvent& cue) {
+                if (cue.name == "TriggerSound") TriggerSound();
+            });
 }
 
 void TriggerCheersAudio::TriggerSound() {

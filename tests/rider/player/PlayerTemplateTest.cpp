@@ -1,8 +1,12 @@
 // The rider's body as content builds it: the template carries every state and its data is playable,
 // and the body it makes rides the stand-in wave with one finger.
 
+#include "core/audio/AudioController.h"
+#include "core/audio/SfxController.h"
+#include "core/audio/SfxData.h"
 #include "core/game/CoreFixture.h"
 #include "core/input/TouchController.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -60,6 +64,36 @@ TEST_F(PlayerTemplateTest, TheBodyCarriesEveryStateAndRidesWithOneFinger) {
     for (int i = 0; i < 300 && body->fsm->currentState->Type().name != "State_Kiroer_InAir"; ++i) Frames(1);
     EXPECT_EQ(body->fsm->currentState->Type().name, "State_Kiroer_InAir");
     EXPECT_FALSE(body->TrailObj()->ActiveSelf()) << "the wake shows only on the wave";
+}
+
+TEST_F(PlayerTemplateTest, AFastLaunchSpinsAndTheSpinCuesACheerOfTheRidersSex) {
+    auto& nomki = runtime.GetAssets().Data<Meta::CharacterData>("meta/characters/nomki");
+    nomki.isSelected = true;
+    meta->allCharacters.push_back(Engine::Ref<Meta::CharacterData>(&nomki));
+    auto& sfx = services->AddComponent<Audio::SfxController>();
+    sfx.data = &runtime.GetAssets().Data<Audio::SfxData>("audio/sfx");
+    ZUB::Common::ServiceLocator::ServiceLocator::Current()->Register<Audio::ISfx>(&sfx);
+    auto root = runtime.GetAssets().InstantiateNow("rider/player", {{}, {15, 14, 0}});
+    auto* body = root->GetComponent<KiroerController>();
+    Frames(1);
+    body->Initialize({}, true);
+    Seconds(0.3f);
+    ASSERT_TRUE(body->Anim());
+    auto* source = body->AudioCtrl()->AudioSrc();
+    Seconds(1);
+    ASSERT_FALSE(source->IsPlaying()) << "nothing on the one-shot source before the trick";
+
+    body->CurrentVelocityY() = 12;
+    body->Rb()->SetVelocity({0, 12});
+    body->fsm->ChangeState<State_Kiroer_InAir>();
+    bool spun = false, cheered = false;
+    for (int i = 0; i < 90 && !cheered; ++i) {
+        Frames(1);
+        spun = spun || body->Anim()->GetCurrentState().IsName("Air360");
+        cheered = source->IsPlaying();
+    }
+    EXPECT_TRUE(spun) << "a launch faster than 10 units/s plays the spin";
+    EXPECT_TRUE(cheered) << "the spin's cue plays a cheer on the rider's one-shot source";
 }
 
 }  // namespace
