@@ -1,8 +1,6 @@
 #pragma once
-// A screen of the meta layer: set up once with the meta data when the meta screens are built, then shown
+// A screen of the meta layer: set up once with the meta data when the hub builds the screens, then shown
 // and hidden by the meta flow.
-
-#include "engine/scene/Ref.h"
 
 namespace Kiro::Meta {
 
@@ -11,7 +9,7 @@ class MetaData;
 class IMetaScreenController {
 public:
     virtual ~IMetaScreenController() = default;
-    virtual void Initialize(Engine::Ref<MetaData> metaData) = 0;
+    virtual void Initialize(MetaData& metaData) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
 };

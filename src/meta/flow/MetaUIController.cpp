@@ -62,7 +62,7 @@ Engine::Routine MetaUIController::InitializeScreensLate() {
     co_await Engine::EndOfFrame{};
     // The chest row, the chest opening, gear, options and shop screens and the start button's modifier
     // icons are set up here, in that order, as each comes into the game.
-    if (optionsScreenCtrl) optionsScreenCtrl->Initialize(data);
+    if (optionsScreenCtrl && data) optionsScreenCtrl->Initialize(*data);
 }
 
 void MetaUIController::ActivateBlockerObj(bool activate, bool showVisibility) {

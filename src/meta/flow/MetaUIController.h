@@ -21,8 +21,12 @@ class IGame;
 }
 namespace Kiro::Meta {
 
+class ChestRewardScreenController;
+class ChestScreenController;
+class CollectedLevelRewardsController;
 class ICurrencyManager;
 class IPlayerXP;
+class KiroButtonController;
 class MetaData;
 class OptionsScreenController;
 
@@ -30,6 +34,14 @@ class MetaUIController : public Engine::Component, public IMetaUI {
 public:
     void Describe(Engine::Fields& fields) override;
 
+    Engine::Ref<ChestScreenController> ChestScreenCtrl() const override { return chestScreenCtrl; }
+    Engine::Ref<ChestRewardScreenController> ChestRewardScreenCtrl() const override {
+        return chestRewardScreenCtrl;
+    }
+    Engine::Ref<KiroButtonController> KiroButtonCtrl() const override { return kiroButtonCtrl; }
+    Engine::Ref<CollectedLevelRewardsController> CollectedLevelRewardsCtrl() const override {
+        return collectedLevelRewardsCtrl;
+    }
     void ActivateBlockerObj(bool activate, bool showVisibility) override;
     Engine::Routine AnimateCurrencies(Engine::Ref<Engine::Object> container,
                                       Engine::Ref<Engine::Object> target, float delay,
@@ -50,6 +62,10 @@ public:
     Engine::Ref<MetaData> Data() const { return data; }
     Engine::Ref<OptionsScreenController> OptionsScreenCtrl() const { return optionsScreenCtrl; }
 
+    Engine::Ref<ChestScreenController> chestScreenCtrl;
+    Engine::Ref<ChestRewardScreenController> chestRewardScreenCtrl;
+    Engine::Ref<KiroButtonController> kiroButtonCtrl;
+    Engine::Ref<CollectedLevelRewardsController> collectedLevelRewardsCtrl;
     Engine::Ref<Engine::Text> currentLocationText;
     Engine::Ref<Engine::CanvasGroup> mainScreenCanvas;
     Engine::Ref<Engine::CanvasGroup> chestsFullInfoCanvas;

@@ -36,7 +36,7 @@ void OptionsScreenController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(debugMenueBtn));
 }
 
-void OptionsScreenController::Initialize(Engine::Ref<MetaData>) {
+void OptionsScreenController::Initialize(MetaData&) {
     sfxCtrl = ServiceLocator::Find<Audio::ISfx>();
     musicCtrl = ServiceLocator::Find<Audio::IMusic>();
     gameCtrl = ServiceLocator::Find<Game::IGame>();

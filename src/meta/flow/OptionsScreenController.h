@@ -43,7 +43,7 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     /// Fetches the services and shows (and announces) the stored audio settings.
-    void Initialize(Engine::Ref<MetaData> metaData) override;
+    void Initialize(MetaData& metaData) override;
     /// Opens the screen and reports it.
     void Show() override;
     void Hide() override;

@@ -3,6 +3,7 @@
 // screens; until then start-up files none under this key.
 
 #include "core/services/IGameService.h"
+#include "meta/economy/EconomyTypes.h"
 
 namespace Kiro::Meta {
 
@@ -12,6 +13,8 @@ public:
     virtual bool IsActive() = 0;
     /// Closes it and gives back the time scale it froze.
     virtual void Hide() = 0;
+    /// Opens for the currency that is short, offering at least the missing amount.
+    virtual void Show(CurrencyType missingCurrencyType, int missingAmount) = 0;
 };
 
 }  // namespace Kiro::Meta
