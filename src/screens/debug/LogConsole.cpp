@@ -1,5 +1,7 @@
 #include "screens/debug/LogConsole.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/device/Log.h"
 #include "engine/ui/Text.h"
@@ -12,15 +14,21 @@ void LogConsole::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     fields.Required(FIELD(logText));
     fields.Optional(FIELD(maxLines));
+    fields.Optional(FIELD(maxLineLength));
 }
 
-std::string LogConsole::NewestLines(int count) {
+std::string LogConsole::NewestLines(int count, int maxLength) {
     std::string text;
     for (const auto& line : Engine::Log::Recent(count > 0 ? static_cast<std::size_t>(count) : 0)) {
+        std::string shown = line.level == Engine::LogLevel::Error     ? "ERROR "
+                            : line.level == Engine::LogLevel::Warning ? "WARNING "
+                                                                      : "";
+        shown += line.text;
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        const auto keep = static_cast<std::size_t>(maxLength > 3 ? maxLength : 3);
+        if (shown.size() > keep) shown = shown.substr(0, keep - 3) + "...";
         if (!text.empty()) text += '\n';
-        if (line.level == Engine::LogLevel::Warning) text += "WARNING ";
-        if (line.level == Engine::LogLevel::Error) text += "ERROR ";
-        text += line.text;
+        text += shown;
     }
     return text;
 }
@@ -40,7 +48,7 @@ void LogConsole::OnDisable() {
 void LogConsole::OnUpdate() {
     if (!dirty) return;
     dirty = false;
-    logText->SetText(NewestLines(maxLines));
+    logText->SetText(NewestLines(maxLines, maxLineLength));
 }
 
 }  // namespace Kiro::UI

@@ -17,12 +17,15 @@ class LogConsole : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 
-    /// The newest `count` lines of the log, oldest first, one a line.
-    static std::string NewestLines(int count);
+    /// The newest `count` lines of the log, oldest first, one a line, each cut to `maxLength` characters
+    /// (the cut marked with "...").
+    static std::string NewestLines(int count, int maxLength);
 
     Engine::Ref<Engine::Text> logText;
     /// How many of the newest lines show.
     int maxLines = 14;
+    /// Characters a line keeps, so that it fits the slate's width.
+    int maxLineLength = 60;
 
 private:
     void OnEnable() override;
