@@ -28,7 +28,8 @@ protected:
         ::Backends::Install(std::shared_ptr<::Backends::IAnalyticsBackend>(sink));
         auto& analytics = AddService<Kiro::Analytics::FirebaseAnalyticsController>();
         ServiceLocator::Current()->Register<Kiro::Analytics::IFirebaseAnalytics>(&analytics);
-        events->AudioMusicOptionChanged().Subscribe(services.Get(), 1, [this](bool on) { music.push_back(on); });
+        events->AudioMusicOptionChanged().Subscribe(services.Get(), 1,
+                                                    [this](bool on) { music.push_back(on); });
         events->AudioSfxOptionChanged().Subscribe(services.Get(), 2, [this](bool on) { sfx.push_back(on); });
         logId = Engine::Log::AddListener([this](Engine::LogLevel, std::string_view line) {
             if (line.starts_with("open ")) opened.emplace_back(line);
@@ -58,7 +59,8 @@ TEST_F(OptionsScreenTest, SettingUpReportsAndAnnouncesTheStoredSwitchesOnce) {
     gameData.isMusicOn = false;
     gameData.isSfxOn = true;
     screen->Initialize(meta);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"options_music:music_enabled=w:0", "options_sfx:sfx_enabled=w:1"}));
+    EXPECT_EQ(Sent(),
+              (std::vector<std::string>{"options_music:music_enabled=w:0", "options_sfx:sfx_enabled=w:1"}));
     EXPECT_EQ(music, std::vector<bool>{false});
     EXPECT_EQ(sfx, std::vector<bool>{true});
     EXPECT_EQ(Label(*screen->musicOptionCtrl), "OFF");
@@ -80,7 +82,8 @@ TEST_F(OptionsScreenTest, TogglingMusicTwiceComesBackAndReportsEachPress) {
     screen->musicOptionCtrl->onOffBtn->onClick.Invoke();
     EXPECT_TRUE(gameData.isMusicOn);
     EXPECT_EQ(Label(*screen->musicOptionCtrl), "ON");
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"options_music:music_enabled=w:0", "options_music:music_enabled=w:1"}));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"options_music:music_enabled=w:0",
+                                                "options_music:music_enabled=w:1"}));
     EXPECT_EQ(music, (std::vector<bool>{false, true}));
     EXPECT_TRUE(sfx.size() == 1) << "the sound switch was not touched";
 }
@@ -112,12 +115,14 @@ TEST_F(OptionsScreenTest, TheLinksOpenThePublishersAddressesAfterReportingThem) 
     screen->termsBtn->onClick.Invoke();
     screen->privacyBtn->onClick.Invoke();
     screen->supportBtn->onClick.Invoke();
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"options_terms_of_service", "options_privacy_link",
-                                                "options_support:xp_level=w:4,coin_meter=w:120,gem_meter=w:7"}));
+    EXPECT_EQ(Sent(),
+              (std::vector<std::string>{"options_terms_of_service", "options_privacy_link",
+                                        "options_support:xp_level=w:4,coin_meter=w:120,gem_meter=w:7"}));
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[0], "open link: https://example.com/terms");
     EXPECT_EQ(opened[1], "open link: https://example.com/privacy");
-    EXPECT_TRUE(opened[2].starts_with("open mail: mailto:help@example.com?subject=Nomki%20Kiro%20Support&body="))
+    EXPECT_TRUE(
+        opened[2].starts_with("open mail: mailto:help@example.com?subject=Nomki%20Kiro%20Support&body="))
         << opened[2];
 }
 
@@ -138,10 +143,13 @@ TEST(OptionsMailTest, EscapingTurnsSpacesReservedAndForeignBytesIntoPercentCodes
 }
 
 TEST(OptionsMailTest, AProcessorNameWithAnAmpersandDoesNotCutTheBody) {
-    const std::string link = OptionsScreenController::SupportMailLink("help@example.com", "Type: A&B\nNext: 1");
-    EXPECT_EQ(link, "mailto:help@example.com?subject=Nomki%20Kiro%20Support&body=Type%3a%20A%26B%0aNext%3a%201");
+    const std::string link =
+        OptionsScreenController::SupportMailLink("help@example.com", "Type: A&B\nNext: 1");
+    EXPECT_EQ(link,
+              "mailto:help@example.com?subject=Nomki%20Kiro%20Support&body=Type%3a%20A%26B%0aNext%3a%201");
     const std::string body = OptionsScreenController::SupportMailBody();
-    EXPECT_TRUE(body.starts_with("How can we help you? \n\nYour System Info:\nProcessor Frequency: ")) << body;
+    EXPECT_TRUE(body.starts_with("How can we help you? \n\nYour System Info:\nProcessor Frequency: "))
+        << body;
     EXPECT_NE(body.find("\nGraphics Shader Level: "), std::string::npos);
 }
 
