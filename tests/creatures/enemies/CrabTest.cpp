@@ -9,6 +9,7 @@
 #include "creatures/enemies/CrabDataOverride.h"
 #include "creatures/enemies/CrabInvisbleWall.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/time/Time.h"
 
 namespace Kiro::EnemiesTest {
@@ -106,6 +107,23 @@ TEST_F(CrabTest, ItTurnsBackAtTheEndOfItsGround) {
         furthest = std::max(furthest, crab.object().Position().x);
     EXPECT_LT(crab.CurrentWalkDir().x, 0) << "it turned";
     EXPECT_NEAR(furthest, 4, 0.1f) << "as its right edge passed the end";
+}
+
+TEST_F(CrabTest, ASlopeSteeperThanFortyDegreesUnderItsLeadingEdgeTurnsItBack) {
+    for (const float degrees : {45.0f, 38.0f}) {
+        // Flat to x 2, then a slope up at that angle.
+        auto ground = Engine::Object::Create("Ground", levelObject);
+        const float rise = 6 * std::tan(glm::radians(degrees));
+        ground->AddComponent<Engine::PolygonCollider2D>().SetPoints(
+            {{-10, -1}, {14, -1}, {14, rise}, {8, rise}, {2, 0}, {-10, 0}});
+        auto& crab = Crab(-1);
+        // Walking right at 2 units a second from 1 s, its right edge passes the foot at 2 s.
+        Until(2.1);
+        EXPECT_EQ(crab.CurrentWalkDir().x, degrees > 40 ? -1 : 1) << degrees << " degrees";
+        Engine::Assets::Get().ReleaseInstance(*crabObject);
+        ground->Destroy();
+        Frames(1);
+    }
 }
 
 TEST_F(CrabTest, CrabWallsTurnItBackInsideThem) {
