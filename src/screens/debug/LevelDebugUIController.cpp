@@ -75,15 +75,18 @@ std::string LevelDebugUIController::FormatLevelTime(float seconds) {
 
 void LevelDebugUIController::OnPlayerEnteredSegment(Engine::Ref<Segment::SegmentController> segment) {
     if (!segment || !segmentText->object().ActiveInHierarchy()) return;
-    segmentText->SetText(DescribeSegment(*segment));
+    auto container = segment->DifficultyContainer();
+    segmentText->SetText(
+        DescribeSegment(segment->object().Name(), container ? &container->object() : nullptr));
 }
 
-std::string LevelDebugUIController::DescribeSegment(const Segment::SegmentController& segment) {
+std::string LevelDebugUIController::DescribeSegment(const std::string& segmentName,
+                                                    const Engine::Object* difficultyContainer) {
     std::string setName;
     std::string suffix;
-    if (auto container = segment.DifficultyContainer()) {
+    if (difficultyContainer) {
         setName = "zero";
-        for (const auto& child : container->object().Children()) {
+        for (const auto& child : difficultyContainer->Children()) {
             if (!child->ActiveInHierarchy()) continue;
             setName = child->Name();
             for (auto* set : child->GetComponentsInChildren<Segment::RandomSet>()) {
@@ -93,8 +96,7 @@ std::string LevelDebugUIController::DescribeSegment(const Segment::SegmentContro
             }
         }
     }
-    const std::string& name = segment.object().Name();
-    return name.substr(0, name.find(' ')) + ", SET " + setName + suffix;
+    return segmentName.substr(0, segmentName.find(' ')) + ", SET " + setName + suffix;
 }
 
 }  // namespace Kiro::UI

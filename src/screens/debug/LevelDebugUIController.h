@@ -37,9 +37,11 @@ public:
     Engine::Ref<Engine::Text> DifficultyText() const { return difficultyText; }
     Engine::Ref<Engine::Text> CollectedFishText() const { return collectedFishText; }
 
-    /// "Beach, SET Hard, RAND  A B": the segment's first name word, the difficulty set shown and the
-    /// children shown by each random set in it.
-    static std::string DescribeSegment(const Segment::SegmentController& segment);
+    /// "Beach, SET Hard, RAND  A B": the segment's first name word, the difficulty set shown (the last
+    /// active child of its difficulty container, "zero" for none) and the children shown by each random
+    /// set in it. Without a container only the word and ", SET ".
+    static std::string DescribeSegment(const std::string& segmentName,
+                                       const Engine::Object* difficultyContainer);
     /// "mm:ss" of the minutes of the hour and the seconds of the minute.
     static std::string FormatLevelTime(float seconds);
 

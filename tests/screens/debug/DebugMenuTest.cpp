@@ -17,6 +17,7 @@
 #include "screens/debug/DebugMenue.h"
 #include "screens/debug/LevelDebugUIController.h"
 #include "screens/overlay/OverlayUIController.h"
+#include "world/segment/RandomSet.h"
 
 namespace {
 
@@ -136,6 +137,26 @@ TEST(DebugFormatsTest, PlayTimeAndLevelTimeKeepTheirUnitsInRange) {
     EXPECT_EQ(LevelDebugUIController::FormatLevelTime(59 * 60 + 59), "59:59");
     EXPECT_EQ(LevelDebugUIController::FormatLevelTime(61 * 60), "01:00");
     EXPECT_EQ(LevelDebugUIController::FormatLevelTime(7.9f), "00:07");
+}
+
+// A segment's readout names the difficulty set shown and what each random set in it shows.
+TEST_F(DebugMenuTest, TheSegmentReadoutNamesTheSetShownAndTheRandomChoices) {
+    using Kiro::UI::LevelDebugUIController;
+    auto container = Engine::Object::Create("Difficulty");
+    auto easy = Engine::Object::Create("Easy", container);
+    auto hard = Engine::Object::Create("Hard", container);
+    auto reef = Engine::Object::Create("Reef", hard);
+    for (const char* name : {"A", "B", "C"}) Engine::Object::Create(name, reef);
+    reef->AddComponent<Kiro::Segment::RandomSet>();  // with no chooser it switches all of its own off
+    reef->Find("A")->SetActive(true);
+    reef->Find("B")->SetActive(true);
+    easy->SetActive(false);
+    EXPECT_EQ(LevelDebugUIController::DescribeSegment("Beach Start(Clone)", container.Get()),
+              "Beach, SET Hard, RAND  A B")
+        << "two blanks stand between RAND and A";
+    hard->SetActive(false);
+    EXPECT_EQ(LevelDebugUIController::DescribeSegment("Beach Start", container.Get()), "Beach, SET zero");
+    EXPECT_EQ(LevelDebugUIController::DescribeSegment("Beach Start", nullptr), "Beach, SET ");
 }
 
 }  // namespace
