@@ -26,7 +26,12 @@ std::string LogConsole::NewestLines(int count, int maxLength) {
         shown += line.text;
         std::replace(shown.begin(), shown.end(), '\n', ' ');
         const auto keep = static_cast<std::size_t>(maxLength > 3 ? maxLength : 3);
-        if (shown.size() > keep) shown = shown.substr(0, keep - 3) + "...";
+        if (shown.size() > keep) {
+            // Cut between characters, never inside one.
+            std::size_t cut = keep - 3;
+            while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+            shown = shown.substr(0, cut) + "...";
+        }
         if (!text.empty()) text += '\n';
         text += shown;
     }

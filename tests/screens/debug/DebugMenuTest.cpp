@@ -9,6 +9,7 @@
 
 #include "core/save/ISaveLoad.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/device/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -16,6 +17,7 @@
 #include "online/OnlineFixture.h"
 #include "screens/debug/DebugMenue.h"
 #include "screens/debug/LevelDebugUIController.h"
+#include "screens/debug/LogConsole.h"
 #include "screens/overlay/OverlayUIController.h"
 #include "world/segment/RandomSet.h"
 
@@ -137,6 +139,16 @@ TEST(DebugFormatsTest, PlayTimeAndLevelTimeKeepTheirUnitsInRange) {
     EXPECT_EQ(LevelDebugUIController::FormatLevelTime(59 * 60 + 59), "59:59");
     EXPECT_EQ(LevelDebugUIController::FormatLevelTime(61 * 60), "01:00");
     EXPECT_EQ(LevelDebugUIController::FormatLevelTime(7.9f), "00:07");
+}
+
+TEST(LogConsoleTest, TheNewestLinesShowOldestFirstMarkedAndCutBetweenCharacters) {
+    Engine::Log::Info("console one");
+    Engine::Log::Warning("console two");
+    Engine::Log::Info("console caf\xc3\xa9 and more");
+    EXPECT_EQ(Kiro::UI::LogConsole::NewestLines(3, 80),
+              "console one\nWARNING console two\nconsole caf\xc3\xa9 and more");
+    // The cut would fall inside the two bytes of the last letter: the whole letter goes.
+    EXPECT_EQ(Kiro::UI::LogConsole::NewestLines(1, 15), "console caf...");
 }
 
 // A segment's readout names the difficulty set shown and what each random set in it shows.
