@@ -51,7 +51,11 @@ protected:
         events->PurchaseFailedScreenClosed().Subscribe(owner, 6, log("failed closed"));
         Frames(1);
     }
-    ~PurchaseScreensTest() override { Engine::Screen::Reset(); }
+    ~PurchaseScreensTest() override {
+        // Screens that close as the scene goes would report to this fixture after it has gone.
+        root->SetActive(false);
+        Engine::Screen::Reset();
+    }
 
     Kiro::Meta::ShopItemData& Item(ShopItemType type) {
         auto& item = Make<Kiro::Meta::ShopItemData>();
