@@ -12,6 +12,7 @@
 #include "meta/economy/BoosterData.h"
 #include "rider/boosters/PlayerBoosterController.h"
 #include "rider/player/IPlayer.h"
+#include "screens/run/BoosterScreenController.h"
 #include "screens/run/BoosterToasts.h"
 #include "screens/run/LevelLoadingScreenController.h"
 #include "screens/run/MainUIController.h"
@@ -47,6 +48,8 @@ protected:
         hub->pausePanelCtrl->resumeBtn = Engine::Object::Create("No", pause)->AddComponent<Engine::Button>();
         hub->pausePanelCtrl->quitBtn = Engine::Object::Create("Yes", pause)->AddComponent<Engine::Button>();
         hub->pausePanelCtrl->confirmScreenObj = Engine::Object::Create("Sure", pause);
+        hub->boosterScreenCtrl = Engine::Object::Create("Offer", hub->startScreenCanvas->object())
+                                     ->AddComponent<BoosterScreenController>();
         auto toasts = Engine::Object::Create("Toasts", root);
         hub->boosterToastScreenCtrl = toasts->AddComponent<BoosterToastScreenController>();
         hub->boosterToastScreenCtrl->toastPrefab = Engine::TemplateRef("screens-test/toast");
@@ -86,6 +89,11 @@ protected:
         hub->fsm->ChangeState<State_UI_Init>();
         Frames();
     }
+    /// Past the booster offer, which a player who has ridden the wave's tutorial meets.
+    void StartRide() {
+        StartRun();
+        hub->boosterScreenCtrl->BoosterContinuePressed.Invoke();
+    }
 
     MainUIController* hub = nullptr;
     struct Counts {
@@ -113,7 +121,7 @@ TEST_F(RunScreensTest, AFirstRunGoesThroughTheTutorialToRiding) {
 
 TEST_F(RunScreensTest, PausingFreezesTheRunAndResumingRidesOn) {
     gameData->isOnWaveTutorialPlayed = true;
-    StartRun();
+    StartRide();
     ASSERT_TRUE(In<State_UI_KiroingMain>());
     hub->pauseButton->onClick.Invoke();
     EXPECT_TRUE(In<State_UI_Paused>());
@@ -144,7 +152,7 @@ TEST_F(RunScreensTest, PausingFreezesTheRunAndResumingRidesOn) {
 TEST_F(RunScreensTest, AFastForwardBoughtAtTheStartRidesTheBoostThenRides) {
     gameData->isOnWaveTutorialPlayed = true;
     collector->SetIsFastForwardBoosterSelected(true);
-    StartRun();
+    StartRide();
     EXPECT_TRUE(In<State_UI_FastForward>());
     EXPECT_EQ(missionStarts, 0);
     EXPECT_TRUE(hub->fastForwardPanel->ActiveSelf());
@@ -193,7 +201,7 @@ TEST_F(RunScreensTest, TheRidersTimedBoostersGetToastsFromTheStateEnteredAfterIt
     }
     auto riderObj = Engine::Object::Create("Rider");
     auto& boosters = riderObj->AddComponent<Player::PlayerBoosterController>();
-    StartRun();
+    StartRide();
     ASSERT_TRUE(In<State_UI_KiroingMain>());
     auto& rider = riderObj->AddComponent<Rider>();
     game->SetCurrentPlayer(rider);
