@@ -4,7 +4,11 @@
 #include "core/game/IGame.h"
 #include "core/game/ILevelCollector.h"
 #include "core/services/ServiceLocator.h"
+#include "creatures/letters/LetterContainerController.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SkeletonGraphic.h"
+#include "meta/chests/ChestData.h"
 #include "meta/economy/ICurrencyManager.h"
 #include "online/analytics/IFirebaseAnalytics.h"
 #include "screens/overlay/IOverlayUI.h"
@@ -22,6 +26,9 @@ void PauseScreenController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(closeBtn));
     fields.Required(FIELD(resumeBtn));
     fields.Required(FIELD(quitBtn));
+    fields.Optional(FIELD(letterCtrl));
+    fields.Optional(FIELD(chestIcon));
+    fields.Optional(FIELD(chestIdleAnim));
     fields.Required(FIELD(confirmScreenObj));
 }
 
@@ -35,8 +42,19 @@ void PauseScreenController::OnCreate() {
 
 void PauseScreenController::Show(Engine::Ref<MainUIController> hub) {
     mainUICtrl = hub;
+    if (letterCtrl) letterCtrl->Initialize();
     if (!levelCollector) levelCollector = ServiceLocator::Find<Game::ILevelCollector>();
+    ShowLastChest();
     object().SetActive(true);
+}
+
+void PauseScreenController::ShowLastChest() {
+    if (!chestIcon || !levelCollector || levelCollector->CollectedChests().empty()) return;
+    const auto& last = levelCollector->CollectedChests().back();
+    if (!last) return;
+    chestIcon->GetSkeleton().SetSkin(last->chestSkinName);
+    chestIcon->AnimationState().SetAnimation(0, chestIdleAnim, true);
+    chestIcon->object().SetActive(true);
 }
 
 void PauseScreenController::Hide() { object().SetActive(false); }
