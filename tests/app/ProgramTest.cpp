@@ -410,7 +410,8 @@ TEST_F(RideInAWindow, TheRiderAnswersOnTheNextFrameAndTheCourseScrollsEvenly) {
         std::this_thread::sleep_for(std::chrono::seconds(3));  // the home screen fades in
         ASSERT_TRUE(Xdo({"mousemove", "--window", window, "656", "378", "click", "1"}));
         // The booster offer, with its RIDE! button at the foot of the screen, once it has faded in.
-        if (!WaitForFrame([](const Frame& f) { return f.In("State_UI_SelectFastForwardBooster"); }, 40)) continue;
+        if (!WaitForFrame([](const Frame& f) { return f.In("State_UI_SelectFastForwardBooster"); }, 40))
+            continue;
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         ASSERT_TRUE(Xdo({"mousemove", "--window", window, "400", "400", "click", "1"}));
         riding = WaitForFrame(GoingDown, 40);
