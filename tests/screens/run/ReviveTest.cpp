@@ -49,6 +49,7 @@ TEST_F(ReviveTest, ADeathOffersARevivePaidInGemsThenTheRideResumesAfterThreeTwoO
     EXPECT_EQ(revives, 0);
     Seconds(0.7f);
     EXPECT_EQ(revives, 1);
+    EXPECT_EQ(overlay->infos, (std::vector<std::string>{"3", "2", "1", "0"}));
     EXPECT_TRUE(In<State_UI_KiroingMain>());
 
     // The next death offers the second revive, for gems only.

@@ -3,6 +3,7 @@
 // live elsewhere (the rewarded videos, the mini shop) and real coins and gems.
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "online/ads/IVideoAdController.h"
 #include "rider/boosters/PlayerBoosterController.h"
 #include "rider/player/IPlayer.h"
+#include "screens/overlay/IOverlayUI.h"
 #include "screens/run/BoosterScreenController.h"
 #include "screens/run/BoosterToasts.h"
 #include "screens/run/LevelLoadingScreenController.h"
@@ -64,6 +66,18 @@ public:
     std::vector<std::pair<Meta::CurrencyType, int>> asked;
 };
 
+/// The overlay, recording its info texts.
+class StandInOverlay : public Engine::Component, public IOverlayUI {
+public:
+    void SetToBlack() override {}
+    void FadeInBlackScreen(float) override { ++blackFades; }
+    void FadeOutBlackScreen(float) override {}
+    IWaitForConnectionScreen* WaitForConnectionScreenCtrl() override { return nullptr; }
+    void ShowOverlayInfo(const std::string& text, float, float, float) override { infos.push_back(text); }
+    std::vector<std::string> infos;
+    int blackFades = 0;
+};
+
 /// A rider with the booster control the screens read.
 class Rider : public Engine::Component, public Player::IPlayer {
 public:
@@ -79,10 +93,12 @@ protected:
         gems = &Currency(Meta::CurrencyType::Gem, 15);
         ads = &services->AddComponent<StandInAds>();
         shop = &services->AddComponent<StandInMiniShop>();
+        overlay = &services->AddComponent<StandInOverlay>();
         auto* registry = ZUB::Common::ServiceLocator::ServiceLocator::Current();
         registry->Register<Meta::ICurrencyManager>(&services->AddComponent<Meta::CurrencyManager>());
         registry->Register<Ad::IVideoAdController>(ads);
         registry->Register<Meta::IMiniShop>(shop);
+        registry->Register<IOverlayUI>(overlay);
         Start();
         auto root = Engine::Object::Create("Run Screens");
         hub = &root->AddComponent<MainUIController>();
@@ -210,6 +226,7 @@ protected:
     Meta::CurrencyData* gems = nullptr;
     StandInAds* ads = nullptr;
     StandInMiniShop* shop = nullptr;
+    StandInOverlay* overlay = nullptr;
 };
 
 }  // namespace Kiro::ScreensTest
