@@ -1,5 +1,6 @@
 #include "screens/run/PauseScreenController.h"
 
+#include "core/events/IEvent.h"
 #include "core/game/GameData.h"
 #include "core/game/IGame.h"
 #include "core/game/ILevelCollector.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/SkeletonGraphic.h"
 #include "meta/chests/ChestData.h"
 #include "meta/economy/ICurrencyManager.h"
+#include "meta/flow/AudioOptionController.h"
 #include "online/analytics/IFirebaseAnalytics.h"
 #include "screens/overlay/IOverlayUI.h"
 #include "screens/run/MainUIController.h"
@@ -27,12 +29,15 @@ void PauseScreenController::Describe(Engine::Fields& fields) {
     fields.Required(FIELD(resumeBtn));
     fields.Required(FIELD(quitBtn));
     fields.Optional(FIELD(letterCtrl));
+    fields.Optional(FIELD(musicOptionCtrl));
+    fields.Optional(FIELD(sfxOptionCtrl));
     fields.Optional(FIELD(chestIcon));
     fields.Optional(FIELD(chestIdleAnim));
     fields.Required(FIELD(confirmScreenObj));
 }
 
 void PauseScreenController::OnCreate() {
+    eventCtrl = ServiceLocator::Find<Events::IEvent>();
     gameCtrl = ServiceLocator::Find<Game::IGame>();
     overlayUI = ServiceLocator::Find<IOverlayUI>();
     levelCollector = ServiceLocator::Find<Game::ILevelCollector>();
@@ -64,11 +69,49 @@ void PauseScreenController::OnEnable() {
     if (closeBtn) closeBtn->onClick.Subscribe(this, &PauseScreenController::Hide);
     if (quitBtn) quitBtn->onClick.Subscribe(this, &PauseScreenController::OnQuitButtonPressed);
     if (resumeBtn) resumeBtn->onClick.Subscribe(this, &PauseScreenController::OnResumeButtonPressed);
+    if (musicOptionCtrl) musicOptionCtrl->OnOffButtonPressed.Subscribe(this, &PauseScreenController::ToggleMusic);
+    if (sfxOptionCtrl) sfxOptionCtrl->OnOffButtonPressed.Subscribe(this, &PauseScreenController::ToggleSfx);
+    UpdateMusicToggle();
+    UpdateSfxToggle();
 }
 
 void PauseScreenController::OnDisable() {
     for (auto* button : {metaBtn.Get(), closeBtn.Get(), quitBtn.Get(), resumeBtn.Get()})
         if (button) button->onClick.Clear();
+    if (musicOptionCtrl) musicOptionCtrl->OnOffButtonPressed.Unsubscribe(this, &PauseScreenController::ToggleMusic);
+    if (sfxOptionCtrl) sfxOptionCtrl->OnOffButtonPressed.Unsubscribe(this, &PauseScreenController::ToggleSfx);
+}
+
+void PauseScreenController::UpdateMusicToggle() {
+    auto data = gameCtrl ? gameCtrl->Data() : Engine::Ref<Game::GameData>();
+    if (!data) return;
+    const bool on = data->isMusicOn;
+    if (analyticsCtrl) analyticsCtrl->SendMusicAnalyticEvent(Analytics::AnalyticEvent::game_paused_music, on ? 1 : 0);
+    if (musicOptionCtrl && on) musicOptionCtrl->SetOn();
+    if (musicOptionCtrl && !on) musicOptionCtrl->SetOff();
+    data->isMusicOn = on;
+    if (eventCtrl) eventCtrl->InvokeAudioMusicOptionChanged(on);
+}
+
+void PauseScreenController::UpdateSfxToggle() {
+    auto data = gameCtrl ? gameCtrl->Data() : Engine::Ref<Game::GameData>();
+    if (!data) return;
+    const bool on = data->isSfxOn;
+    if (analyticsCtrl) analyticsCtrl->SendSfxAnalyticEvent(Analytics::AnalyticEvent::game_paused_sfx, on ? 1 : 0);
+    if (sfxOptionCtrl && on) sfxOptionCtrl->SetOn();
+    if (sfxOptionCtrl && !on) sfxOptionCtrl->SetOff();
+    data->isSfxOn = on;
+    if (eventCtrl) eventCtrl->InvokeAudioSfxOptionChanged(on);
+}
+
+void PauseScreenController::ToggleMusic() {
+    if (auto data = gameCtrl ? gameCtrl->Data() : Engine::Ref<Game::GameData>()) data->isMusicOn = !data->isMusicOn;
+    UpdateMusicToggle();
+}
+
+void PauseScreenController::ToggleSfx() {
+    if (auto data = gameCtrl ? gameCtrl->Data() : Engine::Ref<Game::GameData>()) data->isSfxOn = !data->isSfxOn;
+    UpdateSfxToggle();
 }
 
 void PauseScreenController::MetaButtonPressed() {

@@ -17,9 +17,13 @@ namespace Kiro::Game {
 class IGame;
 class ILevelCollector;
 }  // namespace Kiro::Game
-namespace Kiro::Meta {
-class ICurrencyManager;
+namespace Kiro::Events {
+class IEvent;
 }
+namespace Kiro::Meta {
+class AudioOptionController;
+class ICurrencyManager;
+}  // namespace Kiro::Meta
 namespace Kiro::UI::Letter {
 class LetterContainerController;
 }
@@ -42,6 +46,8 @@ public:
     Engine::Ref<Engine::Button> resumeBtn;
     Engine::Ref<Engine::Button> quitBtn;
     Engine::Ref<Letter::LetterContainerController> letterCtrl;
+    Engine::Ref<Meta::AudioOptionController> musicOptionCtrl;
+    Engine::Ref<Meta::AudioOptionController> sfxOptionCtrl;
     Engine::Ref<Engine::SkeletonGraphic> chestIcon;
     Engine::AnimationRef chestIdleAnim;
     Engine::Ref<Engine::Object> confirmScreenObj;
@@ -50,6 +56,11 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// The row and the sound services in line with the game data's switch; each sends its analytics.
+    void UpdateMusicToggle();
+    void UpdateSfxToggle();
+    void ToggleMusic();
+    void ToggleSfx();
     void MetaButtonPressed();
     void OnResumeButtonPressed();
     /// Sends what the run had collected, clears it, fades to black and leaves the run.
@@ -64,6 +75,7 @@ private:
     Engine::Ref<Game::ILevelCollector> levelCollector;
     Engine::Ref<Analytics::IFirebaseAnalytics> analyticsCtrl;
     Engine::Ref<Meta::ICurrencyManager> currencyCtrl;
+    Engine::Ref<Events::IEvent> eventCtrl;
 };
 
 }  // namespace Kiro::UI
