@@ -69,7 +69,8 @@ void PauseScreenController::OnEnable() {
     if (closeBtn) closeBtn->onClick.Subscribe(this, &PauseScreenController::Hide);
     if (quitBtn) quitBtn->onClick.Subscribe(this, &PauseScreenController::OnQuitButtonPressed);
     if (resumeBtn) resumeBtn->onClick.Subscribe(this, &PauseScreenController::OnResumeButtonPressed);
-    if (musicOptionCtrl) musicOptionCtrl->OnOffButtonPressed.Subscribe(this, &PauseScreenController::ToggleMusic);
+    if (musicOptionCtrl)
+        musicOptionCtrl->OnOffButtonPressed.Subscribe(this, &PauseScreenController::ToggleMusic);
     if (sfxOptionCtrl) sfxOptionCtrl->OnOffButtonPressed.Subscribe(this, &PauseScreenController::ToggleSfx);
     UpdateMusicToggle();
     UpdateSfxToggle();
@@ -78,7 +79,8 @@ void PauseScreenController::OnEnable() {
 void PauseScreenController::OnDisable() {
     for (auto* button : {metaBtn.Get(), closeBtn.Get(), quitBtn.Get(), resumeBtn.Get()})
         if (button) button->onClick.Clear();
-    if (musicOptionCtrl) musicOptionCtrl->OnOffButtonPressed.Unsubscribe(this, &PauseScreenController::ToggleMusic);
+    if (musicOptionCtrl)
+        musicOptionCtrl->OnOffButtonPressed.Unsubscribe(this, &PauseScreenController::ToggleMusic);
     if (sfxOptionCtrl) sfxOptionCtrl->OnOffButtonPressed.Unsubscribe(this, &PauseScreenController::ToggleSfx);
 }
 
@@ -86,7 +88,8 @@ void PauseScreenController::UpdateMusicToggle() {
     auto data = gameCtrl ? gameCtrl->Data() : Engine::Ref<Game::GameData>();
     if (!data) return;
     const bool on = data->isMusicOn;
-    if (analyticsCtrl) analyticsCtrl->SendMusicAnalyticEvent(Analytics::AnalyticEvent::game_paused_music, on ? 1 : 0);
+    if (analyticsCtrl)
+        analyticsCtrl->SendMusicAnalyticEvent(Analytics::AnalyticEvent::game_paused_music, on ? 1 : 0);
     if (musicOptionCtrl && on) musicOptionCtrl->SetOn();
     if (musicOptionCtrl && !on) musicOptionCtrl->SetOff();
     data->isMusicOn = on;
@@ -97,7 +100,8 @@ void PauseScreenController::UpdateSfxToggle() {
     auto data = gameCtrl ? gameCtrl->Data() : Engine::Ref<Game::GameData>();
     if (!data) return;
     const bool on = data->isSfxOn;
-    if (analyticsCtrl) analyticsCtrl->SendSfxAnalyticEvent(Analytics::AnalyticEvent::game_paused_sfx, on ? 1 : 0);
+    if (analyticsCtrl)
+        analyticsCtrl->SendSfxAnalyticEvent(Analytics::AnalyticEvent::game_paused_sfx, on ? 1 : 0);
     if (sfxOptionCtrl && on) sfxOptionCtrl->SetOn();
     if (sfxOptionCtrl && !on) sfxOptionCtrl->SetOff();
     data->isSfxOn = on;
@@ -105,12 +109,14 @@ void PauseScreenController::UpdateSfxToggle() {
 }
 
 void PauseScreenController::ToggleMusic() {
-    if (auto data = gameCtrl ? gameCtrl->Data() : Engine::Ref<Game::GameData>()) data->isMusicOn = !data->isMusicOn;
+    if (auto data = gameCtrl ? gameCtrl->Data() : Engine::Ref<Game::GameData>())
+        data->isMusicOn = !data->isMusicOn;
     UpdateMusicToggle();
 }
 
 void PauseScreenController::ToggleSfx() {
-    if (auto data = gameCtrl ? gameCtrl->Data() : Engine::Ref<Game::GameData>()) data->isSfxOn = !data->isSfxOn;
+    if (auto data = gameCtrl ? gameCtrl->Data() : Engine::Ref<Game::GameData>())
+        data->isSfxOn = !data->isSfxOn;
     UpdateSfxToggle();
 }
 
