@@ -62,12 +62,17 @@ TEST_F(BoosterOfferTest, TheCardsShowThePricesAndABoughtCardCannotBeBoughtAgain)
     ASSERT_EQ(shop->asked.size(), 1u);
     EXPECT_EQ(shop->asked[0], std::make_pair(Meta::CurrencyType::Coin, 1));
     EXPECT_EQ(coins->availableAmount, 49);
+    auto opened = analytics->Of(Analytics::AnalyticEvent::shop_open);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(opened[0][0].value), "booster");
+    EXPECT_EQ(std::get<std::string>(opened[0][1].value), "mini");
     coins->availableAmount = 50;
     Frames();
     EXPECT_FALSE(Red(fastForward));  // the price turns white by itself
     Buy(0);
-    Buy(0);
+    Buy(0);  // bought: the second press does nothing and sends nothing
     EXPECT_EQ(coins->availableAmount, 0);
+    EXPECT_EQ(analytics->Of(Analytics::AnalyticEvent::shop_open).size(), 1u);
     EXPECT_TRUE(fastForward.IsPurchased());
     EXPECT_EQ(counts->selected, (std::vector<BoosterType>{BoosterType::FastForward}));
     EXPECT_TRUE(collector->IsFastForwardBoosterSelected());

@@ -51,6 +51,12 @@ TEST_F(PauseScreenTest, OpeningFollowsTheSettingsAndASwitchFlipsOne) {
     EXPECT_EQ(pause.sfxOptionCtrl->onOffText->text, "ON");
     EXPECT_EQ(music, (std::vector<bool>{false}));
     EXPECT_EQ(sfx, (std::vector<bool>{true}));
+    auto musicSent = analytics->Of(Analytics::AnalyticEvent::game_paused_music);
+    auto sfxSent = analytics->Of(Analytics::AnalyticEvent::game_paused_sfx);
+    ASSERT_EQ(musicSent.size(), 1u);
+    ASSERT_EQ(sfxSent.size(), 1u);
+    EXPECT_EQ(std::get<std::int64_t>(musicSent[0][0].value), 0);
+    EXPECT_EQ(std::get<std::int64_t>(sfxSent[0][0].value), 1);
     pause.musicOptionCtrl->onOffBtn->onClick.Invoke();
     EXPECT_TRUE(gameData->isMusicOn);
     EXPECT_EQ(pause.musicOptionCtrl->onOffText->text, "ON");

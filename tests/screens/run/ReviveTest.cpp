@@ -58,6 +58,44 @@ TEST_F(ReviveTest, ADeathOffersARevivePaidInGemsThenTheRideResumesAfterThreeTwoO
     EXPECT_FALSE(Shows(Screen().VideoBtn()));
 }
 
+/// The parameters' names, in order.
+std::vector<Analytics::AnalyticParam> Names(const Analytics::AnalyticsParameters& parameters) {
+    std::vector<Analytics::AnalyticParam> names;
+    for (auto& p : parameters) names.push_back(p.name);
+    return names;
+}
+
+TEST_F(ReviveTest, TheOfferAndTheReviveReportTheRunInTheCataloguesOrder) {
+    using P = Analytics::AnalyticParam;
+    using Analytics::AnalyticEvent;
+    gameData->highScoreDistance = 50;
+    collector->SetTotalDistance(80.5f);
+    Die();
+    Screen().GemBtn()->onClick.Invoke();
+    auto popUps = analytics->Of(AnalyticEvent::revive_pop_up);
+    ASSERT_EQ(popUps.size(), 1u);
+    EXPECT_EQ(Names(popUps[0]),
+              (std::vector<P>{P::segment_name, P::round_playtime, P::bento_meter_count,
+                              P::bento_meter_percentage, P::bento_tier, P::letters_nomki, P::letters_kiro,
+                              P::distance, P::revive_amount, P::booster_fastForward, P::booster_shield,
+                              P::coin_reward, P::gem_meter, P::distanceRecord}));
+    EXPECT_EQ(std::get<std::int64_t>(popUps[0][7].value), 80);
+    EXPECT_EQ(std::get<std::int64_t>(popUps[0][13].value), 1);
+    auto revived = analytics->Of(AnalyticEvent::player_revived);
+    ASSERT_EQ(revived.size(), 1u);
+    EXPECT_EQ(Names(revived[0]),
+              (std::vector<P>{P::revive_type, P::gem_revive_cost, P::segment_name, P::round_playtime,
+                              P::bento_meter_count, P::bento_meter_percentage, P::bento_tier, P::distance,
+                              P::letters_nomki, P::letters_kiro, P::revive_amount, P::booster_fastForward,
+                              P::booster_shield, P::gem_meter, P::gem_final, P::distanceRecord}));
+    EXPECT_EQ(std::get<std::string>(revived[0][0].value), "Gem");
+    EXPECT_DOUBLE_EQ(std::get<double>(revived[0][7].value), 80.5);  // not cut to metres here
+    EXPECT_EQ(std::get<std::int64_t>(revived[0][13].value), 15);
+    EXPECT_EQ(std::get<std::int64_t>(revived[0][14].value), 5);
+    // Each record check found one: the offer and the revive each sent "distance_record".
+    EXPECT_EQ(analytics->Of(AnalyticEvent::distance_record).size(), 2u);
+}
+
 TEST_F(ReviveTest, ATapDuringTheResumeCountdownRidesOnAtOnceAndOnlyOnce) {
     Die();
     Screen().GemBtn()->onClick.Invoke();
@@ -89,6 +127,10 @@ TEST_F(ReviveTest, AVideoWatchedToItsRewardRevivesOnceInTheFollowingFrame) {
     Frames();
     EXPECT_TRUE(Offer().IsReviving());
     ads->closed.Invoke();  // late news of the video changes nothing
+    auto revived = analytics->Of(Analytics::AnalyticEvent::player_revived);
+    ASSERT_EQ(revived.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(revived[0][0].value), "Ad");
+    EXPECT_EQ(std::get<std::int64_t>(revived[0][14].value), 5);  // the gem price counted all the same
     Seconds(4.2f);
     EXPECT_EQ(revives, 1);
     EXPECT_EQ(collector->ReviveCounter(), 1);
@@ -115,6 +157,9 @@ TEST_F(ReviveTest, TooFewGemsOpenTheMiniShopForTheRestAndHoldTheCountdownWhileIt
     Screen().GemBtn()->onClick.Invoke();
     ASSERT_EQ(shop->asked.size(), 1u);
     EXPECT_EQ(shop->asked[0], std::make_pair(Meta::CurrencyType::Gem, 6));
+    auto opened = analytics->Of(Analytics::AnalyticEvent::shop_open);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(opened[0][0].value), "revive");
     EXPECT_EQ(gems->availableAmount, 4);
     const float held = Offer().CountdownTimer();
     Seconds(3);

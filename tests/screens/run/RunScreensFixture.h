@@ -18,6 +18,7 @@
 #include "meta/economy/CurrencyManager.h"
 #include "meta/shop/IMiniShop.h"
 #include "online/ads/IVideoAdController.h"
+#include "online/analytics/FirebaseAnalyticsController.h"
 #include "rider/boosters/PlayerBoosterController.h"
 #include "rider/player/IPlayer.h"
 #include "screens/overlay/IOverlayUI.h"
@@ -66,6 +67,27 @@ public:
     std::vector<std::pair<Meta::CurrencyType, int>> asked;
 };
 
+/// Analytics that keeps each event's name and its parameters' names, without the common ones.
+class RecordingAnalytics : public Analytics::FirebaseAnalyticsController {
+public:
+    void InvokeEvent(Analytics::AnalyticEvent type,
+                     const Analytics::AnalyticsParameters& parameters) override {
+        sent.push_back({type, parameters});
+    }
+    void Initialize() override {}
+    /// The events of that name, in the order sent.
+    std::vector<Analytics::AnalyticsParameters> Of(Analytics::AnalyticEvent type) const {
+        std::vector<Analytics::AnalyticsParameters> found;
+        for (auto& [t, p] : sent)
+            if (t == type) found.push_back(p);
+        return found;
+    }
+    std::vector<std::pair<Analytics::AnalyticEvent, Analytics::AnalyticsParameters>> sent;
+
+private:
+    void OnCreate() override {}
+};
+
 /// The overlay, recording its info texts.
 class StandInOverlay : public Engine::Component, public IOverlayUI {
 public:
@@ -94,11 +116,13 @@ protected:
         ads = &services->AddComponent<StandInAds>();
         shop = &services->AddComponent<StandInMiniShop>();
         overlay = &services->AddComponent<StandInOverlay>();
+        analytics = &services->AddComponent<RecordingAnalytics>();
         auto* registry = ZUB::Common::ServiceLocator::ServiceLocator::Current();
         registry->Register<Meta::ICurrencyManager>(&services->AddComponent<Meta::CurrencyManager>());
         registry->Register<Ad::IVideoAdController>(ads);
         registry->Register<Meta::IMiniShop>(shop);
         registry->Register<IOverlayUI>(overlay);
+        registry->Register<Analytics::IFirebaseAnalytics>(analytics);
         Start();
         auto root = Engine::Object::Create("Run Screens");
         hub = &root->AddComponent<MainUIController>();
@@ -227,6 +251,7 @@ protected:
     StandInAds* ads = nullptr;
     StandInMiniShop* shop = nullptr;
     StandInOverlay* overlay = nullptr;
+    RecordingAnalytics* analytics = nullptr;
 };
 
 }  // namespace Kiro::ScreensTest
