@@ -1,11 +1,18 @@
 #pragma once
-// The mini shop that opens over any screen when a price is short. Its controller comes with the shop
-// screens; until then start-up files none under this key.
+// The mini shop: a small pop-up that slides in over any screen when coins or gems are short, offering
+// the mini packs' items that cover the missing amount. It holds the game at time scale 0 while open.
 
 #include "core/services/IGameService.h"
+#include "meta/economy/EconomyTypes.h"
 
 namespace Kiro::Meta {
 
-class IMiniShop : public virtual ZUB::Common::ServiceLocator::IGameService {};
+class IMiniShop : public virtual ZUB::Common::ServiceLocator::IGameService {
+public:
+    /// Open, from Show to Hide.
+    virtual bool IsActive() const = 0;
+    /// Opens the pop-up for `missingAmount` units of the currency that was short.
+    virtual void Show(CurrencyType missingCurrencyType, int missingAmount) = 0;
+};
 
 }  // namespace Kiro::Meta
