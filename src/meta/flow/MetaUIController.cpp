@@ -14,8 +14,10 @@
 #include "engine/ui/Text.h"
 #include "meta/economy/ICurrencyManager.h"
 #include "meta/economy/MetaData.h"
+#include "meta/gear/CustomizationScreenController.h"
 #include "meta/progression/IPlayerXP.h"
 #include "meta/progression/PlayerXPData.h"
+#include "meta/shop/ShopScreenController.h"
 #include "screens/overlay/AnimateToScreenPointAdvanced.h"
 
 namespace Kiro::Meta {
@@ -26,6 +28,8 @@ using ZUB::Common::ServiceLocator::ServiceLocator;
 
 void MetaUIController::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
+    fields.Optional(FIELD(customizationScreenCtrl));
+    fields.Optional(FIELD(shopScreenCtrl));
     fields.Optional(FIELD(currentLocationText));
     fields.Required(FIELD(mainScreenCanvas));
     fields.Optional(FIELD(chestsFullInfoCanvas));
@@ -60,6 +64,8 @@ Engine::Routine MetaUIController::InitializeScreensLate() {
     co_await Engine::EndOfFrame{};
     // The chest row, the chest opening, gear, options and shop screens and the start button's modifier
     // icons are set up here, in that order, as each comes into the game.
+    if (customizationScreenCtrl) customizationScreenCtrl->Initialize(data);
+    if (shopScreenCtrl) shopScreenCtrl->Initialize(data);
 }
 
 void MetaUIController::ActivateBlockerObj(bool activate, bool showVisibility) {

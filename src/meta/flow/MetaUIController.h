@@ -19,10 +19,14 @@ class Text;
 namespace Kiro::Game {
 class IGame;
 }
+namespace Kiro::Meta::Customization {
+class CustomizationScreenController;
+}
 namespace Kiro::Meta {
 
 class ICurrencyManager;
 class IPlayerXP;
+class ShopScreenController;
 class MetaData;
 
 class MetaUIController : public Engine::Component, public IMetaUI {
@@ -41,6 +45,10 @@ public:
     void ShowFullChestInfo(bool show);
     void SettleCountUps() override;
 
+    Engine::Ref<Customization::CustomizationScreenController> CustomizationScreenCtrl() const {
+        return customizationScreenCtrl;
+    }
+    Engine::Ref<ShopScreenController> ShopScreenCtrl() const { return shopScreenCtrl; }
     Engine::Ref<Engine::Button> KiroBtn() const { return kiroBtn; }
     Engine::Ref<Engine::Button> CustomizationBtn() const { return customizationBtn; }
     Engine::Ref<Engine::Button> ChestsFullInfoCancelBtn() const { return chestsFullInfoCancelBtn; }
@@ -48,6 +56,8 @@ public:
     Engine::Ref<Engine::Button> ShopBtn() const { return shopBtn; }
     Engine::Ref<MetaData> Data() const { return data; }
 
+    Engine::Ref<Customization::CustomizationScreenController> customizationScreenCtrl;
+    Engine::Ref<ShopScreenController> shopScreenCtrl;
     Engine::Ref<Engine::Text> currentLocationText;
     Engine::Ref<Engine::CanvasGroup> mainScreenCanvas;
     Engine::Ref<Engine::CanvasGroup> chestsFullInfoCanvas;
