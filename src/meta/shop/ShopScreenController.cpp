@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "meta/economy/MetaData.h"
 #include "meta/flow/IMetaUI.h"
+#include "meta/shop/ShopPackContainer.h"
 #include "online/analytics/IFirebaseAnalytics.h"
 
 namespace Kiro::Meta {
@@ -15,6 +16,9 @@ using ZUB::Common::ServiceLocator::ServiceLocator;
 void ShopScreenController::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     fields.Required(FIELD(backBtn));
+    fields.Optional(FIELD(starterPackCtrl));
+    fields.Optional(FIELD(gemPackCtrl));
+    fields.Optional(FIELD(coinPackCtrl));
 }
 
 void ShopScreenController::OnCreate() {
@@ -34,7 +38,15 @@ void ShopScreenController::Initialize(Engine::Ref<MetaData> data) {
     metaUICtrl = ServiceLocator::Find<IMetaUI>();
 }
 
-void ShopScreenController::Show() { object().SetActive(true); }
+void ShopScreenController::Show() {
+    object().SetActive(true);
+    if (!metaData) return;
+    const auto deal = static_cast<std::size_t>(metaData->currentSpecialDealIndex);
+    if (starterPackCtrl && deal < metaData->allSpecialDeals.size())
+        starterPackCtrl->Initialize(*this, metaData->allSpecialDeals[deal]);
+    if (gemPackCtrl) gemPackCtrl->Initialize(*this, metaData->gemPack);
+    if (coinPackCtrl) coinPackCtrl->Initialize(*this, metaData->coinPack);
+}
 
 void ShopScreenController::Hide() { object().SetActive(false); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The shop screen of the meta layer: its back button returns to the main screen. The special deal and
-// the gem and coin packs fill its containers as they come into the game.
+// The shop screen of the meta layer: the current special deal, the gem pack and the coin pack, each in
+// its own container, rebuilt at every opening; its back button returns to the main screen.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
@@ -16,6 +16,7 @@ class IFirebaseAnalytics;
 namespace Kiro::Meta {
 
 class IMetaUI;
+class ShopPackContainer;
 
 class ShopScreenController : public Engine::Component, public IMetaScreenController {
 public:
@@ -27,6 +28,10 @@ public:
 
     Engine::Event<> BackButtonPressed;
     Engine::Ref<Engine::Button> backBtn;
+    /// Holds the special deal.
+    Engine::Ref<ShopPackContainer> starterPackCtrl;
+    Engine::Ref<ShopPackContainer> gemPackCtrl;
+    Engine::Ref<ShopPackContainer> coinPackCtrl;
 
 private:
     void OnCreate() override;
