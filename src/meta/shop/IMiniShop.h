@@ -11,7 +11,7 @@ class IMiniShop : public virtual ZUB::Common::ServiceLocator::IGameService {
 public:
     /// Open, from Show to Hide.
     virtual bool IsActive() const = 0;
-    /// Opens the pop-up for `missingAmount` units of the currency that was short.
+    /// Opens for the currency that is short, offering at least the missing amount.
     virtual void Show(CurrencyType missingCurrencyType, int missingAmount) = 0;
 };
 
