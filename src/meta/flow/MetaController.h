@@ -37,23 +37,17 @@ public:
     void Initialize() override;
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> Fsm() override { return fsm; }
     Engine::Ref<MetaUIController> MetaUICtrl() const { return metaUICtrl; }
-<<<<<<< HEAD
     /// The selected character on the meta screen, with its gear button.
     Engine::Ref<Player::PlayerUIController> PlayerUiCtrl() const { return playerUiCtrl; }
-=======
     Engine::Ref<MetaTutorialController> MetaTutorialCtrl() const { return metaTutorialCtrl; }
->>>>>>> main
     Engine::Ref<MetaData> Data() const { return data; }
     void SetData(Engine::Ref<MetaData> metaData) { data = metaData; }
 
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> fsm;
     Engine::Ref<Engine::Object> metaEnvironmentContainer;
     Engine::Ref<MetaUIController> metaUICtrl;
-<<<<<<< HEAD
     Engine::Ref<Player::PlayerUIController> playerUiCtrl;
-=======
     Engine::Ref<MetaTutorialController> metaTutorialCtrl;
->>>>>>> main
     Engine::Ref<Audio::AudioController> audioCtrl;
 
 private:

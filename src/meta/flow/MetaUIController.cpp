@@ -64,8 +64,9 @@ Engine::Routine MetaUIController::InitializeScreensLate() {
     co_await Engine::EndOfFrame{};
     // The chest row, the chest opening, gear, options and shop screens and the start button's modifier
     // icons are set up here, in that order, as each comes into the game.
-    if (customizationScreenCtrl) customizationScreenCtrl->Initialize(data);
-    if (shopScreenCtrl) shopScreenCtrl->Initialize(data);
+    if (!data) co_return;
+    if (customizationScreenCtrl) customizationScreenCtrl->Initialize(*data);
+    if (shopScreenCtrl) shopScreenCtrl->Initialize(*data);
 }
 
 void MetaUIController::ActivateBlockerObj(bool activate, bool showVisibility) {

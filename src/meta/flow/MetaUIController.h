@@ -29,11 +29,8 @@ class ChestScreenController;
 class CollectedLevelRewardsController;
 class ICurrencyManager;
 class IPlayerXP;
-<<<<<<< HEAD
 class ShopScreenController;
-=======
 class KiroButtonController;
->>>>>>> main
 class MetaData;
 
 class MetaUIController : public Engine::Component, public IMetaUI {
@@ -71,15 +68,12 @@ public:
     Engine::Ref<Engine::Button> ShopBtn() const { return shopBtn; }
     Engine::Ref<MetaData> Data() const { return data; }
 
-<<<<<<< HEAD
     Engine::Ref<Customization::CustomizationScreenController> customizationScreenCtrl;
     Engine::Ref<ShopScreenController> shopScreenCtrl;
-=======
     Engine::Ref<ChestScreenController> chestScreenCtrl;
     Engine::Ref<ChestRewardScreenController> chestRewardScreenCtrl;
     Engine::Ref<KiroButtonController> kiroButtonCtrl;
     Engine::Ref<CollectedLevelRewardsController> collectedLevelRewardsCtrl;
->>>>>>> main
     Engine::Ref<Engine::Text> currentLocationText;
     Engine::Ref<Engine::CanvasGroup> mainScreenCanvas;
     Engine::Ref<Engine::CanvasGroup> chestsFullInfoCanvas;

@@ -36,7 +36,7 @@ void CharacterSelectScreenController::OnDisable() {
     if (backButton) backButton->onClick.Clear();
 }
 
-void CharacterSelectScreenController::Initialize(Engine::Ref<MetaData> data) {
+void CharacterSelectScreenController::Initialize(MetaData& data) {
     metaData = data;
     for (auto& tile : allCharacterContainers)
         if (tile) tile->Initialize(*this);

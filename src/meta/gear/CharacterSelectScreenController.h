@@ -30,7 +30,7 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     /// Keeps the data and sets up every tile.
-    void Initialize(Engine::Ref<MetaData> metaData) override;
+    void Initialize(MetaData& metaData) override;
     void Show() override;
     void Hide() override;
     void UpdateAll();

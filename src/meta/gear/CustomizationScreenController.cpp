@@ -74,7 +74,7 @@ void CustomizationScreenController::OnDisable() {
     if (backButton) backButton->onClick.Clear();
 }
 
-void CustomizationScreenController::Initialize(Engine::Ref<MetaData> data) {
+void CustomizationScreenController::Initialize(MetaData& data) {
     metaData = data;
     metaUICtrl = ServiceLocator::Find<IMetaUI>();
 }

@@ -47,7 +47,7 @@ class CustomizationScreenController : public Engine::Component, public IMetaScre
 public:
     void Describe(Engine::Fields& fields) override;
 
-    void Initialize(Engine::Ref<MetaData> metaData) override;
+    void Initialize(MetaData& metaData) override;
     /// Fades in on the head category with the preview reset to the worn gear.
     void Show() override;
     void Hide() override;

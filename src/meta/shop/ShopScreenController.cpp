@@ -33,7 +33,7 @@ void ShopScreenController::OnDisable() {
     if (backBtn) backBtn->onClick.Clear();
 }
 
-void ShopScreenController::Initialize(Engine::Ref<MetaData> data) {
+void ShopScreenController::Initialize(MetaData& data) {
     metaData = data;
     metaUICtrl = ServiceLocator::Find<IMetaUI>();
 }

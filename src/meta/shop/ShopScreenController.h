@@ -22,7 +22,7 @@ class ShopScreenController : public Engine::Component, public IMetaScreenControl
 public:
     void Describe(Engine::Fields& fields) override;
 
-    void Initialize(Engine::Ref<MetaData> metaData) override;
+    void Initialize(MetaData& metaData) override;
     void Show() override;
     void Hide() override;
 

@@ -32,10 +32,12 @@ using ZUB::Common::ServiceLocator::ServiceLocator;
 class FakeStore : public Engine::Component, public Purchases::IInAppPurchase {
 public:
     Engine::Event<const StoreProduct&>& PurchaseSucceeded() override { return succeeded; }
+    Engine::Event<const StoreProduct*, StoreFailureReason>& PurchaseFailed() override { return failed; }
     void BuyProduct(const std::string& id) override { bought.push_back(id); }
     float GetPrice(const std::string&) override { return 1.99f; }
     std::string GetLocalizedPrice(const std::string&) override { return "1,99 €"; }
     Engine::Event<const StoreProduct&> succeeded;
+    Engine::Event<const StoreProduct*, StoreFailureReason> failed;
     std::vector<std::string> bought;
 };
 
