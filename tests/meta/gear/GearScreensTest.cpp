@@ -6,7 +6,9 @@
 #include "../MetaFixture.h"
 #include "core/fsm/FSM_StateManager.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -346,6 +348,27 @@ TEST_F(CharacterSelectTest, TilesShowEachCharacterAndBuyOrSelectIt) {
     EXPECT_EQ(TileState(nomki), "Selected");
     EXPECT_EQ(TileState(kiro), "Unlocked");
     EXPECT_EQ(changed, std::vector<bool>{false});
+}
+
+TEST_F(CharacterSelectTest, Picture) {
+    std::string whyNot;
+    if (!Engine::Graphics::EnsureContext(&whyNot)) GTEST_SKIP() << whyNot;
+    runtime.GetAssets().InstantiateNow("screens/splash");
+    meta.allCharacters[0]->characterIconRef = Engine::Sprite("meta/portraits#kiro");
+    meta.allCharacters[1]->characterIconRef = Engine::Sprite("meta/portraits#nomki");
+    meta.allCharacters[1]->price = 150;
+    meta.allCharacters[2]->characterIconRef = Engine::Sprite("meta/portraits#kiro");
+    meta.allCharacters[2]->isPurchased = true;
+    auto canvas = Engine::Object::Create("Canvas");
+    canvas->AddComponent<Engine::RectTransform>();
+    canvas->AddComponent<Engine::Canvas>().matchWidthOrHeight = 1;
+    auto o = Engine::Assets::Get().InstantiateNow("meta/gear/character-select",
+                                                  {.parent = canvas, .worldSpace = false});
+    auto& screen = *o->GetComponent<CharacterSelectScreenController>();
+    screen.Initialize(meta);
+    screen.Show();
+    Seconds(0.3f);
+    ASSERT_TRUE(Engine::Graphics::Get().Screenshot(KIRO_BIN_DIR "/character-select.png"));
 }
 
 }  // namespace
