@@ -1,7 +1,10 @@
 #include "meta/shop/ConfirmScreenController.h"
 
+#include <algorithm>
+
 #include "core/events/IEvent.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -40,6 +43,9 @@ void ConfirmScreenController::Describe(Engine::Fields& fields) {
     fields.Required(FIELD(canvasGroup));
     fields.Optional(FIELD(chestIcon));
     fields.Optional(FIELD(shardGearIcon));
+    fields.Optional(FIELD(shardMeter));
+    fields.Optional(FIELD(shardText));
+    fields.Optional(FIELD(shardSkipButton));
 }
 
 void ConfirmScreenController::OnCreate() {
@@ -51,6 +57,7 @@ void ConfirmScreenController::OnEnable() {
     if (confirmButton) confirmButton->onClick.Subscribe(this, &ConfirmScreenController::OnConfirm);
     for (auto* button : {cancelButton.Get(), cancelBgButton.Get()})
         if (button) button->onClick.Subscribe(this, &ConfirmScreenController::OnCancel);
+    if (shardSkipButton) shardSkipButton->onClick.Subscribe(this, &ConfirmScreenController::OnShardSkip);
     if (eventCtrl)
         eventCtrl->PurchaseCurrencyPressed().Subscribe(this,
                                                        &ConfirmScreenController::OnPurchaseCurrencyPressed);
@@ -60,6 +67,7 @@ void ConfirmScreenController::OnDisable() {
     if (confirmButton) confirmButton->onClick.Clear();
     for (auto* button : {cancelButton.Get(), cancelBgButton.Get()})
         if (button) button->onClick.Unsubscribe(this, &ConfirmScreenController::OnCancel);
+    if (shardSkipButton) shardSkipButton->onClick.Clear();
     if (eventCtrl)
         eventCtrl->PurchaseCurrencyPressed().Unsubscribe(this,
                                                          &ConfirmScreenController::OnPurchaseCurrencyPressed);
@@ -99,21 +107,58 @@ void ConfirmScreenController::OnPurchaseCurrencyPressed(Engine::Ref<ShopItemData
     if (type == ShopItemType::Bento && chestIcon && item->chestData &&
         !item->chestData->chestSkinName.empty())
         chestIcon->sprite = Engine::Sprite("screens/hud/bentos#" + item->chestData->chestSkinName);
-    if (type == ShopItemType::Customization && shardGearIcon && item->outputCustomizationData &&
-        item->outputCustomizationData->itemIcon.IsSet())
-        shardGearIcon->sprite = item->outputCustomizationData->itemIcon;
+    if (auto gear = type == ShopItemType::Customization ? item->outputCustomizationData : nullptr) {
+        if (shardGearIcon && gear->itemIcon.IsSet()) shardGearIcon->sprite = gear->itemIcon;
+        ShowShards(static_cast<float>(gear->collectedShards));
+    }
     Show();
 }
 
 void ConfirmScreenController::OnConfirm() {
     if (!shopItemData) return;
     if (confirmButton) confirmButton->object().SetActive(false);
+    if (shopItemData->shopItemType == ShopItemType::Customization && shopItemData->outputCustomizationData) {
+        sequence.Stop();
+        sequence = StartRoutine(ShardSequence());
+        return;
+    }
     shopItemData = nullptr;
     if (eventCtrl) eventCtrl->InvokePurchaseCurrencyConfirmed();
     Hide();
 }
 
+void ConfirmScreenController::ShowShards(float collected) {
+    auto gear = shopItemData ? shopItemData->outputCustomizationData : nullptr;
+    if (!gear) return;
+    const float needed = static_cast<float>(gear->neededShards);
+    if (shardMeter) shardMeter->fillAmount = needed > 0 ? std::min(collected / needed, 1.0f) : 1.0f;
+    if (shardText)
+        shardText->SetText(std::to_string(static_cast<int>(collected)) + "/" +
+                           std::to_string(gear->neededShards));
+}
+
+Engine::Routine ConfirmScreenController::ShardSequence() {
+    auto gear = shopItemData->outputCustomizationData;
+    co_await Engine::Wait{0.5f};
+    // From the shards the gear has to as many as the offer adds, never past the need.
+    const float from = static_cast<float>(gear->collectedShards);
+    const float to = std::min(from + static_cast<float>(shopItemData->outputAmount),
+                              static_cast<float>(gear->neededShards));
+    skipCount = false;
+    for (float t = 0; t < 1 && !skipCount; t += Engine::Time::Delta()) {
+        ShowShards(from + (to - from) * t);
+        co_await Engine::NextFrame{};
+    }
+    ShowShards(std::max(from, to));
+    shopItemData = nullptr;
+    if (eventCtrl) eventCtrl->InvokePurchaseCurrencyConfirmed();
+    co_await Engine::Wait{1.0f};
+    Hide();
+}
+
 void ConfirmScreenController::OnCancel() {
+    // A cancel during the shard count stops it: nothing is confirmed.
+    sequence.Stop();
     if (analyticsCtrl) analyticsCtrl->SendShopPurchaseCanceledAnalyticEvent("ConfirmScreen closed");
     shopItemData = nullptr;
     Hide();

@@ -4,6 +4,7 @@
 // and waits; the panel answers with PurchaseCurrencyConfirmed, or PurchaseCurrencyCancelled on a cancel.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 namespace Engine {
 class Button;
@@ -36,8 +37,11 @@ public:
     Engine::Ref<Engine::Button> confirmButton, cancelButton, cancelBgButton;
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<Engine::Image> chestIcon;
-    /// The gear's picture for a shard offer.
+    /// The gear's picture for a shard offer, its shard meter and count, and the tap that ends the count.
     Engine::Ref<Engine::Image> shardGearIcon;
+    Engine::Ref<Engine::Image> shardMeter;
+    Engine::Ref<Engine::Text> shardText;
+    Engine::Ref<Engine::Button> shardSkipButton;
 
 private:
     void OnCreate() override;
@@ -46,10 +50,16 @@ private:
     void OnPurchaseCurrencyPressed(Engine::Ref<ShopItemData> item);
     void OnConfirm();
     void OnCancel();
+    /// The gear's meter fills by the offer's shards, then the purchase is confirmed.
+    Engine::Routine ShardSequence();
+    void ShowShards(float collected);
+    void OnShardSkip() { skipCount = true; }
 
     Engine::Ref<Events::IEvent> eventCtrl;
     Engine::Ref<Analytics::IFirebaseAnalytics> analyticsCtrl;
     Engine::Ref<ShopItemData> shopItemData;
+    Engine::RoutineHandle sequence;
+    bool skipCount = false;
 };
 
 }  // namespace Kiro::Meta

@@ -9,7 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "meta/economy/CurrencyManager.h"
 #include "meta/gear/CustomizationData.h"
 #include "meta/shop/ConfirmScreenController.h"
@@ -143,14 +145,31 @@ TEST_F(ShopTest, AStorePurchaseGrantsItsOwnProductOnceTheSuccessScreenHasClosed)
     EXPECT_EQ(gems->availableAmount, 600);
 }
 
-TEST_F(ShopTest, GearShardsCompleteTheGearOnce) {
+TEST_F(ShopTest, GearShardsFillTheMeterBeforeTheyArePaidAndCompleteTheGearOnce) {
     auto& crown = Make<CustomizationData>();
     crown.neededShards = 30;
     crown.collectedShards = 25;
     auto& shards = Offer(ShopItemType::Customization, 40, CurrencyType::Gem, 10);
     shards.outputCustomizationData = crown;
-    Tile(shards).purchaseButton->onClick.Invoke();
+    auto& tile = Tile(shards);
+
+    // Cancelled during the count: nothing is confirmed, nothing paid.
+    tile.purchaseButton->onClick.Invoke();
     confirm->confirmButton->onClick.Invoke();
+    Seconds(0.8f);
+    confirm->cancelButton->onClick.Invoke();
+    Seconds(2);
+    EXPECT_EQ(gems->availableAmount, 100);
+    EXPECT_EQ(crown.collectedShards, 25);
+
+    tile.purchaseButton->onClick.Invoke();
+    confirm->confirmButton->onClick.Invoke();
+    EXPECT_EQ(gems->availableAmount, 100);  // the meter counts first
+    Seconds(0.6f);
+    confirm->shardSkipButton->onClick.Invoke();  // a tap ends the count at once
+    Frames(2);
+    EXPECT_EQ(confirm->shardText->text, "30/30");  // counted up to the need, not past it
+    EXPECT_FLOAT_EQ(confirm->shardMeter->fillAmount, 1);
     EXPECT_EQ(crown.collectedShards, 35);
     EXPECT_TRUE(crown.isPurchased);
     EXPECT_EQ(gems->availableAmount, 60);
