@@ -85,8 +85,10 @@ void ShopPackContainerSpecial::CreateElements() {
         auto* ctrl = tile ? tile->GetComponent<ShopItemController>() : nullptr;
         if (!ctrl) continue;
         ctrl->Initialize(first);
-        if (auto icon = ctrl->MainIcon(); icon && reward.itemData->itemIcon.IsSet())
-            icon->sprite = reward.itemData->itemIcon;
+        if (auto icon = ctrl->MainIcon()) {
+            icon->object().SetActive(true);
+            if (reward.itemData->itemIcon.IsSet()) icon->sprite = reward.itemData->itemIcon;
+        }
         if (auto amount = ctrl->OutputAmountText()) {
             amount->object().SetActive(true);
             amount->SetText(std::to_string(reward.outputAmount));
