@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "meta/economy/ICurrencyManager.h"
 #include "meta/economy/MetaData.h"
+#include "meta/flow/OptionsScreenController.h"
 #include "meta/progression/IPlayerXP.h"
 #include "meta/progression/PlayerXPData.h"
 #include "screens/overlay/AnimateToScreenPointAdvanced.h"
@@ -35,6 +36,7 @@ void MetaUIController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(optionBtn));
     fields.Optional(FIELD(shopBtn));
     fields.Required(FIELD(blockerImg));
+    fields.Optional(FIELD(optionsScreenCtrl));
     fields.State("Data", data);
 }
 
@@ -60,6 +62,7 @@ Engine::Routine MetaUIController::InitializeScreensLate() {
     co_await Engine::EndOfFrame{};
     // The chest row, the chest opening, gear, options and shop screens and the start button's modifier
     // icons are set up here, in that order, as each comes into the game.
+    if (optionsScreenCtrl && data) optionsScreenCtrl->Initialize(*data);
 }
 
 void MetaUIController::ActivateBlockerObj(bool activate, bool showVisibility) {

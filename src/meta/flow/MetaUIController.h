@@ -28,6 +28,7 @@ class ICurrencyManager;
 class IPlayerXP;
 class KiroButtonController;
 class MetaData;
+class OptionsScreenController;
 
 class MetaUIController : public Engine::Component, public IMetaUI {
 public:
@@ -59,6 +60,7 @@ public:
     Engine::Ref<Engine::Button> OptionBtn() const { return optionBtn; }
     Engine::Ref<Engine::Button> ShopBtn() const { return shopBtn; }
     Engine::Ref<MetaData> Data() const { return data; }
+    Engine::Ref<OptionsScreenController> OptionsScreenCtrl() const { return optionsScreenCtrl; }
 
     Engine::Ref<ChestScreenController> chestScreenCtrl;
     Engine::Ref<ChestRewardScreenController> chestRewardScreenCtrl;
@@ -73,6 +75,7 @@ public:
     Engine::Ref<Engine::Button> optionBtn;
     Engine::Ref<Engine::Button> shopBtn;
     Engine::Ref<Engine::Image> blockerImg;
+    Engine::Ref<OptionsScreenController> optionsScreenCtrl;
 
 private:
     void OnCreate() override;

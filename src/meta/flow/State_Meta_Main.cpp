@@ -4,6 +4,7 @@
 #include "core/audio/ISfx.h"
 #include "core/audio/SfxData.h"
 #include "core/events/IEvent.h"
+#include "core/fsm/FSM_StateManager.h"
 #include "core/game/IGame.h"
 #include "engine/ui/Button.h"
 #include "meta/economy/ICurrencyManager.h"
@@ -11,6 +12,7 @@
 #include "meta/flow/IMetaUI.h"
 #include "meta/flow/MetaController.h"
 #include "meta/flow/MetaUIController.h"
+#include "meta/flow/State_Meta_Options.h"
 #include "meta/gear/CharacterData.h"
 #include "screens/overlay/IOverlayUI.h"
 
@@ -40,6 +42,8 @@ void State_Meta_Main::RegisterEvents() {
     if (auto button = hub->KiroBtn()) button->onClick.Subscribe(this, &State_Meta_Main::OnKiroButtonPressed);
     if (auto button = hub->ChestsFullInfoCancelBtn())
         button->onClick.Subscribe(this, &State_Meta_Main::OnChestsFullInfoCancel);
+    if (auto button = hub->OptionBtn())
+        button->onClick.Subscribe(this, &State_Meta_Main::OnOptionButtonPressed);
 }
 
 void State_Meta_Main::UnregisterEvents() {
@@ -47,6 +51,7 @@ void State_Meta_Main::UnregisterEvents() {
     if (!hub) return;
     if (auto button = hub->KiroBtn()) button->onClick.Clear();
     if (auto button = hub->ChestsFullInfoCancelBtn()) button->onClick.Clear();
+    if (auto button = hub->OptionBtn()) button->onClick.Clear();
 }
 
 void State_Meta_Main::OnKiroButtonPressed() {
@@ -64,6 +69,10 @@ void State_Meta_Main::OnKiroButtonPressed() {
     if (GameCtrl) GameCtrl->SetGameplay(meta->allEndlessGameplays);
     if (OverlayUICtrl) OverlayUICtrl->FadeInBlackScreen(1);
     if (EventCtrl) EventCtrl->InvokeGoKiroPressed();
+}
+
+void State_Meta_Main::OnOptionButtonPressed() {
+    if (Fsm) Fsm->ChangeState<State_Meta_Options>();
 }
 
 void State_Meta_Main::OnChestsFullInfoCancel() {

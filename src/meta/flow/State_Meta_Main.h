@@ -21,6 +21,7 @@ private:
     /// game flow is told.
     void OnKiroButtonPressed();
     void OnChestsFullInfoCancel();
+    void OnOptionButtonPressed();
 };
 
 }  // namespace Kiro::Meta

@@ -9,6 +9,10 @@ namespace Kiro::Meta {
 
 class IMiniShop : public virtual ZUB::Common::ServiceLocator::IGameService {
 public:
+    /// True from its opening to its closing.
+    virtual bool IsActive() const = 0;
+    /// Closes it and gives back the time scale it froze.
+    virtual void Hide() = 0;
     /// Opens for the currency that is short, offering at least the missing amount.
     virtual void Show(CurrencyType missingCurrencyType, int missingAmount) = 0;
 };
