@@ -3,7 +3,9 @@
 // rounds). Its save record is the save document's `gameSaveData`.
 
 #include <string>
+#include <vector>
 
+#include "core/game/ReviveData.h"
 #include "core/save/ISaveLoadReset.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataAsset.h"
@@ -37,6 +39,8 @@ public:
     void ResetToDefault() override;
 
     int frameRate = 60;
+    /// The revive offers, by how often the rider was revived in the run; past its end the last one.
+    std::vector<ReviveData> allReviveData;
     float revivePlayerInvincibleTime = 2;  // seconds
     float reviveScreenVolume = 0.5f;
     float reviveSpeedMultiplier = 0.5f;

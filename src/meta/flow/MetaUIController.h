@@ -19,6 +19,9 @@ class Text;
 namespace Kiro::Game {
 class IGame;
 }
+namespace Kiro::Meta::Customization {
+class CustomizationScreenController;
+}
 namespace Kiro::Meta {
 
 class ChestRewardScreenController;
@@ -26,6 +29,7 @@ class ChestScreenController;
 class CollectedLevelRewardsController;
 class ICurrencyManager;
 class IPlayerXP;
+class ShopScreenController;
 class KiroButtonController;
 class MetaData;
 class OptionsScreenController;
@@ -54,6 +58,10 @@ public:
     void ShowFullChestInfo(bool show);
     void SettleCountUps() override;
 
+    Engine::Ref<Customization::CustomizationScreenController> CustomizationScreenCtrl() const {
+        return customizationScreenCtrl;
+    }
+    Engine::Ref<ShopScreenController> ShopScreenCtrl() const { return shopScreenCtrl; }
     Engine::Ref<Engine::Button> KiroBtn() const { return kiroBtn; }
     Engine::Ref<Engine::Button> CustomizationBtn() const { return customizationBtn; }
     Engine::Ref<Engine::Button> ChestsFullInfoCancelBtn() const { return chestsFullInfoCancelBtn; }
@@ -62,6 +70,8 @@ public:
     Engine::Ref<MetaData> Data() const { return data; }
     Engine::Ref<OptionsScreenController> OptionsScreenCtrl() const { return optionsScreenCtrl; }
 
+    Engine::Ref<Customization::CustomizationScreenController> customizationScreenCtrl;
+    Engine::Ref<ShopScreenController> shopScreenCtrl;
     Engine::Ref<ChestScreenController> chestScreenCtrl;
     Engine::Ref<ChestRewardScreenController> chestRewardScreenCtrl;
     Engine::Ref<KiroButtonController> kiroButtonCtrl;

@@ -48,7 +48,7 @@ public:
 class OpenMiniShop : public Engine::Component, public Kiro::Meta::IMiniShop {
 public:
     bool active = true;
-    bool IsActive() override { return active; }
+    bool IsActive() const override { return active; }
     void Hide() override { active = false; }
     void Show(Kiro::Meta::CurrencyType, int) override { active = true; }
 };
