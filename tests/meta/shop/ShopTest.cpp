@@ -109,6 +109,7 @@ TEST_F(ShopTest, AShortBalanceOpensTheMiniShopForTheWholeDifference) {
     struct RecordingMiniShop : Engine::Component, IMiniShop {
         bool IsActive() const override { return false; }
         void Show(CurrencyType type, int amount) override { asked = {type, amount}; }
+        void Hide() override {}
         std::pair<CurrencyType, int> asked{CurrencyType::Xp, 0};
     };
     auto& miniShop = Engine::Object::Create("Mini")->AddComponent<RecordingMiniShop>();
