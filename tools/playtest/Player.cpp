@@ -90,6 +90,7 @@ void Player::StartGame(Engine::DateTime now) {
     a.size = options.size;
     a.touch = options.touch;
     a.offline = options.offline;
+    a.platform = options.platform;
     a.headless = true;
     a.batch = true;
     gameQuit = false;

@@ -25,6 +25,7 @@ struct PlayOptions {
     Engine::DateTime now = Engine::DateTime::FromCivil(2030, 1, 1, 10, 0, 0);
     bool touch = false;
     bool offline = false;
+    Engine::Application::RuntimePlatform platform = Engine::Application::RuntimePlatform::Desktop;
     bool veteran = false;  // a new save has all tutorials played
     /// Where the commands' output goes (standard output unless a test listens).
     std::function<void(std::string_view)> print;
