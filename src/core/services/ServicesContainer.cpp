@@ -20,7 +20,7 @@
 #include "online/login/IFirebaseLogin.h"
 #include "online/platform/FirebaseInitController.h"
 #include "online/platform/FirebaseRemoteConfigController.h"
-#include "online/purchases/IInAppPurchase.h"
+#include "online/purchases/InAppPurchaseController.h"
 #include "screens/overlay/OverlayUIController.h"
 #include "world/segment/RandomSetContainer.h"
 
@@ -65,7 +65,7 @@ void ServicesContainer::OnCreate() {
     File<Word::IWordsCollector, Word::WordsCollectorController>();
     File<Meta::IPlayerXP, Meta::PlayerXPController>();
     File<Analytics::IFirebaseAnalytics, Analytics::FirebaseAnalyticsController>();
-    FileNone<Purchases::IInAppPurchase>();
+    File<Purchases::IInAppPurchase, Purchases::InAppPurchaseController>();
     FileNone<Meta::IMiniShop>();
     File<Ad::IVideoAdController, Ad::VideoAdController>();
     Engine::Log::Info("All Services initialized");
