@@ -60,6 +60,9 @@ private:
     /// "" when the command did what it should, else why not.
     std::string Execute(const Command& c);
     std::string Click(const Command& c);
+    /// Buys a store product as a shop tile does; the outcome is printed when it arrives.
+    std::string Buy(const std::string& productId);
+    static constexpr int BuyListener = 0x5107e;
     std::string Stats();
     void Print(std::string_view text) const;
     void Report(std::string_view text) const;
