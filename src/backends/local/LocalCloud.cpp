@@ -92,13 +92,18 @@ struct Secret {
     ~Secret() { sodium_memzero(text.data(), text.size()); }
 };
 
-/// A request answered on the main thread once `work`, run on a worker thread, is done.
+/// A request answered on the main thread once `work`, run on a worker thread, is done. Unattended (the
+/// scripted player, tests) the next frame waits for it, as loads without a window arrive on the next
+/// frame: a script's timing does not depend on the machine's speed.
 template <class T, class R>
 Engine::Request<T> AfterWork(std::function<R()> work, std::function<T(R)> finish) {
     auto state = std::make_shared<typename Engine::Request<T>::State>();
     auto future = std::make_shared<std::future<R>>(std::async(std::launch::async, std::move(work)));
     Engine::Assets::Get().AddPending(
-        [future] { return future->wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        [future] {
+            if (Engine::Application::IsBatchMode()) future->wait();
+            return future->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        },
         [state, future, finish = std::move(finish)] { state->Complete(true, finish(future->get())); });
     return Engine::Request<T>(state);
 }
