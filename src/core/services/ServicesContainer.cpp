@@ -17,7 +17,7 @@
 #include "meta/shop/IMiniShop.h"
 #include "online/ads/VideoAdController.h"
 #include "online/analytics/FirebaseAnalyticsController.h"
-#include "online/login/IFirebaseLogin.h"
+#include "online/login/FirebaseLoginController.h"
 #include "online/platform/FirebaseInitController.h"
 #include "online/platform/FirebaseRemoteConfigController.h"
 #include "online/purchases/InAppPurchaseController.h"
@@ -58,7 +58,7 @@ void ServicesContainer::OnCreate() {
     File<Audio::ISfx, Audio::SfxController>();
     File<Audio::IMusic, Audio::MusicController>();
     File<OnlineServices::IFirebaseInit, OnlineServices::FirebaseInitController>();
-    FileNone<Online::IFirebaseLogin>();
+    File<Online::IFirebaseLogin, Online::FirebaseLoginController>();
     File<OnlineServices::IFirebaseRemoteConfig, OnlineServices::FirebaseRemoteConfigController>();
     File<Save::ISaveLoad, Save::SaveLoadController>();
     File<Segment::IRandomSetContainer, Segment::RandomSetContainer>();
