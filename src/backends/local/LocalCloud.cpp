@@ -307,35 +307,37 @@ void LocalCloud::SignOut() {
 }
 
 Engine::Request<TaskResult> LocalCloud::SetRawJsonValue(std::string_view path, std::string_view json) {
-    std::weak_ptr<Store> weak = store;
-    auto user = store->Current();  // the request carries the sign-in of the moment it is made
-    return AnswerLater<TaskResult>([weak, user, node = std::string(path), value = std::string(json)] {
-        auto s = weak.lock();
-        if (!s) return TaskFailed("the platform has gone");
-        if (!Engine::Application::NetworkReachable()) return TaskFailed("the network is unreachable");
-        if (!user) return TaskFailed("permission denied: nobody is signed in");
-        if (!ValidPath(node)) return TaskFailed("not a valid path: " + node);
-        if (!Allowed(node, user->userId)) return TaskFailed("permission denied: " + node);
-        try {
-            Engine::ParseJson(value, node);
-        } catch (const std::exception& e) {
-            return TaskFailed(std::string("not JSON: ") + e.what());
-        }
-        std::string error;
-        // The node's content is replaced whole, the children it had included.
-        const bool ok =
-            s->db.Run("BEGIN", {}, error) &&
-            s->db.Run("DELETE FROM nodes WHERE path = ?1 OR substr(path, 1, length(?1) + 1) = ?1 || '/'",
-                      {node}, error) &&
-            s->db.Run("INSERT INTO nodes (path, value) VALUES (?, ?)", {node, value}, error) &&
-            s->db.Run("COMMIT", {}, error);
-        if (!ok) {
-            std::string ignored;
-            s->db.Run("ROLLBACK", {}, ignored);
-            return TaskFailed(error);
-        }
-        return TaskResult{true, {}};
-    });
+    // Written at once, as a platform keeps a write on the device before it syncs; answered later. So a
+    // save made while the game quits is kept too.
+    const TaskResult result = Write(std::string(path), std::string(json));
+    return AnswerLater<TaskResult>([result] { return result; });
+}
+
+TaskResult LocalCloud::Write(const std::string& node, const std::string& value) {
+    auto user = store->Current();  // the write carries the sign-in of the moment it is made
+    if (!Engine::Application::NetworkReachable()) return TaskFailed("the network is unreachable");
+    if (!user) return TaskFailed("permission denied: nobody is signed in");
+    if (!ValidPath(node)) return TaskFailed("not a valid path: " + node);
+    if (!Allowed(node, user->userId)) return TaskFailed("permission denied: " + node);
+    try {
+        Engine::ParseJson(value, node);
+    } catch (const std::exception& e) {
+        return TaskFailed(std::string("not JSON: ") + e.what());
+    }
+    auto& db = store->db;
+    std::string error;
+    // The node's content is replaced whole, the children it had included.
+    const bool ok = db.Run("BEGIN", {}, error) &&
+                    db.Run("DELETE FROM nodes WHERE path = ?1 OR substr(path, 1, length(?1) + 1) = ?1 || '/'",
+                           {node}, error) &&
+                    db.Run("INSERT INTO nodes (path, value) VALUES (?, ?)", {node, value}, error) &&
+                    db.Run("COMMIT", {}, error);
+    if (!ok) {
+        std::string ignored;
+        db.Run("ROLLBACK", {}, ignored);
+        return TaskFailed(error);
+    }
+    return TaskResult{true, {}};
 }
 
 Engine::Request<ValueResult> LocalCloud::GetValue(std::string_view path) {

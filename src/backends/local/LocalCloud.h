@@ -46,6 +46,8 @@ public:
     struct Store;
 
 private:
+    TaskResult Write(const std::string& node, const std::string& value);
+
     std::shared_ptr<Store> store;
 };
 
