@@ -94,6 +94,7 @@ struct LocalStore::Shop : std::enable_shared_from_this<LocalStore::Shop> {
     void Deliver(const StoreItem& purchase);
     void OpenSheet(const std::string& id);
     void Answer(bool buy);
+    void Settle(const std::string& id, bool buy);
 };
 
 void LocalStore::Shop::Start(const std::vector<ProductDefinition>& wanted) {
@@ -192,6 +193,13 @@ void LocalStore::Shop::Answer(bool buy) {
     Engine::Assets::Get().ReleaseInstance(*sheet);
     sheet = {};
     const std::string id = std::exchange(sheetProduct, {});
+    // The sheet goes at once; its answer comes on the next frame, as a platform's would.
+    NextFrame([weak = weak_from_this(), id, buy] {
+        if (auto s = weak.lock()) s->Settle(id, buy);
+    });
+}
+
+void LocalStore::Shop::Settle(const std::string& id, bool buy) {
     if (!buy) return PurchaseFailed(id, StorePurchaseFailure::UserCancelled);
     if (settings.fault == Fault::PurchaseFails) return PurchaseFailed(id, settings.purchaseFailure);
     char when[32];
