@@ -221,7 +221,7 @@ Engine::Routine FirebaseLoginController::GameCenterRoutine() {
     auto request = Backends::GameServices().GameCenterCredential();
     const Backends::CredentialResult result = co_await request;
     if (!result.ok) {
-        Engine::Log::Info("GC Credential Task - Exception: {}", result.error);
+        Engine::Log::Warning("GC Credential Task - Exception: {}", result.error);
         co_return;
     }
     StartRoutine(CredentialSignIn(result.credential));
