@@ -15,7 +15,10 @@
 #include "engine/device/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace Backends::Local {
@@ -38,6 +41,8 @@ constexpr const char* Schema =
     " bought_at TEXT NOT NULL);";
 
 constexpr const char* TransactionPrefix = "local-";
+constexpr float RiseDistance = 1000;  // reference pixels
+constexpr float RiseSeconds = 0.35f;
 
 /// Calls `fn` in the routine phase of a later frame.
 void NextFrame(std::function<void()> fn) {
@@ -185,6 +190,19 @@ void LocalStore::Shop::OpenSheet(const std::string& id) {
     });
     sheet = card;
     sheetProduct = id;
+    // It rises from below the screen, in real time: the mini shop stops the game's clock.
+    if (auto* panel = card->Find("Sheet"))
+        if (auto* rect = panel->GetComponent<Engine::RectTransform>()) {
+            const glm::vec2 rest = rect->anchoredPosition;
+            Engine::Ref<Engine::RectTransform> moved(rect);
+            rect->SetAnchoredPosition(rest - glm::vec2(0, RiseDistance));
+            Engine::Tween::Value<float>(*rect, rest.y - RiseDistance, rest.y, RiseSeconds,
+                                        [moved, rest](float y) {
+                                            if (moved) moved->SetAnchoredPosition({rest.x, y});
+                                        })
+                .Eased(Engine::Ease::OutBack)
+                .Unscaled();
+        }
 }
 
 void LocalStore::Shop::Answer(bool buy) {
