@@ -80,6 +80,7 @@ void AccountFixture::StartAgain() {
 }
 
 void AccountFixture::Press(const std::string& button) {
+    Seconds(0.5f);  // the sheet has risen into view
     auto* target = runtime.GetScene().Find("Store Sheet(Clone)/Sheet/" + button);
     ASSERT_NE(target, nullptr) << "no sheet";
     glm::vec2 at;
