@@ -6,13 +6,17 @@
 
 #include "AccountFixture.h"
 #include "backends/Backends.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/device/Files.h"
 #include "online/login/FirebaseLoginController.h"
+#include "online/platform/FirebaseDatabaseHelper.h"
+#include "online/platform/IFirebaseInit.h"
 
 namespace Kiro::OnlineTest {
 namespace {
 
 using Engine::Application::RuntimePlatform;
+using ZUB::Common::ServiceLocator::ServiceLocator;
 
 class SignInTest : public AccountFixture {
 protected:
@@ -139,6 +143,30 @@ TEST_F(SignInTest, ACodeOfTheGameServicesSignsInOnceAndAMadeUpOneNever) {
     EXPECT_TRUE(first.Result().ok);
     EXPECT_EQ(again.Result().errorCode, Backends::AuthError::InvalidCredential);
     EXPECT_EQ(madeUp.Result().errorCode, Backends::AuthError::InvalidCredential);
+}
+
+TEST_F(SignInTest, TheDatabaseHelperOpensOnlyAnAvailablePlatformAndAsksForThePlayerNode) {
+    for (bool reachable : {false, true}) {
+        Engine::Application::SetNetworkReachable(reachable);
+        StartAgain();
+        auto& helper = services->AddComponent<OnlineServices::FirebaseDatabaseHelper>();
+        // The start-up state checks the platform once; a later check is heard as it.
+        OnlineServices::IFirebaseInit& init = *ServiceLocator::Find<OnlineServices::IFirebaseInit>();
+        init.Initialize();
+        Frames(3);
+        EXPECT_EQ(helper.HasDatabase(), reachable);
+        if (!reachable) continue;
+        Register();
+        SignIn();
+        auto exists = helper.SaveExists();
+        Frames(2);
+        EXPECT_TRUE(exists.IsDone() && exists.Succeeded());
+        EXPECT_FALSE(exists.Result());
+        Write("Player");
+        exists = helper.SaveExists();
+        Frames(2);
+        EXPECT_TRUE(exists.Result());
+    }
 }
 
 }  // namespace
