@@ -39,17 +39,11 @@ void FridgeScreenController::UpdateAllIngredients() {
 }
 
 void FridgeScreenController::Show() {
-    if (!canvasGroup) return;
-    canvasGroup->alpha = 1;
-    canvasGroup->interactable = true;
-    canvasGroup->blocksRaycasts = true;
+    if (canvasGroup) canvasGroup->SetShown(true);
 }
 
 void FridgeScreenController::Hide() {
-    if (!canvasGroup) return;
-    canvasGroup->alpha = 0;
-    canvasGroup->interactable = false;
-    canvasGroup->blocksRaycasts = false;
+    if (canvasGroup) canvasGroup->SetShown(false);
 }
 
 void FridgeScreenController::OnEnable() {

@@ -26,17 +26,11 @@ void RoadmapScreenController::Initialize(MetaData& meta) {
 }
 
 void RoadmapScreenController::Show() {
-    if (!canvasGroup) return;
-    canvasGroup->alpha = 1;
-    canvasGroup->interactable = true;
-    canvasGroup->blocksRaycasts = true;
+    if (canvasGroup) canvasGroup->SetShown(true);
 }
 
 void RoadmapScreenController::Hide() {
-    if (!canvasGroup) return;
-    canvasGroup->alpha = 0;
-    canvasGroup->interactable = false;
-    canvasGroup->blocksRaycasts = false;
+    if (canvasGroup) canvasGroup->SetShown(false);
 }
 
 void RoadmapScreenController::OnEnable() {
