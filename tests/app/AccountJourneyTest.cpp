@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "backends/local/Sqlite.h"
@@ -31,8 +32,11 @@ TEST(AccountJourneyTest, TheCloudNodeIsTheSaveFileTheSignInLastsAndThePasswordIs
     std::string reported;
     options.print = [](std::string_view) {};
     options.report = [&reported](std::string_view line) { reported += std::string(line) + "\n"; };
-    const std::string script = ReadFile(fs::path(KIRO_TEST_DIR) / "journeys" / "account.play") +
-                               "print FirebaseLoginController.UserId\n";
+    // The journey without its pictures, which its own run takes.
+    std::string script;
+    std::istringstream lines(ReadFile(fs::path(KIRO_TEST_DIR) / "journeys" / "account.play"));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("screenshot")) script += line + "\n";
     {
         Playtest::Player player(options);
         ASSERT_EQ(player.Run(Playtest::ParseScript(script), "account"), Playtest::Passed) << reported;
