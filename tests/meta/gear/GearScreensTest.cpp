@@ -36,6 +36,7 @@ using ZUB::Common::ServiceLocator::ServiceLocator;
 class FakeMiniShop : public Engine::Component, public IMiniShop {
 public:
     bool IsActive() const override { return shown > 0; }
+    void Hide() override {}
     void Show(CurrencyType type, int amount) override {
         ++shown;
         missingType = type;

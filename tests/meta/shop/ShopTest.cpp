@@ -108,6 +108,7 @@ TEST_F(ShopTest, ACoinOrGemOfferIsChargedItsWholePriceOnceAfterTheConfirmation) 
 TEST_F(ShopTest, AShortBalanceOpensTheMiniShopForTheWholeDifference) {
     struct RecordingMiniShop : Engine::Component, IMiniShop {
         bool IsActive() const override { return false; }
+        void Hide() override {}
         void Show(CurrencyType type, int amount) override { asked = {type, amount}; }
         void Hide() override {}
         std::pair<CurrencyType, int> asked{CurrencyType::Xp, 0};
