@@ -42,7 +42,6 @@ public:
         missingType = type;
         missingAmount = amount;
     }
-    void Hide() override {}
     int shown = 0;
     CurrencyType missingType = CurrencyType::Xp;
     int missingAmount = 0;

@@ -110,7 +110,6 @@ TEST_F(ShopTest, AShortBalanceOpensTheMiniShopForTheWholeDifference) {
         bool IsActive() const override { return false; }
         void Hide() override {}
         void Show(CurrencyType type, int amount) override { asked = {type, amount}; }
-        void Hide() override {}
         std::pair<CurrencyType, int> asked{CurrencyType::Xp, 0};
     };
     auto& miniShop = Engine::Object::Create("Mini")->AddComponent<RecordingMiniShop>();
