@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-// The engine names both a read-back frame (render) and an interface picture (ui) Image; this file sees
-// the first's definition and the second's declaration.
-#pragma clang diagnostic ignored "-Wmismatched-tags"
-
 #include "core/services/ServiceLocator.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Graphics.h"
