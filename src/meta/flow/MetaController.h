@@ -24,6 +24,7 @@ class IOverlayUI;
 namespace Kiro::Meta {
 
 class MetaData;
+class MetaTutorialController;
 class MetaUIController;
 
 class MetaController : public Engine::Component, public IMeta {
@@ -33,12 +34,14 @@ public:
     void Initialize() override;
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> Fsm() override { return fsm; }
     Engine::Ref<MetaUIController> MetaUICtrl() const { return metaUICtrl; }
+    Engine::Ref<MetaTutorialController> MetaTutorialCtrl() const { return metaTutorialCtrl; }
     Engine::Ref<MetaData> Data() const { return data; }
     void SetData(Engine::Ref<MetaData> metaData) { data = metaData; }
 
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> fsm;
     Engine::Ref<Engine::Object> metaEnvironmentContainer;
     Engine::Ref<MetaUIController> metaUICtrl;
+    Engine::Ref<MetaTutorialController> metaTutorialCtrl;
     Engine::Ref<Audio::AudioController> audioCtrl;
 
 private:

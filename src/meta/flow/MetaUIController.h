@@ -21,14 +21,26 @@ class IGame;
 }
 namespace Kiro::Meta {
 
+class ChestRewardScreenController;
+class ChestScreenController;
+class CollectedLevelRewardsController;
 class ICurrencyManager;
 class IPlayerXP;
+class KiroButtonController;
 class MetaData;
 
 class MetaUIController : public Engine::Component, public IMetaUI {
 public:
     void Describe(Engine::Fields& fields) override;
 
+    Engine::Ref<ChestScreenController> ChestScreenCtrl() const override { return chestScreenCtrl; }
+    Engine::Ref<ChestRewardScreenController> ChestRewardScreenCtrl() const override {
+        return chestRewardScreenCtrl;
+    }
+    Engine::Ref<KiroButtonController> KiroButtonCtrl() const override { return kiroButtonCtrl; }
+    Engine::Ref<CollectedLevelRewardsController> CollectedLevelRewardsCtrl() const override {
+        return collectedLevelRewardsCtrl;
+    }
     void ActivateBlockerObj(bool activate, bool showVisibility) override;
     Engine::Routine AnimateCurrencies(Engine::Ref<Engine::Object> container,
                                       Engine::Ref<Engine::Object> target, float delay,
@@ -48,6 +60,10 @@ public:
     Engine::Ref<Engine::Button> ShopBtn() const { return shopBtn; }
     Engine::Ref<MetaData> Data() const { return data; }
 
+    Engine::Ref<ChestScreenController> chestScreenCtrl;
+    Engine::Ref<ChestRewardScreenController> chestRewardScreenCtrl;
+    Engine::Ref<KiroButtonController> kiroButtonCtrl;
+    Engine::Ref<CollectedLevelRewardsController> collectedLevelRewardsCtrl;
     Engine::Ref<Engine::Text> currentLocationText;
     Engine::Ref<Engine::CanvasGroup> mainScreenCanvas;
     Engine::Ref<Engine::CanvasGroup> chestsFullInfoCanvas;

@@ -3,9 +3,14 @@
 // screens; until then start-up files none under this key.
 
 #include "core/services/IGameService.h"
+#include "meta/economy/EconomyTypes.h"
 
 namespace Kiro::Meta {
 
-class IMiniShop : public virtual ZUB::Common::ServiceLocator::IGameService {};
+class IMiniShop : public virtual ZUB::Common::ServiceLocator::IGameService {
+public:
+    /// Opens for the currency that is short, offering at least the missing amount.
+    virtual void Show(CurrencyType missingCurrencyType, int missingAmount) = 0;
+};
 
 }  // namespace Kiro::Meta

@@ -2,13 +2,11 @@
 
 #include "core/audio/AudioController.h"
 #include "core/audio/ISfx.h"
-#include "core/audio/SfxData.h"
 #include "core/game/IGame.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/animation/SkeletonAnimation.h"
-#include "meta/economy/MetaData.h"
-#include "meta/gear/CharacterData.h"
 #include "rider/player/PlayerController.h"
+#include "rider/player/RiderVoice.h"
 
 namespace Kiro::Player {
 
@@ -35,18 +33,7 @@ void TriggerCheersAudio::OnStart() {
 }
 
 void TriggerCheersAudio::TriggerSound() {
-    if (!audioCtrl || !sfxCtrl || !sfxCtrl->Data()) return;
-    bool female = false;
-    if (gameCtrl && gameCtrl->MetaData())
-        for (auto& character : gameCtrl->MetaData()->allCharacters)
-            if (character && character->isSelected) {
-                female = character->sex == Meta::CharacterSex::Female;
-                break;
-            }
-    const auto& sfx = *sfxCtrl->Data();
-    if (const auto* cheer =
-            Audio::SfxData::Pick(female ? sfx.sfxPlayerAllCheersFemale : sfx.sfxPlayerAllCheersMale))
-        audioCtrl->PlayOneShot(cheer);
+    PlayRiderVoice(RiderVoice::Cheer, audioCtrl.Get(), sfxCtrl.Get(), gameCtrl.Get());
 }
 
 }  // namespace Kiro::Player

@@ -151,6 +151,7 @@ TEST_F(PlayerTemplateTest, Pictures) {
     ground->SetPosition({15, 5.75f, 0});
     shoot("run", 6.2f, false, [&] { body->fsm->ChangeState<State_Kiroer_Running>(); });
     shoot("died-on-wave", 4, false, [&] { body->RemoveHealth(1, PlayerHitType::FallOnWave); });
+    Seconds(1);  // it has sunk into the wave before the revive is taken
     events->InvokePlayerReviveCountdownStarted();
     Seconds(0.3f);
     ASSERT_TRUE(Engine::Graphics::Get().Screenshot(KIRO_BIN_DIR "/rider-revive-idle.png"));
