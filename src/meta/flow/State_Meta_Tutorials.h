@@ -65,6 +65,7 @@ private:
 };
 
 /// Shows one step with the guide and waits as the step asks; shared by the meta tutorials and hints.
-Engine::Routine ShowMetaStep(const Tutorial::SequenceElement& step, bool useStepBubble, float bubbleHeightPos);
+Engine::Routine ShowMetaStep(const Tutorial::SequenceElement& step, bool useStepBubble,
+                             float bubbleHeightPos);
 
 }  // namespace Kiro::Meta
