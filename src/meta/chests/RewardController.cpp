@@ -7,6 +7,8 @@
 
 namespace Kiro::Meta {
 
+REGISTER_COMPONENT(RewardController, "Kiro.Meta.RewardController");
+
 void RewardController::Describe(Engine::Fields& fields) { Component::Describe(fields); }
 void RewardController::OnCreate() {}
 void RewardController::OnUpdate() {}

@@ -214,6 +214,8 @@ void KiroResultScreenController::DrawLetterChest() {
 
 void KiroResultScreenController::InitializeAllElements() {
     isXPAdded = false;
+    isModifierApplied = isLetterChestDrawn = isSkipped = canContinue = isContinueRaised = false;
+    step = 0;
     for (auto* o : {chestEmptyObj.Get(), highScoreObj.Get(), highScoreEffectObj.Get(), chestGlowObj.Get()})
         if (o) o->SetActive(false);
     if (chestIcon) chestIcon->object().SetActive(false);
@@ -234,6 +236,7 @@ void KiroResultScreenController::InitializeAllElements() {
     if (modifiedCoinObj) modifiedCoinObj->SetActive(modified);
     // Pressed before the rewards are counted, continue would leave without them.
     continueBtn->interactable = false;
+    continueBtn->object().SetActive(true);
     skipBtn->object().SetActive(true);
     skipBtn->interactable = true;
 }
