@@ -12,6 +12,12 @@
 #include "screens/run/KiroResultScreenController.h"
 
 namespace Kiro::ScreensTest {
+
+bool CanTakePictures(std::string& whyNot) { return Engine::Graphics::EnsureContext(&whyNot); }
+bool TakePicture(const std::string& name) {
+    return Engine::Graphics::Get().Screenshot(std::string(KIRO_BIN_DIR "/") + name + ".png");
+}
+
 namespace {
 
 using UI::KiroResultScreenController;
