@@ -64,6 +64,7 @@ void CurrencyToastController::OnDisable() {
 
 // Read every frame, so that a change made without the currency-updated event shows too.
 void CurrencyToastController::OnUpdate() {
+    if (!currencyData && currencyCtrl) currencyData = currencyCtrl->GetCurrencyByType(currencyType);
     if (debugButton) debugButton->object().SetActive(debugCtrl && debugCtrl->IsShowingDebugButtons());
     if (text && currencyData) text->text = std::to_string(currencyData->availableAmount);
 }

@@ -5,6 +5,7 @@
 #include "core/game/GameplayData.h"
 #include "core/game/IGame.h"
 #include "core/game/ILevelCollector.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "meta/economy/ICurrencyManager.h"
 #include "online/analytics/IFirebaseAnalytics.h"
@@ -27,7 +28,11 @@ void State_UI_Result::Describe(Engine::Fields& fields) {
 void State_UI_Result::OnActivate() {
     if (!resultScreen && Ctrl) resultScreen = Ctrl->GetComponentInChildren<KiroResultScreenController>(true);
     State_UI_Base::OnActivate();
-    if (Ctrl && Ctrl->MainScreenCanvas()) Ctrl->MainScreenCanvas()->alpha = 0;
+    // A fade-in still running from the run's start would bring the heads-up display back.
+    if (Ctrl && Ctrl->MainScreenCanvas()) {
+        Engine::Tween::Kill(*Ctrl->MainScreenCanvas());
+        Ctrl->MainScreenCanvas()->alpha = 0;
+    }
     if (resultScreen) resultScreen->Show();
     SendRoundEndAnalyticEvent();
 }
