@@ -27,6 +27,7 @@ void GameSaveData::Describe(Engine::Fields& fields) {
 
 void GameData::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(frameRate));
+    fields.Optional(FIELD(allReviveData));
     fields.Optional(FIELD(revivePlayerInvincibleTime));
     fields.Optional(FIELD(reviveScreenVolume));
     fields.Optional(FIELD(reviveSpeedMultiplier));

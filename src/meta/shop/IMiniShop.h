@@ -9,6 +9,8 @@ namespace Kiro::Meta {
 
 class IMiniShop : public virtual ZUB::Common::ServiceLocator::IGameService {
 public:
+    /// Open, from Show to Hide.
+    virtual bool IsActive() const = 0;
     /// Opens for the currency that is short, offering at least the missing amount.
     virtual void Show(CurrencyType missingCurrencyType, int missingAmount) = 0;
 };

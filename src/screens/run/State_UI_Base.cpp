@@ -18,7 +18,7 @@
 #include "screens/overlay/IOverlayUI.h"
 #include "screens/run/BoosterToasts.h"
 #include "screens/run/MainUIController.h"
-#include "screens/run/State_UI_Result.h"
+#include "screens/run/State_UI_Revive.h"
 #include "world/level/ILevel.h"
 
 namespace Kiro::UI {
@@ -68,9 +68,8 @@ void State_UI_Base::UnregisterEvents() {
     followedBoosters = {};
 }
 
-// Until the revive offer is in the game, a death goes straight to the result.
 void State_UI_Base::OnPlayerDied(Engine::Ref<Player::IPlayer> /*player*/) {
-    if (Fsm) Fsm->ChangeState<State_UI_Result>();
+    if (Fsm) Fsm->ChangeState<State_UI_Revive>();
 }
 
 void State_UI_Base::OnBoosterCreated(Meta::BoosterType type) {

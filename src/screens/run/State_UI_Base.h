@@ -70,7 +70,7 @@ public:
 
 protected:
     void OnCreate() override;
-    /// The rider's death opens the revive offer once it is in the game; until then the result.
+    /// The rider's death opens the revive offer.
     virtual void OnPlayerDied(Engine::Ref<Player::IPlayer> player);
     /// Timed boosters get a toast; the shield none.
     void OnBoosterCreated(Meta::BoosterType type);
