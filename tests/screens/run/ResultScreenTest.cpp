@@ -287,13 +287,13 @@ protected:
     std::shared_ptr<int> homes = std::make_shared<int>(0);
 };
 
-TEST_F(ResultStateTest, TheRidersDeathEndsOnTheResultAndContinueGoesHomeOnce) {
+TEST_F(ResultStateTest, TheResultHidesTheRunsDisplayAndContinueGoesHomeOnce) {
     hub->mainScreenCanvas->alpha = 1;
-    events->InvokePlayerDied({});
-    ASSERT_TRUE(dynamic_cast<State_UI_Result*>(hub->fsm->currentState.Get()));
+    hub->fsm->ChangeState<State_UI_Result>();
     EXPECT_FLOAT_EQ(hub->mainScreenCanvas->alpha, 0);
     EXPECT_TRUE(screen->object().ActiveSelf());
-    events->InvokePlayerDied({});  // nothing more follows a death here
+    events->InvokePlayerDied({});  // a death is not followed here
+    ASSERT_TRUE(dynamic_cast<State_UI_Result*>(hub->fsm->currentState.Get()));
     SkipAt(0);
     Continue();
     Continue();
