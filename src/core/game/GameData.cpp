@@ -44,6 +44,9 @@ void GameData::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(underWaterFreqCenter));
     fields.Optional(FIELD(underWaterOctaveRange));
     fields.Optional(FIELD(underWaterFrequencyGain));
+    fields.Optional(FIELD(termsURL));
+    fields.Optional(FIELD(privacyURL));
+    fields.Optional(FIELD(supportURL));
     fields.Optional(FIELD(isSfxOn));
     fields.Optional(FIELD(isMusicOn));
     fields.Optional(FIELD(isMetaKiroTutorialPlayed));

@@ -2,6 +2,7 @@
 // The global settings, with the flags that persist (sound switches, tutorials played, play time,
 // rounds). Its save record is the save document's `gameSaveData`.
 
+#include <string>
 #include <vector>
 
 #include "core/game/ReviveData.h"
@@ -56,6 +57,10 @@ public:
     float underWaterFreqCenter = 8000;              // Hz
     float underWaterOctaveRange = 1;
     float underWaterFrequencyGain = 1;
+    // The maker's pages and support inbox that the options screen opens.
+    std::string termsURL = "https://example.com/terms";
+    std::string privacyURL = "https://example.com/privacy";
+    std::string supportURL = "support@example.com";  // a mail address
 
     // Saved.
     bool isSfxOn = false;

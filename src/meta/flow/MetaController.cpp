@@ -6,6 +6,7 @@
 #include "core/services/ServiceLocator.h"
 #include "meta/economy/MetaData.h"
 #include "meta/flow/MetaUIController.h"
+#include "rider/appearance/PlayerUIController.h"
 #include "screens/overlay/IOverlayUI.h"
 
 namespace Kiro::Meta {
@@ -19,6 +20,7 @@ void MetaController::Describe(Engine::Fields& fields) {
     fields.Required(FIELD(fsm));
     fields.Optional(FIELD(metaEnvironmentContainer));
     fields.Required(FIELD(metaUICtrl));
+    fields.Optional(FIELD(playerUiCtrl));
     fields.Optional(FIELD(audioCtrl));
     fields.State("Data", data);
 }

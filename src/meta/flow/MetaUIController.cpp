@@ -14,8 +14,11 @@
 #include "engine/ui/Text.h"
 #include "meta/economy/ICurrencyManager.h"
 #include "meta/economy/MetaData.h"
+#include "meta/flow/OptionsScreenController.h"
+#include "meta/gear/CustomizationScreenController.h"
 #include "meta/progression/IPlayerXP.h"
 #include "meta/progression/PlayerXPData.h"
+#include "meta/shop/ShopScreenController.h"
 #include "screens/overlay/AnimateToScreenPointAdvanced.h"
 
 namespace Kiro::Meta {
@@ -26,6 +29,8 @@ using ZUB::Common::ServiceLocator::ServiceLocator;
 
 void MetaUIController::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
+    fields.Optional(FIELD(customizationScreenCtrl));
+    fields.Optional(FIELD(shopScreenCtrl));
     fields.Optional(FIELD(currentLocationText));
     fields.Required(FIELD(mainScreenCanvas));
     fields.Optional(FIELD(chestsFullInfoCanvas));
@@ -35,6 +40,7 @@ void MetaUIController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(optionBtn));
     fields.Optional(FIELD(shopBtn));
     fields.Required(FIELD(blockerImg));
+    fields.Optional(FIELD(optionsScreenCtrl));
     fields.State("Data", data);
 }
 
@@ -60,6 +66,10 @@ Engine::Routine MetaUIController::InitializeScreensLate() {
     co_await Engine::EndOfFrame{};
     // The chest row, the chest opening, gear, options and shop screens and the start button's modifier
     // icons are set up here, in that order, as each comes into the game.
+    if (!data) co_return;
+    if (customizationScreenCtrl) customizationScreenCtrl->Initialize(*data);
+    if (optionsScreenCtrl) optionsScreenCtrl->Initialize(*data);
+    if (shopScreenCtrl) shopScreenCtrl->Initialize(*data);
 }
 
 void MetaUIController::ActivateBlockerObj(bool activate, bool showVisibility) {

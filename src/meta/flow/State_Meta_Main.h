@@ -1,8 +1,12 @@
 #pragma once
 // The main meta screen: the counters slide in, and the start button begins a run.
 
-#include "engine/scene/Routine.h"
+#include "engine/scene/Ref.h"
 #include "meta/flow/State_Meta_Base.h"
+
+namespace Engine {
+class Button;
+}
 
 namespace Kiro::Meta {
 
@@ -17,10 +21,17 @@ public:
 
 private:
     MetaUIController* Hub() const;
+    /// The gear button on the character display.
+    Engine::Ref<Engine::Button> GearsButton() const;
     /// The run starts: the rider's cheer, the music stops, the sections are set, black fades in and the
     /// game flow is told.
     void OnKiroButtonPressed();
     void OnChestsFullInfoCancel();
+    void OnOptionButtonPressed();
+    void OnCustomizationIconButtonPressed();
+    void OnCustomizationCharacterButtonPressed();
+    void OnCustomizationButtonPressed();
+    void OnShopButtonPressed();
 };
 
 }  // namespace Kiro::Meta

@@ -1,10 +1,21 @@
 #pragma once
-// The meta flow's shop state, as far as others switch to it.
+// The shop is up; its back button leads to the main screen.
 
 #include "meta/flow/State_Meta_Base.h"
 
 namespace Kiro::Meta {
 
-class State_Meta_Shop : public State_Meta_Base {};
+class ShopScreenController;
+
+class State_Meta_Shop : public State_Meta_Base {
+public:
+    void OnActivate() override;
+    void RegisterEvents() override;
+    void UnregisterEvents() override;
+
+private:
+    ShopScreenController* Screen() const;
+    void OnBackButtonPressed();
+};
 
 }  // namespace Kiro::Meta

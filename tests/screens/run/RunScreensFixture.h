@@ -64,6 +64,7 @@ public:
         active = true;
         asked.emplace_back(type, amount);
     }
+    void Hide() override { active = false; }
     bool active = false;
     std::vector<std::pair<Meta::CurrencyType, int>> asked;
 };
