@@ -32,7 +32,7 @@ public:
 
     bool IsActive() const override { return isActive; }
     void Show(CurrencyType missingCurrencyType, int missingAmount) override;
-    virtual void Hide();
+    void Hide() override;
 
     /// The pack's items in order: each taken covers the amount plus a fifth more per item already taken.
     static std::vector<Engine::Ref<ShopItemData>> Offers(const std::vector<Engine::Ref<ShopItemData>>& items,

@@ -35,6 +35,7 @@ using ZUB::Common::ServiceLocator::ServiceLocator;
 
 class FakeMiniShop : public Engine::Component, public IMiniShop {
 public:
+    void Hide() override {}
     bool IsActive() const override { return shown > 0; }
     void Show(CurrencyType type, int amount) override {
         ++shown;
