@@ -46,6 +46,7 @@ App::App(AppOptions opts) : options(std::move(opts)) {
 
     Engine::Application::SetBatchMode(options.batch);
     Engine::Application::SetNetworkReachable(!options.offline);
+    Engine::Application::SetPlatform(options.platform);
     Engine::InputFeed::Get().Reset();
     Engine::InputFeed::Get().SetTouchScreen(options.touch);
 

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Runtime.h"
+#include "engine/device/Application.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Time.h"
 
@@ -32,6 +33,8 @@ struct AppOptions {
     bool fullscreen = false;
     bool touch = false;    // a mobile platform: the pointer is a finger
     bool offline = false;  // the network is unreachable
+    /// The device the game behaves as on (the scripted player stands in for a phone).
+    Engine::Application::RuntimePlatform platform = Engine::Application::RuntimePlatform::Desktop;
     bool headless = true;  // no window
     bool batch = false;    // nobody watches: the scripted player and tests
 };

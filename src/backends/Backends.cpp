@@ -2,8 +2,11 @@
 
 #include "backends/local/LocalAnalytics.h"
 #include "backends/local/LocalAttribution.h"
+#include "backends/local/LocalCloud.h"
+#include "backends/local/LocalGameServices.h"
 #include "backends/local/LocalPlatformCheck.h"
 #include "backends/local/LocalRemoteConfig.h"
+#include "backends/local/LocalStore.h"
 #include "backends/local/LocalVideoAds.h"
 #include "engine/Runtime.h"
 
@@ -17,6 +20,9 @@ struct Installed {
     std::shared_ptr<IRemoteConfigBackend> remoteConfig;
     std::shared_ptr<IVideoAdsBackend> videoAds;
     std::shared_ptr<IAttributionBackend> attribution;
+    std::shared_ptr<IStoreBackend> store;
+    std::shared_ptr<ICloudBackend> cloud;
+    std::shared_ptr<IGameServicesBackend> gameServices;
 };
 
 Installed& Current() { return Engine::Runtime::Current().Service<Installed>(); }
@@ -53,6 +59,24 @@ IAttributionBackend& Attribution() {
     return *s.attribution;
 }
 
+IStoreBackend& Store() {
+    auto& s = Current();
+    if (!s.store) s.store = std::make_shared<Local::LocalStore>();
+    return *s.store;
+}
+
+ICloudBackend& Cloud() {
+    auto& s = Current();
+    if (!s.cloud) s.cloud = std::make_shared<Local::LocalCloud>();
+    return *s.cloud;
+}
+
+IGameServicesBackend& GameServices() {
+    auto& s = Current();
+    if (!s.gameServices) s.gameServices = std::make_shared<Local::LocalGameServices>();
+    return *s.gameServices;
+}
+
 void Install(std::shared_ptr<IAnalyticsBackend> analytics) { Current().analytics = std::move(analytics); }
 void Install(std::shared_ptr<IPlatformCheck> platformCheck) {
     Current().platformCheck = std::move(platformCheck);
@@ -64,6 +88,12 @@ void Install(std::shared_ptr<IRemoteConfigBackend> remoteConfig) {
 void Install(std::shared_ptr<IVideoAdsBackend> videoAds) { Current().videoAds = std::move(videoAds); }
 void Install(std::shared_ptr<IAttributionBackend> attribution) {
     Current().attribution = std::move(attribution);
+}
+
+void Install(std::shared_ptr<IStoreBackend> store) { Current().store = std::move(store); }
+void Install(std::shared_ptr<ICloudBackend> cloud) { Current().cloud = std::move(cloud); }
+void Install(std::shared_ptr<IGameServicesBackend> gameServices) {
+    Current().gameServices = std::move(gameServices);
 }
 
 }  // namespace Backends

@@ -70,7 +70,7 @@ struct TemporaryFolder {
 
 int Main(int argc, char** argv) {
     CLI::App cli{"The scripted player: runs the real game from a script, without a window.", "playtest"};
-    std::string scriptPath, dataDir, size = "1280x720", now = "2030-01-01T10:00:00";
+    std::string scriptPath, dataDir, size = "1280x720", now = "2030-01-01T10:00:00", platform = "desktop";
     std::uint64_t seed = 1;
     int fps = 60;
     bool veteran = false, touch = false, offline = false, log = false, checkContent = false;
@@ -81,7 +81,8 @@ int Main(int argc, char** argv) {
         "  wait SECONDS, until STATE [SECONDS], click TARGET | click \"TEXT\", press [X Y], release, tap [X "
         "Y],\n"
         "  key NAME, type \"TEXT\", background, foreground, clock SECONDS, restart, spawn TEMPLATE [X Y],\n"
-        "  set TARGET VALUE, print TARGET, expect TARGET OP VALUE, expect-text \"TEXT\", states, texts, "
+        "  buy PRODUCT, set TARGET VALUE, print TARGET, expect TARGET OP VALUE, expect-text \"TEXT\", "
+        "states, texts, "
         "tree,\n"
         "  screenshot FILE.png, gizmos on|off, record FILE.wav SECONDS, stats\n"
         "  (autoplay SECONDS and monkey SECONDS are not available yet)\n"
@@ -100,6 +101,9 @@ int Main(int argc, char** argv) {
     cli.add_flag("--veteran", veteran, "a new save has all tutorials played");
     cli.add_flag("--touch", touch, "a mobile platform: the pointer is a finger");
     cli.add_flag("--offline", offline, "the network is unreachable");
+    cli.add_option("--platform", platform, "the device the game behaves as on: desktop, android or iphone")
+        ->check(CLI::IsMember({"desktop", "android", "iphone"}))
+        ->capture_default_str();
     cli.add_flag("--log", log, "the game's log goes to standard error");
     cli.add_flag("--check-content", checkContent, "load every asset; print each fault with file and line");
     try {
@@ -121,6 +125,10 @@ int Main(int argc, char** argv) {
     options.fps = fps;
     options.touch = touch;
     options.offline = offline;
+    using Engine::Application::RuntimePlatform;
+    options.platform = platform == "android"  ? RuntimePlatform::Android
+                       : platform == "iphone" ? RuntimePlatform::IPhone
+                                              : RuntimePlatform::Desktop;
     if (!Kiro::ParseSize(size, options.size))
         return usage(fmt::format("--size {} is not a size such as 1280x720", size));
     if (!Engine::DateTime::Parse(now.c_str(), options.now))

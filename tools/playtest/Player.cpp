@@ -9,6 +9,7 @@
 #include "core/game/GameController.h"
 #include "core/game/GameData.h"
 #include "core/save/SaveLoadController.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/WavFile.h"
@@ -22,6 +23,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/InterfaceQueries.h"
 #include "engine/ui/Text.h"
+#include "online/platform/OnlineStatus.h"
+#include "online/purchases/IInAppPurchase.h"
 #include "playtest/SceneText.h"
 #include "playtest/Target.h"
 
@@ -90,6 +93,7 @@ void Player::StartGame(Engine::DateTime now) {
     a.size = options.size;
     a.touch = options.touch;
     a.offline = options.offline;
+    a.platform = options.platform;
     a.headless = true;
     a.batch = true;
     gameQuit = false;
@@ -202,6 +206,32 @@ std::string Player::Click(const Command& c) {
     return "";
 }
 
+std::string Player::Buy(const std::string& productId) {
+    using Kiro::Purchases::IInAppPurchase;
+    IInAppPurchase* store = ZUB::Common::ServiceLocator::ServiceLocator::Find<IInAppPurchase>().Get();
+    if (!store) return "the game has no store";
+    // As a shop tile does: listen just before buying, stop listening at the outcome.
+    auto stop = [store] {
+        store->PurchaseSucceeded().Unsubscribe(nullptr, BuyListener);
+        store->PurchaseFailed().Unsubscribe(nullptr, BuyListener);
+    };
+    store->PurchaseSucceeded().Subscribe(nullptr, BuyListener,
+                                         [this, stop](const Kiro::Purchases::StoreProduct& p) {
+                                             Print(fmt::format("purchase succeeded: {}", p.id));
+                                             stop();
+                                         });
+    store->PurchaseFailed().Subscribe(
+        nullptr, BuyListener,
+        [this, stop, productId](const Kiro::Purchases::StoreProduct*,
+                                Kiro::Purchases::StoreFailureReason why) {
+            Print(fmt::format("purchase failed: {} {}", productId, Kiro::OnlineServices::NameOf(why)));
+            stop();
+        });
+    store->BuyProduct(productId);
+    Frames(2);
+    return "";
+}
+
 std::string Player::Execute(const Command& c) {
     auto& feed = Engine::InputFeed::Get();
     auto& runtime = app->GetRuntime();
@@ -256,6 +286,8 @@ std::string Player::Execute(const Command& c) {
         at.parent = app->SceneRoot();
         if (c.args.size() == 3) at.position = {c.Number(1), c.Number(2), 0};
         runtime.GetAssets().InstantiateNow(c.Text(0), at);
+    } else if (name == "buy") {
+        return Buy(c.Text(0));
     } else if (name == "set") {
         if (auto fault = SetTarget(runtime.GetScene(), c.Text(0), c.Text(1)); !fault.empty()) return fault;
     } else if (name == "print") {

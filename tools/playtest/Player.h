@@ -25,6 +25,7 @@ struct PlayOptions {
     Engine::DateTime now = Engine::DateTime::FromCivil(2030, 1, 1, 10, 0, 0);
     bool touch = false;
     bool offline = false;
+    Engine::Application::RuntimePlatform platform = Engine::Application::RuntimePlatform::Desktop;
     bool veteran = false;  // a new save has all tutorials played
     /// Where the commands' output goes (standard output unless a test listens).
     std::function<void(std::string_view)> print;
@@ -59,6 +60,9 @@ private:
     /// "" when the command did what it should, else why not.
     std::string Execute(const Command& c);
     std::string Click(const Command& c);
+    /// Buys a store product as a shop tile does; the outcome is printed when it arrives.
+    std::string Buy(const std::string& productId);
+    static constexpr int BuyListener = 0x5107e;
     std::string Stats();
     void Print(std::string_view text) const;
     void Report(std::string_view text) const;

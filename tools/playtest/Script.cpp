@@ -87,6 +87,7 @@ const std::map<std::string, Check, std::less<>>& Commands() {
                  c.args.size() == 1 || c.args.size() == 3 ? "" : std::string("usage: spawn TEMPLATE [X Y]");
              return e.empty() ? Point(c, 1) : e;
          }},
+        {"buy", [](const Command& c) { return Count(c, 1, 1, "buy PRODUCT"); }},
         {"set", [](const Command& c) { return Count(c, 2, 2, "set TARGET VALUE"); }},
         {"print", [](const Command& c) { return Count(c, 1, 1, "print TARGET"); }},
         {"expect",

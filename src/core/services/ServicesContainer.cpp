@@ -14,14 +14,13 @@
 #include "engine/scene/Scene.h"
 #include "meta/economy/CurrencyManager.h"
 #include "meta/progression/PlayerXPController.h"
-#include "meta/shop/IMiniShop.h"
 #include "meta/shop/MiniShopController.h"
 #include "online/ads/VideoAdController.h"
 #include "online/analytics/FirebaseAnalyticsController.h"
-#include "online/login/IFirebaseLogin.h"
+#include "online/login/FirebaseLoginController.h"
 #include "online/platform/FirebaseInitController.h"
 #include "online/platform/FirebaseRemoteConfigController.h"
-#include "online/purchases/IInAppPurchase.h"
+#include "online/purchases/InAppPurchaseController.h"
 #include "screens/overlay/OverlayUIController.h"
 #include "world/segment/RandomSetContainer.h"
 
@@ -59,14 +58,14 @@ void ServicesContainer::OnCreate() {
     File<Audio::ISfx, Audio::SfxController>();
     File<Audio::IMusic, Audio::MusicController>();
     File<OnlineServices::IFirebaseInit, OnlineServices::FirebaseInitController>();
-    FileNone<Online::IFirebaseLogin>();
+    File<Online::IFirebaseLogin, Online::FirebaseLoginController>();
     File<OnlineServices::IFirebaseRemoteConfig, OnlineServices::FirebaseRemoteConfigController>();
     File<Save::ISaveLoad, Save::SaveLoadController>();
     File<Segment::IRandomSetContainer, Segment::RandomSetContainer>();
     File<Word::IWordsCollector, Word::WordsCollectorController>();
     File<Meta::IPlayerXP, Meta::PlayerXPController>();
     File<Analytics::IFirebaseAnalytics, Analytics::FirebaseAnalyticsController>();
-    FileNone<Purchases::IInAppPurchase>();
+    File<Purchases::IInAppPurchase, Purchases::InAppPurchaseController>();
     File<Meta::IMiniShop, Meta::MiniShopController>();
     File<Ad::IVideoAdController, Ad::VideoAdController>();
     Engine::Log::Info("All Services initialized");

@@ -17,6 +17,7 @@ namespace {
 
 bool batchMode = true;  // until the program says otherwise: tests and tools run unattended
 bool networkReachable = true;
+RuntimePlatform platform = RuntimePlatform::Desktop;
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -65,6 +66,9 @@ const std::string& Version() {
 
 bool IsBatchMode() { return batchMode; }
 void SetBatchMode(bool batch) { batchMode = batch; }
+
+RuntimePlatform Platform() { return platform; }
+void SetPlatform(RuntimePlatform value) { platform = value; }
 
 bool NetworkReachable() { return networkReachable; }
 void SetNetworkReachable(bool reachable) { networkReachable = reachable; }

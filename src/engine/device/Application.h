@@ -16,6 +16,12 @@ const std::string& Version();
 bool IsBatchMode();
 void SetBatchMode(bool batch);
 
+/// The kind of device the game runs on. This build runs on a desktop; the scripted player and tests may
+/// stand in for a phone (--platform).
+enum class RuntimePlatform { Desktop, Android, IPhone };
+RuntimePlatform Platform();
+void SetPlatform(RuntimePlatform platform);
+
 /// False with --offline: the game behaves as on a device without a network.
 bool NetworkReachable();
 void SetNetworkReachable(bool reachable);

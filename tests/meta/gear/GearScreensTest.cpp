@@ -37,6 +37,7 @@ class FakeMiniShop : public Engine::Component, public IMiniShop {
 public:
     void Hide() override {}
     bool IsActive() const override { return shown > 0; }
+    void Hide() override {}
     void Show(CurrencyType type, int amount) override {
         ++shown;
         missingType = type;

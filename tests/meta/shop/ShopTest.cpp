@@ -109,6 +109,7 @@ TEST_F(ShopTest, AShortBalanceOpensTheMiniShopForTheWholeDifference) {
     struct RecordingMiniShop : Engine::Component, IMiniShop {
         void Hide() override {}
         bool IsActive() const override { return false; }
+        void Hide() override {}
         void Show(CurrencyType type, int amount) override { asked = {type, amount}; }
         std::pair<CurrencyType, int> asked{CurrencyType::Xp, 0};
     };
