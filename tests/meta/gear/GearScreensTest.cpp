@@ -35,7 +35,6 @@ using ZUB::Common::ServiceLocator::ServiceLocator;
 
 class FakeMiniShop : public Engine::Component, public IMiniShop {
 public:
-    void Hide() override {}
     bool IsActive() const override { return shown > 0; }
     void Hide() override {}
     void Show(CurrencyType type, int amount) override {

@@ -107,7 +107,6 @@ TEST_F(ShopTest, ACoinOrGemOfferIsChargedItsWholePriceOnceAfterTheConfirmation) 
 
 TEST_F(ShopTest, AShortBalanceOpensTheMiniShopForTheWholeDifference) {
     struct RecordingMiniShop : Engine::Component, IMiniShop {
-        void Hide() override {}
         bool IsActive() const override { return false; }
         void Hide() override {}
         void Show(CurrencyType type, int amount) override { asked = {type, amount}; }
