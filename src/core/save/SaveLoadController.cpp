@@ -11,12 +11,14 @@
 #include "engine/device/Files.h"
 #include "engine/device/Log.h"
 #include "engine/device/Prefs.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "meta/chests/ChestData.h"
 #include "meta/economy/MetaData.h"
 #include "meta/flow/IMetaUI.h"
 #include "online/login/IFirebaseLogin.h"
 #include "online/platform/IFirebaseRemoteConfig.h"
+#include "screens/overlay/AnimateCurrency.h"
 
 namespace Kiro::Save {
 
@@ -141,6 +143,8 @@ void SaveLoadController::Save() {
     if (saveFile.empty()) SetSaveFile();
     // A balance still counting up on the meta screen is written whole.
     if (auto hub = ZUB::Common::ServiceLocator::ServiceLocator::Find<Meta::IMetaUI>()) hub->SettleCountUps();
+    // And so is a flying reward still counting up.
+    for (auto* flight : Engine::FindObjectsOfType<UI::AnimateCurrency>(true)) flight->Settle();
     auto& prefs = Engine::Prefs::Get();
     if (prefs.HasKey(InitializedPref)) prefs.SetInt(InitializedPref, 1);
     SaveData doc = BuildDocument();

@@ -21,6 +21,7 @@
 #include "screens/run/ReviveScreenController.h"
 #include "screens/run/State_UI_GoToMeta.h"
 #include "screens/run/State_UI_KiroingMain.h"
+#include "screens/run/State_UI_Result.h"
 
 namespace Kiro::UI {
 
@@ -187,11 +188,7 @@ void State_UI_Revive::Revive() {
 
 void State_UI_Revive::ShowResult() {
     isLoadingMeta = true;
-    if (!Fsm) return;
-    // The run's result screen is yet to come: until then the run ends on the way home.
-    Fsm->ChangeState<State_UI_GoToMeta>();
-    if (OverlayUICtrl) OverlayUICtrl->FadeInBlackScreen(1);
-    if (Ctrl) Ctrl->InvokeHomeButtonClicked();
+    if (Fsm) Fsm->ChangeState<State_UI_Result>();
 }
 
 Engine::Routine State_UI_Revive::CheckPlayerInput() {

@@ -172,8 +172,7 @@ TEST_F(ReviveTest, TooFewGemsOpenTheMiniShopForTheRestAndHoldTheCountdownWhileIt
 TEST_F(ReviveTest, DecliningOrLettingTheTenSecondsRunOutEndsTheRun) {
     Die();
     Screen().CloseBtn()->onClick.Invoke();
-    EXPECT_FALSE(In<State_UI_Revive>());
-    EXPECT_EQ(homes, 1);
+    EXPECT_TRUE(In<State_UI_Result>());
     EXPECT_FALSE(Screen().object().ActiveSelf());
 
     Die();
@@ -181,16 +180,14 @@ TEST_F(ReviveTest, DecliningOrLettingTheTenSecondsRunOutEndsTheRun) {
     EXPECT_TRUE(In<State_UI_Revive>());
     EXPECT_EQ(Screen().countdownText->text, "1");
     Seconds(0.6f);
-    EXPECT_FALSE(In<State_UI_Revive>());
-    EXPECT_EQ(homes, 2);
+    EXPECT_TRUE(In<State_UI_Result>());
     EXPECT_EQ(revives, 0);
 }
 
 TEST_F(ReviveTest, AnEmptyOfferListEndsTheRunAtOnce) {
     gameData->allReviveData.clear();
     Die();
-    EXPECT_FALSE(In<State_UI_Revive>());
-    EXPECT_EQ(homes, 1);
+    EXPECT_TRUE(In<State_UI_Result>());
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "screens/run/State_UI_KiroingMain.h"
 #include "screens/run/State_UI_Loading.h"
 #include "screens/run/State_UI_Paused.h"
+#include "screens/run/State_UI_Result.h"
 #include "screens/run/State_UI_Revive.h"
 #include "screens/run/State_UI_SelectFastForwardBooster.h"
 #include "screens/run/State_UI_Tutorial.h"
@@ -165,6 +166,7 @@ protected:
         state.template operator()<State_UI_Paused>();
         state.template operator()<State_UI_GoToMeta>();
         state.template operator()<State_UI_Revive>();
+        state.template operator()<State_UI_Result>();
         auto revive = Engine::Object::Create("Revive", root);
         revive->SetActive(false);
         auto& screen = revive->AddComponent<ReviveScreenController>();
