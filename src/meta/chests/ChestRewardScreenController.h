@@ -60,14 +60,16 @@ public:
     void Hide() override;
     void SetSkipButtonToClose();
     void ClearAllExistingRewardControllers();
-    Engine::Ref<RewardController> CreateReward(RewardCollectedInfo& reward, Engine::Ref<Engine::Object> container,
-                                               float scale);
+    Engine::Ref<RewardController> CreateReward(RewardCollectedInfo& reward,
+                                               Engine::Ref<Engine::Object> container, float scale);
 
     Engine::Event<> ChestRewardScreenClosed;
     Engine::Event<> ChestRewardScreenShown;
 
     Engine::Ref<Engine::CanvasGroup> CanvasGroup() const { return canvasGroup; }
-    const std::vector<RewardCollectedInfo>& AllRewardCollectionInfo() const { return allRewardCollectionInfo; }
+    const std::vector<RewardCollectedInfo>& AllRewardCollectionInfo() const {
+        return allRewardCollectionInfo;
+    }
 
     Engine::TemplateRef rewardPrefab;
     Engine::Ref<RewardTargetContainer> rewardTargetContainerCtrl;

@@ -27,7 +27,7 @@ class IOverlayUI;
 
 namespace Kiro::Meta {
 
-class ChestController;
+class ChestSlotView;
 class ChestData;
 class ICurrencyManager;
 class IMetaUI;
@@ -42,7 +42,7 @@ public:
     /// Lifts the chest and opens the selected-chest popup for it.
     virtual void OnSelectButtonPressed();
 
-    Engine::Ref<ChestController> Ctrl;
+    Engine::Ref<ChestSlotView> Ctrl;
     ChestSlotSaveData* SlotSaveData = nullptr;
     Engine::Ref<ChestData> Data;
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> Fsm;

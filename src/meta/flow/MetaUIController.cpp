@@ -12,8 +12,12 @@
 #include "engine/ui/Fade.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/chests/ChestRewardScreenController.h"
+#include "meta/chests/ChestScreenController.h"
 #include "meta/economy/ICurrencyManager.h"
 #include "meta/economy/MetaData.h"
+#include "meta/flow/CollectedLevelRewardsController.h"
+#include "meta/gear/KiroButtonController.h"
 #include "meta/progression/IPlayerXP.h"
 #include "meta/progression/PlayerXPData.h"
 #include "screens/overlay/AnimateToScreenPointAdvanced.h"
@@ -26,6 +30,10 @@ using ZUB::Common::ServiceLocator::ServiceLocator;
 
 void MetaUIController::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
+    fields.Optional(FIELD(chestScreenCtrl));
+    fields.Optional(FIELD(chestRewardScreenCtrl));
+    fields.Optional(FIELD(kiroButtonCtrl));
+    fields.Optional(FIELD(collectedLevelRewardsCtrl));
     fields.Optional(FIELD(currentLocationText));
     fields.Required(FIELD(mainScreenCanvas));
     fields.Optional(FIELD(chestsFullInfoCanvas));
@@ -58,8 +66,12 @@ void MetaUIController::Initialize() {
 
 Engine::Routine MetaUIController::InitializeScreensLate() {
     co_await Engine::EndOfFrame{};
-    // The chest row, the chest opening, gear, options and shop screens and the start button's modifier
-    // icons are set up here, in that order, as each comes into the game.
+    // The gear, options and shop screens join this order, between the chest opening and the start
+    // button, as each comes into the game.
+    if (!data) co_return;
+    if (chestScreenCtrl) chestScreenCtrl->Initialize(*data);
+    if (chestRewardScreenCtrl) chestRewardScreenCtrl->Initialize(*data);
+    if (kiroButtonCtrl) kiroButtonCtrl->Initialize();
 }
 
 void MetaUIController::ActivateBlockerObj(bool activate, bool showVisibility) {

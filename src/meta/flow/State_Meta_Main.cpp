@@ -4,13 +4,17 @@
 #include "core/audio/ISfx.h"
 #include "core/audio/SfxData.h"
 #include "core/events/IEvent.h"
+#include "core/fsm/FSM_StateManager.h"
 #include "core/game/IGame.h"
 #include "engine/ui/Button.h"
+#include "meta/chests/ChestRewardScreenController.h"
+#include "meta/chests/ChestScreenController.h"
 #include "meta/economy/ICurrencyManager.h"
 #include "meta/economy/MetaData.h"
 #include "meta/flow/IMetaUI.h"
 #include "meta/flow/MetaController.h"
 #include "meta/flow/MetaUIController.h"
+#include "meta/flow/State_Meta_ChestReward.h"
 #include "meta/gear/CharacterData.h"
 #include "screens/overlay/IOverlayUI.h"
 
@@ -27,11 +31,19 @@ void State_Meta_Main::OnActivate() {
         CurrencyCtrl->ShowCurrency(CurrencyType::Coin);
         CurrencyCtrl->ShowCurrency(CurrencyType::Gem);
     }
+    if (auto row = MetaUICtrl ? MetaUICtrl->ChestScreenCtrl() : Engine::Ref<ChestScreenController>{})
+        row->PlayBentoCookingAudio(true);
 }
 
 void State_Meta_Main::OnDeactivate() {
     State_Meta_Base::OnDeactivate();
     if (auto* hub = Hub()) hub->ShowMain(false);
+    if (auto row = MetaUICtrl ? MetaUICtrl->ChestScreenCtrl() : Engine::Ref<ChestScreenController>{})
+        row->PlayBentoCookingAudio(false);
+}
+
+void State_Meta_Main::OnChestRewardScreenShown() {
+    if (Fsm) Fsm->ChangeState<State_Meta_ChestReward>();
 }
 
 void State_Meta_Main::RegisterEvents() {
@@ -40,6 +52,8 @@ void State_Meta_Main::RegisterEvents() {
     if (auto button = hub->KiroBtn()) button->onClick.Subscribe(this, &State_Meta_Main::OnKiroButtonPressed);
     if (auto button = hub->ChestsFullInfoCancelBtn())
         button->onClick.Subscribe(this, &State_Meta_Main::OnChestsFullInfoCancel);
+    if (auto screen = hub->ChestRewardScreenCtrl())
+        screen->ChestRewardScreenShown.Subscribe(this, &State_Meta_Main::OnChestRewardScreenShown);
 }
 
 void State_Meta_Main::UnregisterEvents() {
@@ -47,6 +61,8 @@ void State_Meta_Main::UnregisterEvents() {
     if (!hub) return;
     if (auto button = hub->KiroBtn()) button->onClick.Clear();
     if (auto button = hub->ChestsFullInfoCancelBtn()) button->onClick.Clear();
+    if (auto screen = hub->ChestRewardScreenCtrl())
+        screen->ChestRewardScreenShown.Unsubscribe(this, &State_Meta_Main::OnChestRewardScreenShown);
 }
 
 void State_Meta_Main::OnKiroButtonPressed() {
@@ -61,6 +77,7 @@ void State_Meta_Main::OnKiroButtonPressed() {
                       false, true);
     }
     if (MusicCtrl) MusicCtrl->Stop(&meta->metaMusic, false);
+    meta->MarkModifierInPlay();
     if (GameCtrl) GameCtrl->SetGameplay(meta->allEndlessGameplays);
     if (OverlayUICtrl) OverlayUICtrl->FadeInBlackScreen(1);
     if (EventCtrl) EventCtrl->InvokeGoKiroPressed();

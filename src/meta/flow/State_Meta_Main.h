@@ -1,5 +1,6 @@
 #pragma once
-// The main meta screen: the counters slide in, and the start button begins a run.
+// The main meta screen: the counters slide in, the chests cook, an opened chest leads to its reward
+// screen, and the start button begins a run.
 
 #include "engine/scene/Routine.h"
 #include "meta/flow/State_Meta_Base.h"
@@ -21,6 +22,7 @@ private:
     /// game flow is told.
     void OnKiroButtonPressed();
     void OnChestsFullInfoCancel();
+    void OnChestRewardScreenShown();
 };
 
 }  // namespace Kiro::Meta

@@ -57,7 +57,8 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
     void OnChestRewardScreenClosed();
-    Engine::Ref<GameModifierIconController> CreateIcon(GameModifierType type, Engine::Ref<Engine::Object> parent);
+    Engine::Ref<GameModifierIconController> CreateIcon(GameModifierType type,
+                                                       Engine::Ref<Engine::Object> parent);
     Engine::Routine FlyIn();
 
     Engine::Ref<Events::IEvent> eventCtrl;

@@ -37,7 +37,7 @@ class ChestData;
 class ChestSlotContainer;
 struct ChestSlotSaveData;
 
-class ChestController : public Engine::Component {
+class ChestSlotView : public Engine::Component {
 public:
     static constexpr const char* ShineActiveProperty = "_ShineActive";
     /// Seconds between the start of the opening animation and the reward screen.
@@ -47,7 +47,8 @@ public:
 
     /// Takes its container, record and slot index, finds the tier, dresses the chest and starts its
     /// machine (which enters State_Chest_Init).
-    void Initialize(Engine::Ref<ChestSlotContainer> slotCtrl, ChestSlotSaveData* chestSlotSaveData, int index);
+    void Initialize(Engine::Ref<ChestSlotContainer> slotCtrl, ChestSlotSaveData* chestSlotSaveData,
+                    int index);
     /// Lifts the chest to the selection place, or puts it back.
     void SelectChest(bool value);
     /// Plays the opening and, 0.45 s later, empties the slot and shows the rewards; once.
