@@ -5,8 +5,12 @@
 #include "core/audio/SfxData.h"
 #include "core/events/IEvent.h"
 #include "core/fsm/FSM_StateManager.h"
+#include "core/game/GameData.h"
 #include "core/game/IGame.h"
+#include "core/game/ILevelCollector.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "meta/chests/ChestData.h"
 #include "meta/chests/ChestRewardScreenController.h"
 #include "meta/chests/ChestScreenController.h"
 #include "meta/economy/ICurrencyManager.h"
@@ -15,6 +19,7 @@
 #include "meta/flow/MetaController.h"
 #include "meta/flow/MetaUIController.h"
 #include "meta/flow/State_Meta_ChestReward.h"
+#include "meta/flow/State_Meta_LevelCollectSequence.h"
 #include "meta/gear/CharacterData.h"
 #include "screens/overlay/IOverlayUI.h"
 
@@ -40,6 +45,23 @@ void State_Meta_Main::OnDeactivate() {
     if (auto* hub = Hub()) hub->ShowMain(false);
     if (auto row = MetaUICtrl ? MetaUICtrl->ChestScreenCtrl() : Engine::Ref<ChestScreenController>{})
         row->PlayBentoCookingAudio(false);
+}
+
+void State_Meta_Main::OnUpdate() {
+    const bool l = Engine::Input::GetKeyDown(Engine::Key::L);
+    const bool c = !l && Engine::Input::GetKeyDown(Engine::Key::C);
+    if ((!l && !c) || !LevelCollector || !Data || Data->allChests.empty() || !Data->allChests[0] || !Fsm)
+        return;
+    // A made-up run that earned the first tier: its ingredients go through the tally's own chest test.
+    LevelCollector->Initialize();
+    if (l) {
+        LevelCollector->AddCoinScore(100);
+        LevelCollector->AddXPScore(600);
+    }
+    LevelCollector->AddCollectedIngredient(Data->allChests[0]->ingredientsNeeded);
+    if (l && Data->letterChest) LevelCollector->SetCollectedRewards(Data->letterChest->GetRewards());
+    if (c && GameCtrl && GameCtrl->Data()) GameCtrl->Data()->isMetaChestTutorialPlayed = false;
+    Fsm->ChangeState<State_Meta_LevelCollectSequence>();
 }
 
 void State_Meta_Main::OnChestRewardScreenShown() {

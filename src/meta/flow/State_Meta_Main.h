@@ -23,6 +23,8 @@ private:
     void OnKiroButtonPressed();
     void OnChestsFullInfoCancel();
     void OnChestRewardScreenShown();
+    /// Debug keys, in every build: L plays the collection of a made-up run, C the chest tutorial again.
+    void OnUpdate() override;
 };
 
 }  // namespace Kiro::Meta
