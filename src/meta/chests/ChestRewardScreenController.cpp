@@ -196,6 +196,7 @@ void ChestRewardScreenController::OnSkipButtonPressed() {
     if (backBtn) backBtn->object().SetActive(true);
     if (currentRewardObj) currentRewardObj->SetActive(false);
     skipBtn->object().SetActive(false);
+    if (rewardBtn) rewardBtn->object().SetActive(false);
     if (rewardShardImage) rewardShardImage->object().SetActive(false);
     StartRoutine(ClaimAllSequence());
 }
@@ -214,6 +215,7 @@ Engine::Routine ChestRewardScreenController::RewardSequence() {
     co_await Engine::Wait(0.1f);
     co_await SpawnSequence();
     if (skipBtn) skipBtn->object().SetActive(false);
+    if (rewardBtn) rewardBtn->object().SetActive(false);
     co_await Engine::NextFrame{};
     for (auto* tile : object().GetComponentsInChildren<RewardController>(true))
         if (!tile->object().IsBeingDestroyed()) Claim(*tile);
@@ -238,6 +240,7 @@ Engine::Routine ChestRewardScreenController::SpawnSequence() {
                 chestIcon->AnimationState().AddAnimation(0, chestOpenIdleAnim, true, 0);
         }
         if (i + 1 == allRewardCollectionInfo.size()) {
+            if (rewardBtn) rewardBtn->object().SetActive(false);
             SetSkipButtonToClose();
             co_return;
         }

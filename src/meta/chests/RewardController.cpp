@@ -64,6 +64,7 @@ void RewardController::Describe(Engine::Fields& fields) {
     fields.Required(FIELD(rewardAmountText));
     fields.Required(FIELD(rewardCompletedText));
     fields.Optional(FIELD(checkmarkObj));
+    fields.Optional(FIELD(missingIcon));
     fields.State("ItemData", itemData);
     fields.State("Amount", amount);
     fields.State("ClaimCount", claimCount);
@@ -93,8 +94,9 @@ void RewardController::Initialize(Engine::Ref<ItemData> item, bool canGlow, int 
     amount = drawnAmount;
     claimCount = 0;
     if (!item) return;
-    if (rewardImage) rewardImage->sprite = item->itemIcon;
-    if (rewardImageNoGlow) rewardImageNoGlow->sprite = item->itemIcon;
+    const Engine::Sprite& icon = item->itemIcon.IsSet() ? item->itemIcon : missingIcon;
+    if (rewardImage) rewardImage->sprite = icon;
+    if (rewardImageNoGlow) rewardImageNoGlow->sprite = icon;
     if (rewardNameText) rewardNameText->text = item->itemName;
     if (rewardAnim) rewardAnim->SetEnabled(false);
     if (!canGlow) {
