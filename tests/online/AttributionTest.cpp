@@ -17,7 +17,14 @@ namespace Kiro::OnlineTest {
 class TestStore : public Engine::Component, public Purchases::IInAppPurchase {
 public:
     Engine::Event<const Purchases::StoreProduct&>& PurchaseSucceeded() override { return succeeded; }
+    Engine::Event<const Purchases::StoreProduct*, Purchases::StoreFailureReason>& PurchaseFailed() override {
+        return failed;
+    }
+    void BuyProduct(const std::string&) override {}
+    float GetPrice(const std::string&) override { return -1; }
+    std::string GetLocalizedPrice(const std::string&) override { return "OFFLINE"; }
     Engine::Event<const Purchases::StoreProduct&> succeeded;
+    Engine::Event<const Purchases::StoreProduct*, Purchases::StoreFailureReason> failed;
 };
 REGISTER_COMPONENT(TestStore, "Kiro.OnlineTest.TestStore");
 

@@ -3,6 +3,7 @@
 #include "core/events/IEvent.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Fields.h"
+#include "world/level/ILevel.h"
 
 namespace Kiro::Enemies {
 
@@ -16,6 +17,14 @@ void BossController::Describe(Engine::Fields& fields) {
 void BossController::OnEnable() {
     EnemyController::OnEnable();
     isBossKilled = false;
+    if (auto level = LevelCtrl()) level->SetBoss(Engine::Ref<BossController>(this));
+}
+
+// However the boss goes (beaten, despawned, cleared with the level), it stops being the current one.
+void BossController::OnDisable() {
+    EnemyController::OnDisable();
+    auto level = LevelCtrl();
+    if (level && level->CurrentBoss().Get() == this) level->RemoveBoss();
 }
 
 void BossController::KillEnemy() {

@@ -1,5 +1,6 @@
 #pragma once
-// The base of the bosses: an enemy whose death also tells the hub that the rider has beaten a boss.
+// The base of the bosses: an enemy that makes itself the level's current boss while it is enabled, and
+// whose death also tells the hub that the rider has beaten a boss.
 
 #include "creatures/enemies/EnemyController.h"
 
@@ -16,6 +17,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool isBossKilled = false;

@@ -58,6 +58,9 @@ public:
     void CallFlash();
     void CallLaserStop();
     void ActivateMoveOutTimer() { isTimerActivated = true; }
+    /// The mother urchin whose arm this urchin is, found when it is enabled; cleared by her death.
+    Engine::Ref<MotherUrchinController> MotherUrchinCtrl() const { return motherUrchinCtrl; }
+    void SetMother(Engine::Ref<MotherUrchinController> mother) { motherUrchinCtrl = mother; }
 
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> fsm;
     Engine::Ref<Engine::SkeletonAnimation> mainAnim;

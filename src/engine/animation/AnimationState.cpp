@@ -240,6 +240,7 @@ void AnimationState::Drain() {
                 break;
             case Raise::Event:
                 p.entry->Event.Invoke(*p.entry, *p.event);
+                Event.Invoke(*p.entry, *p.event);
                 break;
         }
     }

@@ -102,6 +102,10 @@ public:
 
     float timeScale = 1;
 
+    /// Every animation event any track passes, after the entry's own Event: what listens to a figure
+    /// whatever plays on it (a sound on a clip's cue) subscribes here.
+    Engine::Event<TrackEntry&, const AnimationEvent&> Event;
+
 private:
     enum class Raise { Complete, End, Event };
     struct Pending {

@@ -51,6 +51,7 @@ private:
 void Collider2D::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Optional(FIELD(isTrigger));
+    fields.Optional(FIELD(oneWay));
     fields.Optional(FIELD(offset));
 }
 

@@ -60,6 +60,10 @@ public:
     /// A trigger reports what enters and leaves it and stops nothing.
     bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool trigger);
+    /// A one-way solid stops only what comes down onto its top (its object's up): what meets it from below
+    /// or from the side passes through, and that contact is not reported. Read when a contact begins.
+    bool OneWay() const { return oneWay; }
+    void SetOneWay(bool value) { oneWay = value; }
     /// Local units from the object's origin to the shape's.
     glm::vec2 Offset() const { return offset; }
     void SetOffset(glm::vec2 newOffset);
@@ -86,6 +90,7 @@ private:
     friend class PhysicsWorld;
 
     bool isTrigger = false;
+    bool oneWay = false;
     glm::vec2 offset{0};
     PhysicsSlot slot;
 };

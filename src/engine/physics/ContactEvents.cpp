@@ -78,6 +78,37 @@ void PhysicsWorld::SolidBegan(b2Contact& contact) {
                       -G(wm.normal), vb - va});
 }
 
+bool PhysicsWorld::BeginsPassing(b2Contact& contact) {
+    const ColliderRecord& a = colliders[SlotOf(*contact.GetFixtureA())];
+    const ColliderRecord& b = colliders[SlotOf(*contact.GetFixtureB())];
+    bool aOneWay = a.component && a.component->OneWay(), bOneWay = b.component && b.component->OneWay();
+    if (!aOneWay && !bOneWay) return false;
+    b2WorldManifold wm;
+    contact.GetWorldManifold(&wm);
+    glm::vec2 aToB = G(wm.normal);
+    // Only what lies above the solid's top, within 60 degrees of its up, lands on it.
+    auto fromAbove = [](const ColliderRecord& solid, glm::vec2 towardOther) {
+        glm::vec3 up = solid.object->Up();
+        glm::vec2 up2 = glm::length(glm::vec2(up)) > 0 ? glm::normalize(glm::vec2(up)) : glm::vec2(0, 1);
+        return glm::dot(towardOther, up2) > 0.5f;
+    };
+    bool lands = (!aOneWay || fromAbove(a, aToB)) && (!bOneWay || fromAbove(b, -aToB));
+    if (lands) return false;
+    passing.push_back(&contact);
+    return true;
+}
+
+bool PhysicsWorld::IsPassing(const b2Contact& contact) const {
+    return std::find(passing.begin(), passing.end(), &contact) != passing.end();
+}
+
+bool PhysicsWorld::EndPassing(const b2Contact& contact) {
+    auto it = std::find(passing.begin(), passing.end(), &contact);
+    if (it == passing.end()) return false;
+    passing.erase(it);
+    return true;
+}
+
 void PhysicsWorld::SolidEnded(b2Contact& contact) {
     int a = SlotOf(*contact.GetFixtureA()), b = SlotOf(*contact.GetFixtureB());
     std::uint64_t key = Key(a, b);

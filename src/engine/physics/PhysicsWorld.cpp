@@ -238,8 +238,15 @@ public:
         const ColliderRecord& rb = list[SlotOf(*b)];
         return ra.object != rb.object && w.LayersMeet(ra.layer, rb.layer);
     }
-    void BeginContact(b2Contact* contact) override { w.SolidBegan(*contact); }
-    void EndContact(b2Contact* contact) override { w.SolidEnded(*contact); }
+    void BeginContact(b2Contact* contact) override {
+        if (!w.BeginsPassing(*contact)) w.SolidBegan(*contact);
+    }
+    void EndContact(b2Contact* contact) override {
+        if (!w.EndPassing(*contact)) w.SolidEnded(*contact);
+    }
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        if (w.IsPassing(*contact)) contact->SetEnabled(false);
+    }
 
 private:
     PhysicsWorld& w;

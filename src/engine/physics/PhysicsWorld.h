@@ -205,6 +205,12 @@ public:
     // Contacts (ContactEvents.cpp).
     void SolidBegan(b2Contact& contact);
     void SolidEnded(b2Contact& contact);
+    /// A contact that begins against a one-way solid from below or the side passes through until it
+    /// ends: true when it does (it is then left out of the solid pairs and its events).
+    bool BeginsPassing(b2Contact& contact);
+    bool IsPassing(const b2Contact& contact) const;
+    /// Forgets a passing contact that has ended; false when it was not one.
+    bool EndPassing(const b2Contact& contact);
     /// Delivers what is queued, unless a delivery or a step is under way (which then does it).
     void Deliver();
 
@@ -242,6 +248,7 @@ private:
     void Queue(PhysicsDetail::EventKind kind, const ColliderRecord& a, const ColliderRecord& b);
 
     std::unique_ptr<PhysicsDetail::ContactRelay> relay;
+    std::vector<const b2Contact*> passing;  // contacts through one-way solids, until they end
     std::unique_ptr<b2World, void (*)(b2World*)> world;
     std::unique_ptr<b2DynamicTree, void (*)(b2DynamicTree*)> tree;
     b2Body* anchor = nullptr;  // a static body without shapes that frozen axes are held against

@@ -20,7 +20,7 @@
 
 namespace Engine {
 
-glm::u8vec4 Image::At(int x, int y) const {
+glm::u8vec4 FrameImage::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return glm::u8vec4(0);
     const std::uint8_t* p =
         rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4;
@@ -236,7 +236,7 @@ bool Graphics::WaitForArt(double seconds) {
     return done;
 }
 
-bool Graphics::RenderFrame(Image& out, bool waitForArt) {
+bool Graphics::RenderFrame(FrameImage& out, bool waitForArt) {
     std::string why;
     if (!EnsureContext(&why)) {
         Log::Error("cannot draw a picture: {}", why);
@@ -254,7 +254,7 @@ bool Graphics::RenderFrame(Image& out, bool waitForArt) {
 }
 
 bool Graphics::Screenshot(const std::string& path, bool waitForArt) {
-    Image image;
+    FrameImage image;
     if (!RenderFrame(image, waitForArt)) return false;
     if (!WritePng(path, image)) {
         Log::Error("cannot write the screenshot {}", path);
@@ -263,7 +263,7 @@ bool Graphics::Screenshot(const std::string& path, bool waitForArt) {
     return true;
 }
 
-bool WritePng(const std::string& path, const Image& image) {
+bool WritePng(const std::string& path, const FrameImage& image) {
     if (image.width <= 0 || image.height <= 0) return false;
     // A picture of the screen is opaque, whatever alpha the blending left behind.
     std::vector<std::uint8_t> opaque = image.rgba;

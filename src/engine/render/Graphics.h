@@ -8,7 +8,7 @@
 //
 //     Screen::SetSize(1280, 720);
 //     Graphics::Get().Screenshot("boat.png");          // waits for the art, draws offscreen, writes PNG
-//     Image frame;
+//     FrameImage frame;
 //     Graphics::Get().RenderFrame(frame);              // the same frame's pixels, for a test
 //
 // The interface adds its draw lists after the world:
@@ -35,7 +35,7 @@ class Renderer;
 class SortingGroup;
 
 /// A frame read back: RGBA8 straight from the target, rows from the top.
-struct Image {
+struct FrameImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -100,7 +100,7 @@ public:
     static bool EnsureContext(std::string* error = nullptr);
     /// Draws the current frame offscreen at the screen's size and reads it back; by default it first
     /// waits until every sprite in view is rasterised. False (with a logged reason) without GL.
-    bool RenderFrame(Image& out, bool waitForArt = true);
+    bool RenderFrame(FrameImage& out, bool waitForArt = true);
     /// The same frame as a PNG file.
     bool Screenshot(const std::string& path, bool waitForArt = true);
     /// Asks for the art of everything in view, and waits until all art asked for is ready.
@@ -134,6 +134,6 @@ private:
 };
 
 /// Writes RGBA8 rows from the top as a PNG; false when the file cannot be written.
-bool WritePng(const std::string& path, const Image& image);
+bool WritePng(const std::string& path, const FrameImage& image);
 
 }  // namespace Engine

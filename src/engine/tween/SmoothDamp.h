@@ -3,6 +3,7 @@
 // each frame with the frame's time; `velocity` is the caller's, kept between calls. It never overshoots.
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/glm.hpp>
 
@@ -22,6 +23,11 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
         velocity = dt > 0 ? (output - target) / dt : 0;
     }
     return output;
+}
+
+/// An angle in degrees, the shorter way round.
+inline float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt) {
+    return SmoothDamp(current, current + std::remainder(target - current, 360.0f), velocity, smoothTime, dt);
 }
 
 inline glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime,

@@ -21,6 +21,13 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// A screen shown (opaque, taking input, catching the pointer) or hidden (clear, letting it through).
+    void SetShown(bool shown) {
+        alpha = shown ? 1.0f : 0.0f;
+        interactable = shown;
+        blocksRaycasts = shown;
+    }
+
     /// What this group and those above it allow, as an element below it sees them.
     float EffectiveAlpha() const;
     bool EffectiveInteractable() const;

@@ -83,6 +83,9 @@ public:
                                  Engine::Ref<Engine::Object> /*diveGoalTrans*/) {}
     /// Pays XP to the run tally and shows the amount floating at spawnPos.
     virtual void SpawnXPScoreEffect(glm::vec3 /*spawnPos*/, int /*value*/) {}
+    /// Arms (ammunition touched) or disarms (the boss is gone) the rider's shots; they fly only while a
+    /// boss fight is on.
+    virtual void EnableShooting(bool /*enable*/) {}
 };
 
 }  // namespace Kiro::Player

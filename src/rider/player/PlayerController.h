@@ -75,7 +75,7 @@ public:
     /// Makes this body the current player and starts the run's rider once the character has loaded.
     virtual void Initialize(Engine::Ref<Level::LevelController> levelCtrl, bool resetHealth);
     void ResetHealth();
-    void EnableShooting(bool enable) { isShooting = enable; }
+    void EnableShooting(bool enable) override { isShooting = enable; }
     /// The invincibility flash of a revive.
     void CallFlashPlayer();
     // Splashes, each with its sound.

@@ -16,7 +16,6 @@
 #include "engine/render/Draw.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "meta/economy/MetaData.h"
-#include "meta/gear/CharacterData.h"
 #include "rider/player/PlayerController.h"
 #include "rider/player/PlayerData.h"
 #include "rider/player/State_Kiroer_States.h"
@@ -190,13 +189,6 @@ float State_Kiroer_Base::WaveHeightHere() const {
 
 void State_Kiroer_Base::SetBehindWave(float value) const {
     if (auto renderer = Ctrl->PlayerMeshRenderer()) renderer->properties.SetFloat("IsBehindWave", value);
-}
-
-bool State_Kiroer_Base::IsFemale() const {
-    if (!GameCtrl || !GameCtrl->metaData) return false;
-    for (auto& character : GameCtrl->metaData->allCharacters)
-        if (character && character->isSelected) return character->sex == Meta::CharacterSex::Female;
-    return false;
 }
 
 void State_Kiroer_Init::OnActivate() {

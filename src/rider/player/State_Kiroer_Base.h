@@ -103,7 +103,6 @@ protected:
     /// The rider's material value "IsBehindWave".
     void SetBehindWave(float value) const;
     /// The first selected character is female.
-    bool IsFemale() const;
 
     template <class T>
     void ChangeState() const {

@@ -1,5 +1,7 @@
 #include "rider/player/State_Kiroer_Died.h"
 
+#include "rider/player/RiderVoice.h"
+
 #include "core/audio/AudioController.h"
 #include "core/audio/IMusic.h"
 #include "core/audio/ISfx.h"
@@ -14,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "rider/player/PlayerController.h"
 #include "rider/player/PlayerData.h"
+#include "rider/player/RiderVoice.h"
 #include "rider/player/State_Kiroer_States.h"
 
 namespace Kiro::Player {
@@ -64,12 +67,7 @@ void State_Kiroer_Died::OnActivate() {
     Ctrl->SetIsHitable(false);
     V() = 0;
     Rb().SetVelocity({0, 0});
-    if (AudioCtrl && SfxCtrl && SfxCtrl->Data()) {
-        const auto& sfx = *SfxCtrl->Data();
-        if (const auto* hurt =
-                Audio::SfxData::Pick(IsFemale() ? sfx.sfxPlayerAllHurtsFemale : sfx.sfxPlayerAllHurtsMale))
-            AudioCtrl->PlayOneShot(hurt);
-    }
+    PlayRiderVoice(RiderVoice::Hurt, AudioCtrl.Get(), SfxCtrl.Get(), GameCtrl.Get());
     if (MusicCtrl && GameCtrl && GameCtrl->data)
         MusicCtrl->SetVolume(GameCtrl->data->reviveScreenVolume, MusicFade);
     PlayAnim();
@@ -253,12 +251,7 @@ void State_Kiroer_MissionCompleted::OnActivate() {
     Ctrl->SetIsHitable(false);
     V() = 0;
     Rb().SetVelocity({0, 0});
-    if (AudioCtrl && SfxCtrl && SfxCtrl->Data()) {
-        const auto& sfx = *SfxCtrl->Data();
-        if (const auto* cheer =
-                Audio::SfxData::Pick(IsFemale() ? sfx.sfxPlayerAllCheersFemale : sfx.sfxPlayerAllCheersMale))
-            AudioCtrl->PlayOneShot(cheer);
-    }
+    PlayRiderVoice(RiderVoice::Cheer, AudioCtrl.Get(), SfxCtrl.Get(), GameCtrl.Get());
 }
 
 void State_Kiroer_MissionCompleted::OnDeactivate() { UnregisterEvents(); }

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
+#include "engine/tween/SmoothDamp.h"
 #include "meta/economy/GameModifierData.h"
 #include "meta/economy/MetaData.h"
 #include "rider/player/PlayerController.h"
@@ -45,24 +46,6 @@ constexpr float RadToDeg = 57.2957795f;
 
 /// Degrees of the normal's lean from straight up: positive when it leans right.
 float LeanOf(glm::vec2 normal) { return std::atan2(normal.x, normal.y) * RadToDeg; }
-
-/// Moves an angle towards a target the shorter way, with critically damped smoothing.
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt) {
-    float delta = std::remainder(target - current, 360.0f);
-    target = current + delta;
-    float omega = 2 / smoothTime;
-    float x = omega * dt;
-    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float result = target + (change + temp) * decay;
-    if ((target - current > 0) == (result > target)) {
-        result = target;
-        velocity = (result - target) / dt;
-    }
-    return result;
-}
 
 Engine::RaycastHit RayOn(glm::vec2 from, const Engine::Ref<Engine::Collider2D>& target) {
     if (!target) return {};
@@ -144,8 +127,8 @@ void State_Kiroer_Running::AlignTo(const Engine::RaycastHit& hit) {
     if (std::abs(lean) <= MaxSlope) {
         Rb().SetVelocity({0, 0});
         Rb().SetPosition(hit.point);
-        float z = SmoothDampAngle(Ctrl->object().Rotation(), -lean, currentVelocity, AlignSmoothTime,
-                                  std::max(Engine::Time::Delta(), 1e-6f));
+        float z = Engine::SmoothDampAngle(Ctrl->object().Rotation(), -lean, currentVelocity, AlignSmoothTime,
+                                          std::max(Engine::Time::Delta(), 1e-6f));
         Ctrl->object().SetRotation(z);
         return;
     }

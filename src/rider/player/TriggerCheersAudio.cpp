@@ -2,12 +2,11 @@
 
 #include "core/audio/AudioController.h"
 #include "core/audio/ISfx.h"
-#include "core/audio/SfxData.h"
 #include "core/game/IGame.h"
 #include "core/services/ServiceLocator.h"
-#include "meta/economy/MetaData.h"
-#include "meta/gear/CharacterData.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "rider/player/PlayerController.h"
+#include "rider/player/RiderVoice.h"
 
 namespace Kiro::Player {
 
@@ -25,21 +24,16 @@ void TriggerCheersAudio::OnStart() {
         player = Engine::Ref<IPlayer>(body);
         audioCtrl = body->AudioCtrl();
     }
+    // The model's clips cue the cheer by an event of this name.
+    if (auto* figure = GetComponent<Engine::SkeletonAnimation>(); figure && figure->figure.IsSet())
+        figure->AnimationState().Event.Subscribe(
+            this, 0, [this](Engine::TrackEntry&, const Engine::AnimationEvent& cue) {
+                if (cue.name == "TriggerSound") TriggerSound();
+            });
 }
 
 void TriggerCheersAudio::TriggerSound() {
-    if (!audioCtrl || !sfxCtrl || !sfxCtrl->Data()) return;
-    bool female = false;
-    if (gameCtrl && gameCtrl->MetaData())
-        for (auto& character : gameCtrl->MetaData()->allCharacters)
-            if (character && character->isSelected) {
-                female = character->sex == Meta::CharacterSex::Female;
-                break;
-            }
-    const auto& sfx = *sfxCtrl->Data();
-    if (const auto* cheer =
-            Audio::SfxData::Pick(female ? sfx.sfxPlayerAllCheersFemale : sfx.sfxPlayerAllCheersMale))
-        audioCtrl->PlayOneShot(cheer);
+    PlayRiderVoice(RiderVoice::Cheer, audioCtrl.Get(), sfxCtrl.Get(), gameCtrl.Get());
 }
 
 }  // namespace Kiro::Player

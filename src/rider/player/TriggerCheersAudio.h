@@ -1,6 +1,6 @@
 #pragma once
-// A cheer of the selected character's sex, on the rider's one-shot source; an animation event of the
-// character model calls TriggerSound.
+// A cheer of the selected character's sex, on the rider's one-shot source; the character model's
+// animation event "TriggerSound" calls TriggerSound.
 
 #include "engine/scene/Component.h"
 

@@ -76,6 +76,12 @@ public:
     /// How many of the section's difficulty thresholds the speed for the current curve time has reached.
     virtual int GetCurrentDifficultyIndex() { return 0; }
 
+    /// Boss bookkeeping: a boss makes itself current when it is enabled and is cleared when it is beaten
+    /// or released; while one is current, object spawners create nothing and a section switch waits.
+    virtual void SetBoss(Engine::Ref<Kiro::Enemies::BossController> /*bossCtrl*/) {}
+    virtual void ActivateBossFight(bool /*value*/) {}
+    virtual void RemoveBoss() {}
+
     /// Prepares a run; called by the game flow once the level root has been instantiated.
     virtual void Initialize() {}
 };

@@ -14,6 +14,7 @@
 #include "core/helpers/FloatVariable.h"
 #include "core/input/TouchController.h"
 #include "core/services/ServiceLocator.h"
+#include "creatures/enemies/BossController.h"
 #include "engine/assets/Fields.h"
 #include "engine/device/Log.h"
 #include "engine/input/Input.h"
@@ -22,6 +23,7 @@
 #include "engine/time/Time.h"
 #include "rider/boat/BoatController.h"
 #include "rider/boat/IBoat.h"
+#include "rider/player/IPlayer.h"
 #include "rider/player/PlayerController.h"
 #include "rider/player/PlayerData.h"
 #include "screens/overlay/IOverlayUI.h"
@@ -59,6 +61,8 @@ void LevelController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(poolCtrl));
     fields.State("CurrentTime", currentTime);
     fields.State("IsBossFight", isBossFight);
+    fields.Computed("HasBoss", [this] { return static_cast<bool>(currentBoss); });
+    fields.State("isGameplaySwitchHeld", isGameplaySwitchHeld);
     fields.State("IsLevelRunning", isLevelRunning);
     fields.State("CurrentSequenceIndex", currentSequenceIndex);
     fields.State("CurrentTotalDistance", currentTotalDistance);
@@ -84,6 +88,8 @@ void LevelController::OnEnable() {
     if (!eventCtrl) return;
     eventCtrl->PlayerDied().Subscribe(this, &LevelController::OnPlayerDied);
     eventCtrl->PlayerRevived().Subscribe(this, &LevelController::OnPlayerRevived);
+    eventCtrl->PlayerEnteredBoss().Subscribe(this, &LevelController::OnPlayerEnteredBoss);
+    eventCtrl->PlayerKilledBoss().Subscribe(this, &LevelController::OnPlayerKilledBoss);
 }
 
 void LevelController::OnDisable() {
@@ -91,6 +97,8 @@ void LevelController::OnDisable() {
     if (!eventCtrl) return;
     eventCtrl->PlayerDied().Unsubscribe(this, &LevelController::OnPlayerDied);
     eventCtrl->PlayerRevived().Unsubscribe(this, &LevelController::OnPlayerRevived);
+    eventCtrl->PlayerEnteredBoss().Unsubscribe(this, &LevelController::OnPlayerEnteredBoss);
+    eventCtrl->PlayerKilledBoss().Unsubscribe(this, &LevelController::OnPlayerKilledBoss);
 }
 
 void LevelController::RegisterServices() {
@@ -199,6 +207,12 @@ int LevelController::GetCurrentDifficultyIndex() {
 }
 
 void LevelController::GoToNextGameplay() {
+    // A section switch reached in the middle of a boss waits until that boss is gone.
+    if (currentBoss) {
+        isGameplaySwitchHeld = true;
+        return;
+    }
+    isGameplaySwitchHeld = false;
     if (!gameCtrl) gameCtrl = ServiceLocator::Find<Game::IGame>().As<Game::GameController>();
     if (!gameCtrl) return;
     const auto& gameplays = gameCtrl->Gameplays();
@@ -246,6 +260,32 @@ void LevelController::CreatePlayer(glm::vec3 spawnPos, bool resetHealth) {
         if (auto* player = body->GetComponent<Player::PlayerController>())
             player->Initialize(Engine::Ref<LevelController>(this), resetHealth);
     });
+}
+
+void LevelController::SetBoss(Engine::Ref<Kiro::Enemies::BossController> bossCtrl) { currentBoss = bossCtrl; }
+
+void LevelController::RemoveBoss() {
+    currentBoss = nullptr;
+    EndBossFight();
+}
+
+void LevelController::OnPlayerEnteredBoss() {
+    if (currentBoss) ActivateBossFight(true);
+}
+
+// Repeated hits on a boss already beaten raise this again; a boss still fighting is not ended by them.
+void LevelController::OnPlayerKilledBoss() {
+    if (currentBoss && !currentBoss->IsBossKilled()) return;
+    currentBoss = nullptr;
+    EndBossFight();
+}
+
+void LevelController::EndBossFight() {
+    isBossFight = false;
+    // Also a dead rider is disarmed, so that a revive does not shoot at nothing.
+    auto game = ServiceLocator::Find<Game::IGame>();
+    if (auto player = game ? game->CurrentPlayer() : nullptr) player->EnableShooting(false);
+    if (isGameplaySwitchHeld) GoToNextGameplay();
 }
 
 int LevelController::GetSpriteOrderModificator() {

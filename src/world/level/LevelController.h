@@ -79,9 +79,10 @@ public:
     /// One frame of the run model; speedMultiplier speeds up curve time and distance alike.
     virtual void UpdateCurrentDistance(float speedMultiplier);
     virtual void SetLevelData(Engine::Ref<Kiro::Gameplay::GameplayData> gameplayData) { data = gameplayData; }
-    virtual void SetBoss(Engine::Ref<Kiro::Enemies::BossController> bossCtrl) { currentBoss = bossCtrl; }
-    virtual void ActivateBossFight(bool value) { isBossFight = value; }
-    virtual void RemoveBoss() { currentBoss = nullptr; }
+    void SetBoss(Engine::Ref<Kiro::Enemies::BossController> bossCtrl) override;
+    void ActivateBossFight(bool value) override { isBossFight = value; }
+    /// Clears the current boss; a fight that was on ends with it, and a held section switch goes ahead.
+    void RemoveBoss() override;
     /// -1, 1, -1, ...: an alternating sign.
     virtual int GetSpriteOrderModificator();
     Engine::Ref<Engine::Object> PlayerContainer() const { return playerContainer; }
@@ -112,6 +113,10 @@ private:
     void UnregisterServices();
     void OnPlayerDied(Engine::Ref<Kiro::Player::IPlayer> player);
     void OnPlayerRevived();
+    void OnPlayerEnteredBoss();
+    void OnPlayerKilledBoss();
+    /// The fight is over: the flag drops, the rider is disarmed and a held section switch goes ahead.
+    void EndBossFight();
     Engine::Routine StartMachineLate();
     Engine::Routine AdjustReviveSpeedMultiplier();
 
@@ -119,6 +124,7 @@ private:
     bool isBossFight = false;
     bool isLevelRunning = false;
     Engine::Ref<Kiro::Enemies::BossController> currentBoss;
+    bool isGameplaySwitchHeld = false;  // a section switch came while a boss was current
     int currentSequenceIndex = 0;
     float currentTotalDistance = 0;
     int currentDifficultyIndex = 0;

@@ -20,13 +20,6 @@ namespace {
 ClipPtr Synth(const std::string& path) {
     return ClipLibrary::SynthesizeFile(KIRO_ASSET_DIR "/audio/" + path + ".yaml", path);
 }
-/// Sign changes per second: how bright a sound is.
-float Crossings(const AudioClip& clip) {
-    auto s = clip.Samples();
-    int n = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) n += (s[i] >= 0) != (s[i - 1] >= 0);
-    return static_cast<float>(n / clip.Seconds());
-}
 }  // namespace
 
 using AudioContentTest = AudioFixture;
@@ -62,14 +55,7 @@ TEST_F(AudioContentTest, GameSoundsAreDistinctTheTuneLoopsAndTheMixStaysUnderThe
     ClipPtr tune = Synth("music/meta");
     ASSERT_EQ(tune->Channels(), 2);
     EXPECT_GE(tune->Seconds(), 30);
-    for (int c = 0; c < 2; ++c) {
-        auto ch = Channel(tune->Samples(), 2, c);
-        std::vector<float> steps;
-        for (std::size_t i = 1; i < ch.size(); ++i) steps.push_back(std::abs(ch[i] - ch[i - 1]));
-        std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
-        EXPECT_LE(std::abs(ch.front() - ch.back()), steps[steps.size() * 999 / 1000])
-            << "no click at the seam";
-    }
+    EXPECT_TRUE(AudioTest::SeamIsSmooth(*tune)) << "no click at the seam";
     // Melody, bass and percussion: energy low, in the middle and high.
     auto left = Channel(tune->Samples(), 2, 0);
     float lowEnergy = 0, highEnergy = 0, smooth = 0, prev = 0;

@@ -31,6 +31,22 @@ public:
     std::string UserId() override { return user; }
     Engine::Event<>& SignedInSuccessfully() override { return signedIn; }
     Online::IFirebaseDatabase* DefaultDatabase() override { return this; }
+    Engine::Event<> registered, signedOut;
+    Engine::Event<const std::string&> loginError, registerError;
+    Engine::Event<const std::string&>& LoggingInError() override { return loginError; }
+    Engine::Event<>& RegisterSuccess() override { return registered; }
+    Engine::Event<const std::string&>& RegisterError() override { return registerError; }
+    Engine::Event<>& UserSignedOut() override { return signedOut; }
+    std::optional<Online::CloudUser> User() override {
+        if (user.empty()) return std::nullopt;
+        return Online::CloudUser{user, {}, {}};
+    }
+    bool IsLoggedIn() override { return !user.empty(); }
+    void LoginUserWithEmail(const std::string&, const std::string&) override {}
+    void RegisterUserWithEmail(const std::string&, const std::string&, const std::string&) override {}
+    void LoginUserWithPlayGames() override {}
+    void LoginUserWithGameCenter() override {}
+    void SignOutUser() override { user.clear(); }
     void SetRawJsonValue(std::string_view node, std::string_view json) override {
         writes.emplace_back(std::string(node), std::string(json));
     }

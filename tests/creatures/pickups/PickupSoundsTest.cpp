@@ -18,14 +18,6 @@ namespace {
 
 using Engine::ClipPtr;
 
-/// Sign changes per second: how bright a sound is.
-float Crossings(const Engine::AudioClip& clip) {
-    auto s = clip.Samples();
-    int n = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) n += (s[i] >= 0) != (s[i - 1] >= 0);
-    return static_cast<float>(n / clip.Seconds());
-}
-
 TEST(PickupSoundsTest, EachIsShortLoudEnoughAndItsOwn) {
     std::vector<ClipPtr> clips;
     for (const char* name : {"coin", "coin-bonus", "gem", "fish", "fish-bag", "bird-bounce", "booster",
@@ -47,7 +39,7 @@ TEST(PickupSoundsTest, EachIsShortLoudEnoughAndItsOwn) {
     }
     for (std::size_t i = 0; i < clips.size(); ++i)
         for (std::size_t j = i + 1; j < clips.size(); ++j) {
-            const float ci = Crossings(*clips[i]), cj = Crossings(*clips[j]);
+            const float ci = AudioTest::Crossings(*clips[i]), cj = AudioTest::Crossings(*clips[j]);
             const double li = clips[i]->Seconds(), lj = clips[j]->Seconds();
             EXPECT_TRUE(std::abs(ci - cj) > 0.15f * std::max(ci, cj) ||
                         std::abs(li - lj) > 0.25 * std::max(li, lj))

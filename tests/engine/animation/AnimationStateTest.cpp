@@ -55,6 +55,19 @@ TEST_F(AnimationStateTest, APlayOnceCompletesOnceAndALoopEachTimeItWrapsWithEven
                                              "complete 1", "lift 1 0 ", "footfall 1.25 3 left"}));
 }
 
+TEST_F(AnimationStateTest, TheStateRaisesEveryEntrysEventsWhateverPlays) {
+    std::vector<std::string> heard;
+    state.Event.Subscribe(&owner, 0, [&](TrackEntry& t, const AnimationEvent& ev) {
+        heard.push_back(t.AnimationName() + " " + ev.name);
+    });
+    state.SetAnimation(0, "step", false);
+    Play(0.25f);
+    state.SetAnimation(0, "step", false).mixDuration = 0;
+    Play(0.125f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"step lift", "step footfall", "step lift"}))
+        << "entries made later are heard without subscribing to each";
+}
+
 TEST_F(AnimationStateTest, ATrackAtSpeedTwoTakesHalfTheTime) {
     auto& e = Watch(state.SetAnimation(0, "step", false));
     e.timeScale = 2;

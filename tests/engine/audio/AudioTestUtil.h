@@ -63,4 +63,27 @@ inline float MaxStep(std::span<const float> s) {
     return m;
 }
 
+/// Sign changes per second: how bright a sound is.
+inline float Crossings(const Engine::AudioClip& clip) {
+    auto s = clip.Samples();
+    int n = 0;
+    for (std::size_t i = 1; i < s.size(); ++i) n += (s[i] >= 0) != (s[i - 1] >= 0);
+    return static_cast<float>(n / clip.Seconds());
+}
+
+/// A loop's seam, from its last sample to its first, is no larger a step on any channel than the
+/// 99.9th percentile of the steps the sound takes anyway: it does not click.
+inline bool SeamIsSmooth(const Engine::AudioClip& clip) {
+    for (int c = 0; c < clip.Channels(); ++c) {
+        auto ch = Channel(clip.Samples(), clip.Channels(), c);
+        if (ch.size() < 2) return false;
+        std::vector<float> steps;
+        for (std::size_t i = 1; i < ch.size(); ++i) steps.push_back(std::abs(ch[i] - ch[i - 1]));
+        auto nth = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
+        std::nth_element(steps.begin(), nth, steps.end());
+        if (std::abs(ch.front() - ch.back()) > *nth) return false;
+    }
+    return true;
+}
+
 }  // namespace AudioTest

@@ -21,13 +21,6 @@ ClipPtr Load(const std::string& name) {
 }
 
 /// Sign changes per second: a rough measure of how bright a sound is.
-float Crossings(const AudioClip& clip) {
-    auto s = clip.Samples();
-    int n = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) n += (s[i] >= 0) != (s[i - 1] >= 0);
-    return static_cast<float>(n / clip.Seconds());
-}
-
 TEST(ContentTest, EngineTestSoundsAreDistinctLoopCleanlyAndMixUnderTheCeiling) {
     ClipPtr coin = Load("coin"), splash = Load("splash"), hurt = Load("hurt"), tune = Load("tune");
     for (const ClipPtr& e : {coin, splash, hurt}) {
@@ -42,14 +35,7 @@ TEST(ContentTest, EngineTestSoundsAreDistinctLoopCleanlyAndMixUnderTheCeiling) {
 
     ASSERT_EQ(tune->Channels(), 2);
     EXPECT_GE(tune->Seconds(), 30);
-    for (int c = 0; c < 2; ++c) {
-        auto ch = Channel(tune->Samples(), 2, c);
-        std::vector<float> steps;
-        for (std::size_t i = 1; i < ch.size(); ++i) steps.push_back(std::abs(ch[i] - ch[i - 1]));
-        std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
-        EXPECT_LE(std::abs(ch.front() - ch.back()), steps[steps.size() * 999 / 1000])
-            << "the seam is no larger a step than the tune takes anyway";
-    }
+    EXPECT_TRUE(AudioTest::SeamIsSmooth(*tune)) << "the seam is no larger a step than the tune takes anyway";
 
     Mixer mixer;
     mixer.Configure(MixerLayout::Read(KIRO_TEST_DIR "/engine/assets/audio/engine-test/mixer.yaml"));

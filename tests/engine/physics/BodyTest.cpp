@@ -168,6 +168,45 @@ TEST_F(BodyTest, SolidContactsEnterAndLeaveOncePerPair) {
     EXPECT_TRUE(log.events.size() == 2u);
 }
 
+TEST_F(BodyTest, AOneWaySolidLetsARiderThroughFromBelowAndTheSideAndHoldsItOnTop) {
+    auto rail = Make("Rail", {0, 5});
+    AddBox(*rail, {10, 0.4f}).SetOneWay(true);
+    auto rider = Make("Rider", {0, 2});
+    AddBox(*rider, {1, 2});
+    auto& rb = AddBody(*rider);
+    rb.SetConstraints({.freezePositionX = true, .freezeRotation = true});
+    rb.SetGravityScale(0);
+    auto& log = Listen(*rider);
+
+    // Up through it from below: nothing stops it, and nothing is reported.
+    rb.SetVelocity({0, 6});
+    for (int i = 0; i < 50 && rb.Position().y < 7; ++i) Steps(1);
+    EXPECT_GT(rb.Position().y, 7) << "passed through the underside";
+    EXPECT_TRUE(log.events.empty());
+
+    // Down onto its top: it lands and stays.
+    rb.SetGravityScale(1);
+    rb.SetVelocity({0, -2});
+    Steps(80);
+    EXPECT_NEAR(rb.Position().y, 6.2f, 0.05f) << "resting on the top";
+    EXPECT_EQ(log.events, Events{"hit Rail"});
+
+    // A rail that scrolls in at the rider's height passes through it from the side.
+    rider->SetPosition({0, 0, 0});
+    rb.SetVelocity({0, 0});
+    rb.SetGravityScale(0);
+    Steps(2);
+    log.events.clear();
+    rail->SetPosition({8, 0.5f, 0});
+    for (int i = 0; i < 60; ++i) {
+        rail->SetPosition(rail->Position() - glm::vec3(0.3f, 0, 0));
+        Steps(1);
+    }
+    EXPECT_NEAR(rb.Position().y, 0, 1e-3f) << "neither pushed up nor down";
+    EXPECT_LT(rail->Position().x, -8) << "it has gone by";
+    EXPECT_TRUE(log.events.empty());
+}
+
 TEST_F(BodyTest, BodiesAreDrawnInterpolatedBetweenSteps) {
     // 50 steps a second drawn at 60 frames: each frame must move the same distance.
     auto run = [&](bool interpolate) {

@@ -170,7 +170,7 @@ TEST_F(DrawOrderTest, CountsDrawCallsAndOverdrawForTheFrame) {
         line.widthMultiplier = 30;
         line.sortingOrder = i;
     }
-    Image frame;
+    FrameImage frame;
     ASSERT_TRUE(Graphics::Get().RenderFrame(frame, false));
     EXPECT_EQ(Graphics::Get().LastFrameStats().drawCalls, 1);
     EXPECT_NEAR(Graphics::Get().LastFrameStats().overdraw, 2, 0.01f);

@@ -20,7 +20,7 @@ namespace {
 class PictureTest : public EngineTest::RenderFixture {
 protected:
     /// The pixel at a world point, as the main camera sees it.
-    static glm::u8vec4 At(const Image& image, glm::vec3 world) {
+    static glm::u8vec4 At(const FrameImage& image, glm::vec3 world) {
         glm::vec3 s = Camera::Main()->WorldToScreenPoint(world);
         return image.At(static_cast<int>(s.x), image.height - 1 - static_cast<int>(s.y));
     }
@@ -36,7 +36,7 @@ TEST_F(PictureTest, TheHarbourSceneLooksAsDrawn) {
     REQUIRE_GL();
     Screen::SetSize(1280, 720);
     runtime.GetAssets().InstantiateNow("test/harbour");
-    Image frame;
+    FrameImage frame;
     ASSERT_TRUE(Graphics::Get().RenderFrame(frame));
     ExpectColor(At(frame, {-12, 7, 0}), 0x87D8F0, "sky");
     ExpectColor(At(frame, {-12, -8, 0}), 0x0B6FB0, "deep water");
@@ -61,7 +61,7 @@ TEST_F(PictureTest, ValuesOneDrawingSetsDoNotCarryOverToTheNext) {
     // The sea scrolls its texture; the buoy after it, on the same atlas page, must not.
     harbour->Find("Sea")->GetComponent<SpriteRenderer>()->properties.SetVector("_Offset",
                                                                                {0.37f, 0.21f, 0, 0});
-    Image frame;
+    FrameImage frame;
     ASSERT_TRUE(Graphics::Get().RenderFrame(frame));
     ExpectColor(At(frame, {0, -0.5f, 0}), 0xFF8A3D, "buoy body");
     ExpectColor(At(frame, {-0.3f, 1.1f, 0}), 0x1B2A49, "flag");
@@ -98,7 +98,7 @@ TEST_F(PictureTest, ACameraDrawsIntoARenderTextureThatASpriteShows) {
     shown.renderTexture = &texture;
     shown.size = {6, 6};
 
-    Image frame;
+    FrameImage frame;
     ASSERT_TRUE(Graphics::Get().RenderFrame(frame));
     ExpectColor(At(frame, {0, 2, 0}), 0xFF8A3D, "the model, upright in the upper half");
     ExpectColor(At(frame, {0, -2, 0}), 0x3CB371, "the film camera's ground below it");
@@ -129,7 +129,7 @@ TEST_F(PictureTest, TheVolumeGradesTheSceneButNotTheOverlay) {
         ctx.Draw(overlay, pixels);
     });
 
-    Image frame;
+    FrameImage frame;
     ASSERT_TRUE(Graphics::Get().RenderFrame(frame, false));
     glm::u8vec4 centre = frame.At(80, 45);
     EXPECT_NEAR(centre.r, centre.g, 2);  // grey
@@ -156,7 +156,7 @@ TEST_F(PictureTest, ARequestedResolutionOnlyChangesTheSceneSize) {
     auto cam = Object::Create("Camera");
     cam->SetPosition({0, 0, -34});
     cam->AddComponent<Camera>().backgroundColor = Color::Hex(0x1B2A49);
-    Image frame;
+    FrameImage frame;
     ASSERT_TRUE(Graphics::Get().RenderFrame(frame, false));
     EXPECT_EQ(frame.width, 320);
     ExpectColor(frame.At(300, 170), 0x1B2A49, "stretched to the whole screen");
@@ -194,7 +194,7 @@ TEST_F(PictureTest, AMaterialsValuesDoNotCarryOverToTheNextDraw) {
     };
     draw("Scrolled", -5, 0, &scrolled);
     draw("Plain", 5, 1, nullptr);
-    Image frame;
+    FrameImage frame;
     ASSERT_TRUE(Graphics::Get().RenderFrame(frame, false));
     ExpectColor(At(frame, {-5, 0, 0}), 0x0000FF, "scrolled onto the blue half");
     ExpectColor(At(frame, {5, 0, 0}), 0xFF0000, "the next quad shows its own red half");
@@ -214,7 +214,7 @@ TEST_F(PictureTest, TheDebugLayerDrawsOnlyWhenSwitchedOn) {
     });
     DebugDraw::Line({-20, 0, 0}, {20, 0, 0});
     EXPECT_EQ(DebugDraw::ShapeCount(), 0);  // off: nothing is kept
-    Image frame;
+    FrameImage frame;
     ASSERT_TRUE(Graphics::Get().RenderFrame(frame, false));
     EXPECT_EQ(calls, 0);
 

@@ -159,7 +159,7 @@ TEST_F(RenderersTest, SlicedKeepsItsBorderAndTiledRepeats) {
     tiled.drawMode = SpriteDrawMode::Tiled;
     tiled.size = {3.5f, 1};  // three whole copies and half of one
 
-    Image frame;
+    FrameImage frame;
     ASSERT_TRUE(Graphics::Get().RenderFrame(frame));
     auto at = [&](float x, float y) {
         glm::vec3 s = camera->WorldToScreenPoint({x, y, 0});

@@ -18,7 +18,7 @@ TEST_F(WindowTest, RefusesTheOffscreenDriver) {
     EXPECT_EQ(window, nullptr);
     EXPECT_NE(error.find("no display"), std::string::npos) << error;
     // Pictures still work afterwards.
-    Image frame;
+    FrameImage frame;
     EXPECT_TRUE(Graphics::Get().RenderFrame(frame, false));
 }
 

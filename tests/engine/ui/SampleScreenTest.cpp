@@ -88,7 +88,7 @@ TEST_F(SampleScreenTest, ThePanelLaysOutAndAnswersThePointer) {
 TEST_F(SampleScreenTest, ThePanelIsDrawn) {
     std::string why;
     if (!Graphics::EnsureContext(&why)) GTEST_SKIP() << why;
-    Engine::Image frame;
+    Engine::FrameImage frame;
     ASSERT_TRUE(Graphics::Get().RenderFrame(frame));
     ASSERT_TRUE(Graphics::Get().Screenshot(KIRO_BIN_DIR "/ui-sample.png"));
     // Cream in the panel's middle, the green button at its lower right, the navy outline at its edge.

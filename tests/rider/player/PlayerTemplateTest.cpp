@@ -1,8 +1,12 @@
 // The rider's body as content builds it: the template carries every state and its data is playable,
 // and the body it makes rides the stand-in wave with one finger.
 
+#include "core/audio/AudioController.h"
+#include "core/audio/SfxController.h"
+#include "core/audio/SfxData.h"
 #include "core/game/CoreFixture.h"
 #include "core/input/TouchController.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -62,6 +66,36 @@ TEST_F(PlayerTemplateTest, TheBodyCarriesEveryStateAndRidesWithOneFinger) {
     EXPECT_FALSE(body->TrailObj()->ActiveSelf()) << "the wake shows only on the wave";
 }
 
+TEST_F(PlayerTemplateTest, AFastLaunchSpinsAndTheSpinCuesACheerOfTheRidersSex) {
+    auto& nomki = runtime.GetAssets().Data<Meta::CharacterData>("meta/characters/nomki");
+    nomki.isSelected = true;
+    meta->allCharacters.push_back(Engine::Ref<Meta::CharacterData>(&nomki));
+    auto& sfx = services->AddComponent<Audio::SfxController>();
+    sfx.data = &runtime.GetAssets().Data<Audio::SfxData>("audio/sfx");
+    ZUB::Common::ServiceLocator::ServiceLocator::Current()->Register<Audio::ISfx>(&sfx);
+    auto root = runtime.GetAssets().InstantiateNow("rider/player", {{}, {15, 14, 0}});
+    auto* body = root->GetComponent<KiroerController>();
+    Frames(1);
+    body->Initialize({}, true);
+    Seconds(0.3f);
+    ASSERT_TRUE(body->Anim());
+    auto* source = body->AudioCtrl()->AudioSrc();
+    Seconds(1);
+    ASSERT_FALSE(source->IsPlaying()) << "nothing on the one-shot source before the trick";
+
+    body->CurrentVelocityY() = 12;
+    body->Rb()->SetVelocity({0, 12});
+    body->fsm->ChangeState<State_Kiroer_InAir>();
+    bool spun = false, cheered = false;
+    for (int i = 0; i < 90 && !cheered; ++i) {
+        Frames(1);
+        spun = spun || body->Anim()->GetCurrentState().IsName("Air360");
+        cheered = source->IsPlaying();
+    }
+    EXPECT_TRUE(spun) << "a launch faster than 10 units/s plays the spin";
+    EXPECT_TRUE(cheered) << "the spin's cue plays a cheer on the rider's one-shot source";
+}
+
 }  // namespace
 }  // namespace Kiro::PlayerTest
 
@@ -117,6 +151,7 @@ TEST_F(PlayerTemplateTest, Pictures) {
     ground->SetPosition({15, 5.75f, 0});
     shoot("run", 6.2f, false, [&] { body->fsm->ChangeState<State_Kiroer_Running>(); });
     shoot("died-on-wave", 4, false, [&] { body->RemoveHealth(1, PlayerHitType::FallOnWave); });
+    Seconds(1);  // it has sunk into the wave before the revive is taken
     events->InvokePlayerReviveCountdownStarted();
     Seconds(0.3f);
     ASSERT_TRUE(Engine::Graphics::Get().Screenshot(KIRO_BIN_DIR "/rider-revive-idle.png"));

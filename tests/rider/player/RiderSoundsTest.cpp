@@ -8,6 +8,7 @@
 
 #include "core/audio/AudioFixture.h"
 #include "core/audio/SfxData.h"
+#include "engine/audio/AudioTestUtil.h"
 #include "engine/audio/ClipLibrary.h"
 
 using namespace Engine;
@@ -17,13 +18,6 @@ namespace {
 
 ClipPtr Synth(const std::string& path) {
     return ClipLibrary::SynthesizeFile(KIRO_ASSET_DIR "/audio/" + path + ".yaml", path);
-}
-
-float Crossings(const AudioClip& clip) {
-    auto s = clip.Samples();
-    int n = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) n += (s[i] >= 0) != (s[i - 1] >= 0);
-    return static_cast<float>(n / clip.Seconds());
 }
 
 using RiderSoundsTest = Kiro::Test::AudioFixture;
@@ -55,7 +49,7 @@ TEST_F(RiderSoundsTest, EveryRiderSoundIsWrittenDistinctAndUnderTheCeiling) {
     }
     for (std::size_t i = 0; i < clips.size(); ++i)
         for (std::size_t j = i + 1; j < clips.size(); ++j) {
-            float ci = Crossings(*clips[i]), cj = Crossings(*clips[j]);
+            float ci = AudioTest::Crossings(*clips[i]), cj = AudioTest::Crossings(*clips[j]);
             double li = clips[i]->Seconds(), lj = clips[j]->Seconds();
             EXPECT_TRUE(std::abs(ci - cj) > 0.1f * std::max(ci, cj) ||
                         std::abs(li - lj) > 0.15 * std::max(li, lj))

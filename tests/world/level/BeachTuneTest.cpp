@@ -22,14 +22,7 @@ TEST_F(BeachTuneTest, LoopsCleanlyAfterHalfAMinuteWithMelodyBassAndDrumsUnderThe
     ASSERT_TRUE(tune);
     ASSERT_EQ(tune->Channels(), 2);
     EXPECT_GE(tune->Seconds(), 30);
-    for (int c = 0; c < 2; ++c) {
-        auto ch = Channel(tune->Samples(), 2, c);
-        std::vector<float> steps;
-        for (std::size_t i = 1; i < ch.size(); ++i) steps.push_back(std::abs(ch[i] - ch[i - 1]));
-        std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
-        EXPECT_LE(std::abs(ch.front() - ch.back()), steps[steps.size() * 999 / 1000])
-            << "no click at the seam";
-    }
+    EXPECT_TRUE(AudioTest::SeamIsSmooth(*tune)) << "no click at the seam";
     // Low (bass), middle (the tune's notes) and high (hats, shaker) energy.
     auto left = Channel(tune->Samples(), 2, 0);
     float low = 0, mid = 0, high = 0, slow = 0, fast = 0, prev = 0;
