@@ -1,5 +1,8 @@
 #include "meta/flow/State_Meta_LevelCollectSequence.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/audio/ISfx.h"
 #include "core/audio/SfxData.h"
 #include "core/fsm/FSM_StateManager.h"
@@ -9,6 +12,7 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "meta/chests/ChestData.h"
 #include "meta/chests/ChestScreenController.h"
@@ -104,13 +108,23 @@ Engine::Routine State_Meta_LevelCollectSequence::ChestSequence(Engine::Ref<Chest
     auto row = MetaUICtrl ? MetaUICtrl->ChestScreenCtrl() : Engine::Ref<ChestScreenController>{};
     auto icon = rewardCtrl ? rewardCtrl->ChestIcon() : Engine::Ref<Engine::SkeletonGraphic>{};
     const int anchor = emptyChestIndex >= 0 ? emptyChestIndex : 2;
+    // Shown first: an interface element placed while inactive goes back to its anchored place.
+    if (icon) icon->object().SetActive(true);
     if (icon && row && anchor < static_cast<int>(row->AllChestSlots().size()) &&
         row->AllChestSlots()[anchor]) {
         auto slot = row->AllChestSlots()[static_cast<std::size_t>(anchor)];
         auto& place = slot->Container() ? *slot->Container() : slot->object();
-        icon->object().SetPosition(place.Position() + glm::vec3(0, chestSpawnYOffset, 0));
+        glm::vec3 at = place.Position();
+        float unit = 1;  // world size of one of the slot's own units
+        if (auto* rect = place.GetComponent<Engine::RectTransform>()) {
+            glm::vec3 corners[4];
+            rect->WorldCorners(corners);
+            at = {(corners[0].x + corners[2].x) / 2, std::min(corners[0].y, corners[2].y), at.z};
+            if (rect->Size().y > 0) unit = std::abs(corners[2].y - corners[0].y) / rect->Size().y;
+        }
+        // Above the middle of the slot's floor, where the slot shows its chest.
+        icon->object().SetPosition(at + glm::vec3(0, chestSpawnYOffset * unit, 0));
     }
-    if (icon) icon->object().SetActive(true);
 
     if (emptyChestIndex >= 0) {
         if (icon && chestSpawnAnim.IsSet()) {

@@ -32,7 +32,7 @@ public:
     Engine::Routine AnimateShards(Engine::Ref<Engine::Object> container, Engine::Ref<Engine::Object> target,
                                   float delay);
 
-    float chestSpawnYOffset = 0.2f;  // world units above the slot
+    float chestSpawnYOffset = 0.2f;  // above the slot's floor, in the slot's own units
     Engine::AnimationRef chestSpawnAnim;
     Engine::AnimationRef chestBounceAnim;
 
