@@ -1,5 +1,7 @@
 #include "meta/gear/KiroButtonController.h"
 
+#include <cmath>
+
 #include "core/debug/IDebug.h"
 #include "core/events/IEvent.h"
 #include "core/fsm/FSM_StateManager.h"
@@ -7,6 +9,7 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "meta/chests/ChestRewardScreenController.h"
 #include "meta/economy/GameModifierData.h"
 #include "meta/economy/MetaData.h"
@@ -106,7 +109,7 @@ void KiroButtonController::Initialize() {
         auto icon = CreateIcon(pending[i].type, modifierContainer);
         if (!icon) continue;
         auto& o = icon->object();
-        o.SetPosition(o.Position() + glm::vec3(0, StackingOffset * static_cast<float>(i), 0));
+        o.SetPosition(o.Position() + glm::vec3(0, StackStep() * static_cast<float>(i), 0));
         // The newest sits highest and behind the older ones.
         o.SetAsFirstSibling();
     }
@@ -121,6 +124,17 @@ Engine::Ref<GameModifierIconController> KiroButtonController::CreateIcon(GameMod
     if (!icon) return {};
     icon->Initialize(modifier->itemIcon, 1, Engine::Color{1, 1, 1, 1}, false);
     return *icon;
+}
+
+float KiroButtonController::StackStep() const {
+    // The stack stands on the canvas, where a world unit of the scene is CanvasUnitsPerWorldUnit units.
+    float unit = 1;
+    if (auto* rect = modifierContainer ? modifierContainer->GetComponent<Engine::RectTransform>() : nullptr) {
+        glm::vec3 corners[4];
+        rect->WorldCorners(corners);
+        if (rect->Size().y > 0) unit = std::abs(corners[2].y - corners[0].y) / rect->Size().y;
+    }
+    return StackingOffset * CanvasUnitsPerWorldUnit * unit;
 }
 
 void KiroButtonController::AddModifier(GameModifierType type) {
@@ -148,7 +162,7 @@ Engine::Routine KiroButtonController::FlyIn() {
     co_await Engine::Wait(0.2f);
     glm::vec3 target = modifierTargetPos ? modifierTargetPos->Position() : modifierMover->Position();
     if (modifierContainer && !modifierContainer->Children().empty())
-        target = modifierContainer->Children().front()->Position() + glm::vec3(0, StackingOffset, 0);
+        target = modifierContainer->Children().front()->Position() + glm::vec3(0, StackStep(), 0);
     Engine::Tween::Move(*modifierMover, target, FlightSeconds).Eased(Engine::Ease::InCubic);
     co_await Engine::Wait(FlightSeconds);
     if (icon && modifierContainer) {
