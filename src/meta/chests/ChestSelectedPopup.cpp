@@ -93,11 +93,11 @@ void ChestSelectedPopup::OnDisable() {
     isAdPending = false;
 }
 
-void ChestSelectedPopup::Initialize(Engine::Ref<ChestSlotView> chest, ChestSlotSaveData* record,
+void ChestSelectedPopup::Initialize(Engine::Ref<ChestSlotView> chest,
+                                    ChestSlotSaveData* /*record: the slot view looks it up*/,
                                     Engine::Ref<ChestData> tier) {
     metaUICtrl = ServiceLocator::Find<IMetaUI>();
     chestCtrl = chest;
-    chestSaveData = record;
     chestData = tier;
     Refresh();
     object().SetActive(true);
@@ -200,7 +200,8 @@ void ChestSelectedPopup::OnAdRewardFailed() {
 }
 
 void ChestSelectedPopup::Discard(int cost, const char* discardType) {
-    if (!chestCtrl || !chestData || !chestSaveData || chestSaveData->isEmpty || chestCtrl->IsOpening())
+    if (!chestCtrl || !chestData || !chestCtrl->SlotSaveData() || chestCtrl->SlotSaveData()->isEmpty ||
+        chestCtrl->IsOpening())
         return;
     if (sfxCtrl && sfxCtrl->Data()) sfxCtrl->Play(&sfxCtrl->Data()->sfxBentoDiscard, false, true);
     if (analyticsCtrl)
@@ -214,7 +215,7 @@ void ChestSelectedPopup::Discard(int cost, const char* discardType) {
 
 void ChestSelectedPopup::OnInstantOpenBtnPressed() {
     if (!chestCtrl || !chestData || !currencyCtrl || chestCtrl->IsOpening()) return;
-    if (!chestSaveData || chestSaveData->isEmpty) return;
+    if (!chestCtrl->SlotSaveData() || chestCtrl->SlotSaveData()->isEmpty) return;
     const int price = InstantOpenPrice();
     if (!currencyCtrl->HasEnough(price, CurrencyType::Gem)) {
         if (miniShopCtrl)

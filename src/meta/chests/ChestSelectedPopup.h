@@ -89,7 +89,6 @@ private:
     bool IsCounting() const;
 
     Engine::Ref<ChestSlotView> chestCtrl;
-    ChestSlotSaveData* chestSaveData = nullptr;
     Engine::Ref<ChestData> chestData;
     /// A video asked for by this popup and not yet answered.
     bool isAdPending = false;

@@ -66,11 +66,11 @@ void ChestSlotView::OnCreate() {
 
 void ChestSlotView::Initialize(Engine::Ref<ChestSlotContainer> slot, ChestSlotSaveData* record, int index) {
     slotCtrl = slot;
-    slotSaveData = record;
     currentIndex = index;
     isOpening = false;
     chestData = {};
     auto meta = gameCtrl ? gameCtrl->MetaData() : Engine::Ref<MetaData>{};
+    metaData = meta;
     if (meta && record)
         for (auto& tier : meta->allChests)
             if (tier && tier->type == record->type) {
@@ -90,6 +90,13 @@ void ChestSlotView::Initialize(Engine::Ref<ChestSlotContainer> slot, ChestSlotSa
         fsm->SetEnabled(true);
         fsm->object().SetActive(true);
     }
+}
+
+ChestSlotSaveData* ChestSlotView::SlotSaveData() const {
+    if (!metaData || currentIndex < 0 ||
+        currentIndex >= static_cast<int>(metaData->allSavedChestSlots.size()))
+        return nullptr;
+    return &metaData->allSavedChestSlots[static_cast<std::size_t>(currentIndex)];
 }
 
 void ChestSlotView::SelectChest(bool value) {
@@ -129,10 +136,7 @@ Engine::Routine ChestSlotView::Opening() {
 
 void ChestSlotView::ClaimReward() {
     auto tier = chestData;
-    if (slotSaveData) {
-        slotSaveData->isEmpty = true;
-        slotSaveData->isOpening = false;
-    }
+    RemoveChestSaveData();
     auto screen = [] {
         auto hub = ServiceLocator::Find<IMetaUI>();
         return hub ? hub->ChestRewardScreenCtrl() : Engine::Ref<ChestRewardScreenController>{};
@@ -158,9 +162,10 @@ void ChestSlotView::OnDiscardAnimationCompleted(Engine::TrackEntry&) {
 }
 
 void ChestSlotView::RemoveChestSaveData() {
-    if (!slotSaveData) return;
-    slotSaveData->isEmpty = true;
-    slotSaveData->isOpening = false;
+    auto* record = SlotSaveData();
+    if (!record) return;
+    record->isEmpty = true;
+    record->isOpening = false;
 }
 
 void ChestSlotView::ActivateShine(bool show) {

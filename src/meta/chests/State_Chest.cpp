@@ -58,8 +58,9 @@ void State_Chest_Base::OnCreate() {
     if (Ctrl) Fsm = Ctrl->Fsm();
 }
 
+ChestSlotSaveData* State_Chest_Base::SlotSaveData() const { return Ctrl ? Ctrl->SlotSaveData() : nullptr; }
+
 void State_Chest_Base::OnActivate() {
-    SlotSaveData = Ctrl ? Ctrl->SlotSaveData() : nullptr;
     Data = Ctrl ? Ctrl->Data() : Engine::Ref<ChestData>{};
     RegisterEvents();
 }
@@ -77,10 +78,10 @@ void State_Chest_Base::UnregisterEvents() {
 
 void State_Chest_Base::OnSelectButtonPressed() {
     // A chest on its way out (opening, or emptied for a discard) is not offered again.
-    if (!Ctrl || Ctrl->IsOpening() || !SlotSaveData || SlotSaveData->isEmpty) return;
+    if (!Ctrl || Ctrl->IsOpening() || !SlotSaveData() || SlotSaveData()->isEmpty) return;
     Ctrl->SelectChest(true);
     if (auto* row = Row(*Ctrl); row && row->ChestPopupCtrl())
-        row->ChestPopupCtrl()->Initialize(Ctrl, SlotSaveData, Data);
+        row->ChestPopupCtrl()->Initialize(Ctrl, SlotSaveData(), Data);
 }
 
 // ---- init
@@ -92,12 +93,12 @@ void State_Chest_Init::OnActivate() {
         Show(Ctrl->countdownStateObj, false);
         Show(Ctrl->waitForOpenStateObj, false);
     }
-    if (!Fsm || !SlotSaveData) return;
-    if (SlotSaveData->isAdLocked)
+    if (!Fsm || !SlotSaveData()) return;
+    if (SlotSaveData()->isAdLocked)
         Fsm->ChangeState<State_Chest_AdLocked>();
-    else if (SlotSaveData->isEmpty)
+    else if (SlotSaveData()->isEmpty)
         Fsm->ChangeState<State_Chest_Empty>();
-    else if (SlotSaveData->isOpening)
+    else if (SlotSaveData()->isOpening)
         Fsm->ChangeState<State_Chest_Countdown>();
     else
         Fsm->ChangeState<State_Chest_WaitForUnlock>();
@@ -197,7 +198,7 @@ void State_Chest_Countdown::OnActivate() {
     Show(Ctrl->countdownStateObj, true);
     Show(Ctrl->emptyStateObj, false);
     Ctrl->ActivateShine(true);
-    if (SlotSaveData) unlockStartTime = SlotSaveData->unlockStartTime.ToDateTime();
+    if (SlotSaveData()) unlockStartTime = SlotSaveData()->unlockStartTime.ToDateTime();
     // A countdown that ended while the game was closed moves on before anything is drawn.
     if (Tick()) return;
     if (auto* row = Row(*Ctrl)) row->PlayBentoCookingAudio(true);

@@ -43,7 +43,8 @@ public:
     virtual void OnSelectButtonPressed();
 
     Engine::Ref<ChestSlotView> Ctrl;
-    ChestSlotSaveData* SlotSaveData = nullptr;
+    /// The slot's record, looked up each time.
+    ChestSlotSaveData* SlotSaveData() const;
     Engine::Ref<ChestData> Data;
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> Fsm;
     Engine::Ref<Game::IGame> GameCtrl;
