@@ -10,6 +10,7 @@
 #include "creatures/enemies/EnemyController.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "rider/player/IPlayer.h"
 #include "world/level/ILevel.h"
@@ -22,6 +23,7 @@ class FakeRider : public Engine::Component, public Player::IPlayer {
 public:
     glm::vec2 PlayerPos() override { return glm::vec2(object().Position()); }
     Engine::Ref<Engine::Collider2D> Coll() override { return {GetComponent<Engine::Collider2D>()}; }
+    Engine::Ref<Engine::Rigidbody2D> Rb() override { return {GetComponent<Engine::Rigidbody2D>()}; }
     Engine::Ref<Wave::IWave> WaveCtrl() override { return wave; }
     int CurrentHealth() override { return 10 - hits; }
     void RemoveHealth(int hitValue, Player::PlayerHitType) override { hits += hitValue; }
@@ -42,8 +44,10 @@ class FakeLevel : public Engine::Component, public Level::ILevel {
 public:
     Engine::Ref<ZUB_Core::Types::FloatVariable> CurrentLevelSpeed() override { return speed; }
     bool IsBossFight() override { return bossFight; }
+    float CurrentSpeedMultiplier() override { return speedMultiplier; }
     Engine::Ref<ZUB_Core::Types::FloatVariable> speed;
     bool bossFight = false;
+    float speedMultiplier = 1;
 };
 
 class EnemiesFixture : public CoreTest::CoreFixture {

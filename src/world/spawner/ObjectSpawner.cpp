@@ -8,6 +8,13 @@
 #include "core/events/IEvent.h"
 #include "core/game/IGame.h"
 #include "core/services/ServiceLocator.h"
+#include "creatures/enemies/CrabData.h"
+#include "creatures/enemies/CrabDataOverride.h"
+#include "creatures/enemies/PufferFishData.h"
+#include "creatures/enemies/PufferFishDataOverride.h"
+#include "creatures/enemies/TorpedoFishData.h"
+#include "creatures/enemies/UrchinData.h"
+#include "creatures/enemies/UrchinDataOverride.h"
 #include "creatures/pickups/FlyingFishData.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Fields.h"
@@ -125,6 +132,8 @@ float ObjectSpawner::OffsetFactor(const Level::LevelObjectData& data) {
     if (type == typeid(Obstacles::ObstacleData))
         return static_cast<const Obstacles::ObstacleData&>(data).speedMultiplier;
     if (type == typeid(Mechanics::RampData)) return static_cast<const Mechanics::RampData&>(data).speed;
+    if (type == typeid(Enemies::TorpedoFishData))
+        return static_cast<const Enemies::TorpedoFishData&>(data).divingSwimSpeedMultiplier;
     return 1;
 }
 
@@ -153,9 +162,33 @@ void ObjectSpawner::SetFishSpriteOrder(Engine::Object& newTrans) {
     group->sortingOrder = FishSortingOrder(size.x + size.y);
 }
 
-void ObjectSpawner::SetOverrideData(Engine::Object& /*newTrans*/) {
-    // Crabs, puffer fish and urchins copy their per-placement overrides here; no such creature is in the
-    // game yet.
+void ObjectSpawner::SetOverrideData(Engine::Object& newTrans) {
+    const Level::LevelObjectData* data = childData.data.Get();
+    if (!data) return;
+    // Per-placement tuning on the placeholder goes to the creature it makes, when both carry it.
+    if (dynamic_cast<const Enemies::CrabData*>(data)) {
+        auto* from = GetComponent<Enemies::CrabDataOverride>();
+        auto* to = newTrans.GetComponent<Enemies::CrabDataOverride>();
+        if (!from || !to) return;
+        to->overrideSettings = from->overrideSettings;
+        to->leftWall = from->leftWall;
+        to->rightWall = from->rightWall;
+        to->speedMultiplier = from->speedMultiplier;
+    } else if (dynamic_cast<const Enemies::PufferFishData*>(data)) {
+        auto* from = GetComponent<Enemies::PufferFishDataOverride>();
+        auto* to = newTrans.GetComponent<Enemies::PufferFishDataOverride>();
+        if (!from || !to) return;
+        to->overrideSettings = from->overrideSettings;
+        to->moveOutAfter = from->moveOutAfter;
+        to->shootAfter = from->shootAfter;
+    } else if (dynamic_cast<const Enemies::UrchinData*>(data)) {
+        auto* from = GetComponent<Enemies::UrchinDataOverride>();
+        auto* to = newTrans.GetComponent<Enemies::UrchinDataOverride>();
+        if (!from || !to) return;
+        to->overrideSettings = from->overrideSettings;
+        to->moveOutAfter = from->moveOutAfter;
+        to->holdLaserFor = from->holdLaserFor;
+    }
 }
 
 }  // namespace Kiro::Spawner

@@ -2,6 +2,12 @@
 // choice; and the high-score markers with their dormant distance spawner.
 
 #include "core/game/GameplayData.h"
+#include "creatures/enemies/CrabData.h"
+#include "creatures/enemies/CrabDataOverride.h"
+#include "creatures/enemies/CrabInvisbleWall.h"
+#include "creatures/enemies/PufferFishData.h"
+#include "creatures/enemies/PufferFishDataOverride.h"
+#include "creatures/enemies/TorpedoFishData.h"
 #include "creatures/pickups/FishData.h"
 #include "engine/render/Draw.h"
 #include "meta/economy/GameModifierData.h"
@@ -216,6 +222,39 @@ TEST_F(ObjectSpawnerTest, TheDistanceSpawnerIsDormantAndOnceArmedPlacesOneMarker
     level->distance = 1000;
     Step(5);
     EXPECT_EQ(goals, 2);
+}
+
+TEST_F(ObjectSpawnerTest, APlacementsTuningGoesToTheCreatureItMakes) {
+    auto& crab = Make<Enemies::CrabData>();
+    auto& puffer = Make<Enemies::PufferFishData>();
+    auto spawnerObject = Engine::Object::Create("Spawner", levelObject);
+    auto& s = spawnerObject->AddComponent<ObjectSpawner>();
+    auto& wall = Engine::Object::Create("Wall", levelObject)->AddComponent<Enemies::CrabInvisbleWall>();
+    auto& crabTuning = spawnerObject->AddComponent<Enemies::CrabDataOverride>();
+    crabTuning.overrideSettings = true;
+    crabTuning.speedMultiplier = 1.5f;
+    crabTuning.leftWall = Engine::Ref<Enemies::CrabInvisbleWall>(&wall);
+    auto& pufferTuning = spawnerObject->AddComponent<Enemies::PufferFishDataOverride>();
+    pufferTuning.overrideSettings = true;
+    pufferTuning.moveOutAfter = 4;
+
+    auto instance = Engine::Object::Create("Creature", levelObject);
+    auto& crabGot = instance->AddComponent<Enemies::CrabDataOverride>();
+    auto& pufferGot = instance->AddComponent<Enemies::PufferFishDataOverride>();
+    s.childData.data = Engine::Ref<Level::LevelObjectData>(&crab);
+    s.SetOverrideData(*instance);
+    EXPECT_TRUE(crabGot.overrideSettings);
+    EXPECT_EQ(crabGot.speedMultiplier, 1.5f);
+    EXPECT_EQ(crabGot.leftWall.Get(), &wall);
+    EXPECT_FALSE(crabGot.rightWall);
+    EXPECT_FALSE(pufferGot.overrideSettings) << "only the tuning of the creature's own kind";
+    s.childData.data = Engine::Ref<Level::LevelObjectData>(&puffer);
+    s.SetOverrideData(*instance);
+    EXPECT_TRUE(pufferGot.overrideSettings);
+    EXPECT_EQ(pufferGot.moveOutAfter, 4);
+
+    auto& torpedo = Make<Enemies::TorpedoFishData>();
+    EXPECT_FLOAT_EQ(ObjectSpawner::OffsetFactor(torpedo), 0.6f) << "placed by its deep-swim pace";
 }
 
 }  // namespace
