@@ -403,11 +403,17 @@ TEST_F(RideInAWindow, TheRiderAnswersOnTheNextFrameAndTheCourseScrollsEvenly) {
     std::string window = search.Out().substr(0, search.Out().find('\n'));
     ASSERT_TRUE(WaitForFrame([](const Frame& f) { return f.In("State_Meta_Main"); }, 90)) << game.Err();
 
-    // KIRO! at the lower right; the rider rides in on the boat and drops onto the wave.
+    // KIRO! at the lower right, then RIDE! on the booster offer; the rider rides in on the boat and drops
+    // onto the wave.
     bool riding = false;
     for (int attempt = 0; attempt < 3 && !riding; ++attempt) {
         std::this_thread::sleep_for(std::chrono::seconds(3));  // the home screen fades in
         ASSERT_TRUE(Xdo({"mousemove", "--window", window, "656", "378", "click", "1"}));
+        // The booster offer, with its RIDE! button at the foot of the screen, once it has faded in.
+        if (!WaitForFrame([](const Frame& f) { return f.In("State_UI_SelectFastForwardBooster"); }, 40))
+            continue;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ASSERT_TRUE(Xdo({"mousemove", "--window", window, "400", "400", "click", "1"}));
         riding = WaitForFrame(GoingDown, 40);
     }
     ASSERT_TRUE(riding) << "no run started: " << ReadFrameLog(frameLog).back().states;

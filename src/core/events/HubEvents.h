@@ -30,6 +30,7 @@
     KIRO_HUB_EVENT(PurchaseFailedScreenShown, false, true, InvokePurchaseFailedScreenShown)                  \
     KIRO_HUB_EVENT(PurchaseFailedScreenClosed, true, true, InvokePurchaseFailedScreenClosed)                 \
     KIRO_HUB_EVENT(PurchaseCurrencyConfirmed, true, true, InvokePurchaseCurrencyConfirmed)                   \
+    KIRO_HUB_EVENT(PurchaseCurrencyCancelled, true, true, InvokePurchaseCurrencyCancelled)                   \
     KIRO_HUB_EVENT(PurchaseCurrencyPressed, true, true, InvokePurchaseCurrencyPressed,                       \
                    Engine::Ref<Kiro::Meta::ShopItemData>)                                                    \
     KIRO_HUB_EVENT(LevelLoaded, true, true, InvokeLevelLoaded, Engine::Ref<Kiro::Level::ILevel>)             \

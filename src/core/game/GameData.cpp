@@ -27,6 +27,7 @@ void GameSaveData::Describe(Engine::Fields& fields) {
 
 void GameData::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(frameRate));
+    fields.Optional(FIELD(allReviveData));
     fields.Optional(FIELD(revivePlayerInvincibleTime));
     fields.Optional(FIELD(reviveScreenVolume));
     fields.Optional(FIELD(reviveSpeedMultiplier));
@@ -43,6 +44,9 @@ void GameData::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(underWaterFreqCenter));
     fields.Optional(FIELD(underWaterOctaveRange));
     fields.Optional(FIELD(underWaterFrequencyGain));
+    fields.Optional(FIELD(termsURL));
+    fields.Optional(FIELD(privacyURL));
+    fields.Optional(FIELD(supportURL));
     fields.Optional(FIELD(isSfxOn));
     fields.Optional(FIELD(isMusicOn));
     fields.Optional(FIELD(isMetaKiroTutorialPlayed));

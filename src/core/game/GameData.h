@@ -2,6 +2,10 @@
 // The global settings, with the flags that persist (sound switches, tutorials played, play time,
 // rounds). Its save record is the save document's `gameSaveData`.
 
+#include <string>
+#include <vector>
+
+#include "core/game/ReviveData.h"
 #include "core/save/ISaveLoadReset.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataAsset.h"
@@ -35,6 +39,8 @@ public:
     void ResetToDefault() override;
 
     int frameRate = 60;
+    /// The revive offers, by how often the rider was revived in the run; past its end the last one.
+    std::vector<ReviveData> allReviveData;
     float revivePlayerInvincibleTime = 2;  // seconds
     float reviveScreenVolume = 0.5f;
     float reviveSpeedMultiplier = 0.5f;
@@ -51,6 +57,10 @@ public:
     float underWaterFreqCenter = 8000;              // Hz
     float underWaterOctaveRange = 1;
     float underWaterFrequencyGain = 1;
+    // The maker's pages and support inbox that the options screen opens.
+    std::string termsURL = "https://example.com/terms";
+    std::string privacyURL = "https://example.com/privacy";
+    std::string supportURL = "support@example.com";  // a mail address
 
     // Saved.
     bool isSfxOn = false;

@@ -15,6 +15,7 @@
 #include "meta/economy/CurrencyManager.h"
 #include "meta/progression/PlayerXPController.h"
 #include "meta/shop/IMiniShop.h"
+#include "meta/shop/MiniShopController.h"
 #include "online/ads/VideoAdController.h"
 #include "online/analytics/FirebaseAnalyticsController.h"
 #include "online/login/IFirebaseLogin.h"
@@ -66,7 +67,7 @@ void ServicesContainer::OnCreate() {
     File<Meta::IPlayerXP, Meta::PlayerXPController>();
     File<Analytics::IFirebaseAnalytics, Analytics::FirebaseAnalyticsController>();
     FileNone<Purchases::IInAppPurchase>();
-    FileNone<Meta::IMiniShop>();
+    File<Meta::IMiniShop, Meta::MiniShopController>();
     File<Ad::IVideoAdController, Ad::VideoAdController>();
     Engine::Log::Info("All Services initialized");
 }

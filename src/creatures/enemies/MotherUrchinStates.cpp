@@ -47,6 +47,15 @@ Engine::SkeletonAnimation* Body(const Engine::Ref<MotherUrchinController>& ctrl)
     return ctrl ? ctrl->MainAnim().Get() : nullptr;
 }
 
+/// Her laser's skeleton also shows the flashes of her shots: it is shown for them.
+Engine::Ref<LaserController> ShownLaser(const Engine::Ref<MotherUrchinController>& ctrl) {
+    auto laser = ctrl ? ctrl->MainLaserCtrl() : nullptr;
+    if (!laser) return laser;
+    laser->object().SetActive(true);
+    if (laser->mainAnim) laser->mainAnim->object().SetActive(true);
+    return laser;
+}
+
 glm::vec3 TurnAboutViewAxis(glm::vec3 v, float degrees) {
     const float a = glm::radians(degrees);
     return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a), v.z};
@@ -265,7 +274,7 @@ void State_MotherUrchin_ShootBigBullets::OnUpdate() {
 
 Engine::Routine State_MotherUrchin_ShootBigBullets::FireBulletDelayed() {
     if (Data) Play(Data->sfxBigBulletsFire);
-    if (auto laser = Ctrl ? Ctrl->MainLaserCtrl() : nullptr) laser->FireBigBullet();
+    if (auto laser = ShownLaser(Ctrl)) laser->FireBigBullet();
     if (bulletTrack)
         bulletTrack->Complete.Unsubscribe(this, &State_MotherUrchin_ShootBigBullets::OnShotPlayed);
     bulletTrack = Engine::Ref<Engine::TrackEntry>(
@@ -315,7 +324,7 @@ void State_MotherUrchin_ShootSmallBullets::OnShotPlayed(Engine::TrackEntry& entr
 }
 
 Engine::Routine State_MotherUrchin_ShootSmallBullets::FireBulletDelayed() {
-    if (auto laser = Ctrl ? Ctrl->MainLaserCtrl() : nullptr) laser->FireSmallBullet();
+    if (auto laser = ShownLaser(Ctrl)) laser->FireSmallBullet();
     bulletTrack = Engine::Ref<Engine::TrackEntry>(
         PlayOnce(Body(Ctrl), animRef, this, &State_MotherUrchin_ShootSmallBullets::OnShotPlayed));
     co_await Engine::Wait{SmallBulletDelay};

@@ -1,6 +1,7 @@
 #include "engine/device/Log.h"
 
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct State {
     int nextListener = 1;
     int errors = 0;
     bool writing = false;
+    std::deque<Line> recent;  // the newest RecentCapacity lines
 };
 
 State& S() {
@@ -68,6 +70,8 @@ void Write(LogLevel level, std::string_view text) {
         std::fflush(s.file);
         if (static_cast<std::size_t>(std::ftell(s.file)) > s.maxBytes) TrimFile(s);
     }
+    s.recent.push_back({level, std::string(text)});
+    if (s.recent.size() > RecentCapacity) s.recent.pop_front();
     if (s.writing) return;  // a listener that logs does not hear itself
     s.writing = true;
     auto listeners = s.listeners;
@@ -105,5 +109,11 @@ void RemoveListener(int id) {
 }
 
 int ErrorCount() { return S().errors; }
+
+std::vector<Line> Recent(std::size_t count) {
+    const auto& recent = S().recent;
+    const std::size_t from = recent.size() > count ? recent.size() - count : 0;
+    return {recent.begin() + static_cast<std::ptrdiff_t>(from), recent.end()};
+}
 
 }  // namespace Engine::Log

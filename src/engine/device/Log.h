@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -49,6 +50,16 @@ void RemoveListener(int id);
 
 /// Errors logged since start (the scripted player fails a script on any).
 int ErrorCount();
+
+/// One line as it was written.
+struct Line {
+    LogLevel level;
+    std::string text;
+};
+/// How many of the newest lines the log keeps in memory, for an in-game console.
+inline constexpr std::size_t RecentCapacity = 200;
+/// The newest `count` lines (fewer when fewer were written), oldest first.
+std::vector<Line> Recent(std::size_t count);
 
 }  // namespace Log
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "meta/economy/MetaData.h"
 #include "meta/flow/MetaTutorialController.h"
 #include "meta/flow/MetaUIController.h"
+#include "rider/appearance/PlayerUIController.h"
 #include "screens/overlay/IOverlayUI.h"
 
 namespace Kiro::Meta {
@@ -21,6 +22,7 @@ void MetaController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(metaEnvironmentContainer));
     fields.Required(FIELD(metaUICtrl));
     fields.Optional(FIELD(metaTutorialCtrl));
+    fields.Optional(FIELD(playerUiCtrl));
     fields.Optional(FIELD(audioCtrl));
     fields.State("Data", data);
 }

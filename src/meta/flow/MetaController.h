@@ -17,6 +17,9 @@ namespace Kiro::Game {
 class IGame;
 class ILevelCollector;
 }  // namespace Kiro::Game
+namespace Kiro::Player {
+class PlayerUIController;
+}
 namespace Kiro::UI {
 class IOverlayUI;
 }
@@ -34,6 +37,8 @@ public:
     void Initialize() override;
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> Fsm() override { return fsm; }
     Engine::Ref<MetaUIController> MetaUICtrl() const { return metaUICtrl; }
+    /// The selected character on the meta screen, with its gear button.
+    Engine::Ref<Player::PlayerUIController> PlayerUiCtrl() const { return playerUiCtrl; }
     Engine::Ref<MetaTutorialController> MetaTutorialCtrl() const { return metaTutorialCtrl; }
     Engine::Ref<MetaData> Data() const { return data; }
     void SetData(Engine::Ref<MetaData> metaData) { data = metaData; }
@@ -41,6 +46,7 @@ public:
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> fsm;
     Engine::Ref<Engine::Object> metaEnvironmentContainer;
     Engine::Ref<MetaUIController> metaUICtrl;
+    Engine::Ref<Player::PlayerUIController> playerUiCtrl;
     Engine::Ref<MetaTutorialController> metaTutorialCtrl;
     Engine::Ref<Audio::AudioController> audioCtrl;
 

@@ -17,9 +17,12 @@
 #include "meta/economy/ICurrencyManager.h"
 #include "meta/economy/MetaData.h"
 #include "meta/flow/CollectedLevelRewardsController.h"
+#include "meta/flow/OptionsScreenController.h"
+#include "meta/gear/CustomizationScreenController.h"
 #include "meta/gear/KiroButtonController.h"
 #include "meta/progression/IPlayerXP.h"
 #include "meta/progression/PlayerXPData.h"
+#include "meta/shop/ShopScreenController.h"
 #include "screens/overlay/AnimateToScreenPointAdvanced.h"
 
 namespace Kiro::Meta {
@@ -34,6 +37,8 @@ void MetaUIController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(chestRewardScreenCtrl));
     fields.Optional(FIELD(kiroButtonCtrl));
     fields.Optional(FIELD(collectedLevelRewardsCtrl));
+    fields.Optional(FIELD(customizationScreenCtrl));
+    fields.Optional(FIELD(shopScreenCtrl));
     fields.Optional(FIELD(currentLocationText));
     fields.Required(FIELD(mainScreenCanvas));
     fields.Optional(FIELD(chestsFullInfoCanvas));
@@ -43,6 +48,7 @@ void MetaUIController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(optionBtn));
     fields.Optional(FIELD(shopBtn));
     fields.Required(FIELD(blockerImg));
+    fields.Optional(FIELD(optionsScreenCtrl));
     fields.State("Data", data);
 }
 
@@ -66,11 +72,13 @@ void MetaUIController::Initialize() {
 
 Engine::Routine MetaUIController::InitializeScreensLate() {
     co_await Engine::EndOfFrame{};
-    // The gear, options and shop screens join this order, between the chest opening and the start
-    // button, as each comes into the game.
+    // The screens in order: the chest row, the chest opening, gear, options, shop, the start button.
     if (!data) co_return;
     if (chestScreenCtrl) chestScreenCtrl->Initialize(*data);
     if (chestRewardScreenCtrl) chestRewardScreenCtrl->Initialize(*data);
+    if (customizationScreenCtrl) customizationScreenCtrl->Initialize(*data);
+    if (optionsScreenCtrl) optionsScreenCtrl->Initialize(*data);
+    if (shopScreenCtrl) shopScreenCtrl->Initialize(*data);
     if (kiroButtonCtrl) kiroButtonCtrl->Initialize();
 }
 

@@ -19,6 +19,9 @@ class Text;
 namespace Kiro::Game {
 class IGame;
 }
+namespace Kiro::Meta::Customization {
+class CustomizationScreenController;
+}
 namespace Kiro::Meta {
 
 class ChestRewardScreenController;
@@ -26,8 +29,10 @@ class ChestScreenController;
 class CollectedLevelRewardsController;
 class ICurrencyManager;
 class IPlayerXP;
+class ShopScreenController;
 class KiroButtonController;
 class MetaData;
+class OptionsScreenController;
 
 class MetaUIController : public Engine::Component, public IMetaUI {
 public:
@@ -53,13 +58,20 @@ public:
     void ShowFullChestInfo(bool show);
     void SettleCountUps() override;
 
+    Engine::Ref<Customization::CustomizationScreenController> CustomizationScreenCtrl() const {
+        return customizationScreenCtrl;
+    }
+    Engine::Ref<ShopScreenController> ShopScreenCtrl() const { return shopScreenCtrl; }
     Engine::Ref<Engine::Button> KiroBtn() const { return kiroBtn; }
     Engine::Ref<Engine::Button> CustomizationBtn() const { return customizationBtn; }
     Engine::Ref<Engine::Button> ChestsFullInfoCancelBtn() const { return chestsFullInfoCancelBtn; }
     Engine::Ref<Engine::Button> OptionBtn() const { return optionBtn; }
     Engine::Ref<Engine::Button> ShopBtn() const { return shopBtn; }
     Engine::Ref<MetaData> Data() const { return data; }
+    Engine::Ref<OptionsScreenController> OptionsScreenCtrl() const { return optionsScreenCtrl; }
 
+    Engine::Ref<Customization::CustomizationScreenController> customizationScreenCtrl;
+    Engine::Ref<ShopScreenController> shopScreenCtrl;
     Engine::Ref<ChestScreenController> chestScreenCtrl;
     Engine::Ref<ChestRewardScreenController> chestRewardScreenCtrl;
     Engine::Ref<KiroButtonController> kiroButtonCtrl;
@@ -73,6 +85,7 @@ public:
     Engine::Ref<Engine::Button> optionBtn;
     Engine::Ref<Engine::Button> shopBtn;
     Engine::Ref<Engine::Image> blockerImg;
+    Engine::Ref<OptionsScreenController> optionsScreenCtrl;
 
 private:
     void OnCreate() override;

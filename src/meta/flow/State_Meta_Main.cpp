@@ -19,8 +19,13 @@
 #include "meta/flow/MetaController.h"
 #include "meta/flow/MetaUIController.h"
 #include "meta/flow/State_Meta_ChestReward.h"
+#include "meta/flow/State_Meta_Customization.h"
 #include "meta/flow/State_Meta_LevelCollectSequence.h"
+#include "meta/flow/State_Meta_Options.h"
+#include "meta/flow/State_Meta_Shop.h"
 #include "meta/gear/CharacterData.h"
+#include "online/analytics/IFirebaseAnalytics.h"
+#include "rider/appearance/PlayerUIController.h"
 #include "screens/overlay/IOverlayUI.h"
 
 namespace Kiro::Meta {
@@ -76,6 +81,13 @@ void State_Meta_Main::RegisterEvents() {
         button->onClick.Subscribe(this, &State_Meta_Main::OnChestsFullInfoCancel);
     if (auto screen = hub->ChestRewardScreenCtrl())
         screen->ChestRewardScreenShown.Subscribe(this, &State_Meta_Main::OnChestRewardScreenShown);
+    if (auto button = hub->OptionBtn())
+        button->onClick.Subscribe(this, &State_Meta_Main::OnOptionButtonPressed);
+    if (auto button = hub->CustomizationBtn())
+        button->onClick.Subscribe(this, &State_Meta_Main::OnCustomizationIconButtonPressed);
+    if (auto button = hub->ShopBtn()) button->onClick.Subscribe(this, &State_Meta_Main::OnShopButtonPressed);
+    if (auto button = GearsButton())
+        button->onClick.Subscribe(this, &State_Meta_Main::OnCustomizationCharacterButtonPressed);
 }
 
 void State_Meta_Main::UnregisterEvents() {
@@ -85,6 +97,15 @@ void State_Meta_Main::UnregisterEvents() {
     if (auto button = hub->ChestsFullInfoCancelBtn()) button->onClick.Clear();
     if (auto screen = hub->ChestRewardScreenCtrl())
         screen->ChestRewardScreenShown.Unsubscribe(this, &State_Meta_Main::OnChestRewardScreenShown);
+    if (auto button = hub->OptionBtn()) button->onClick.Clear();
+    if (auto button = hub->CustomizationBtn()) button->onClick.Clear();
+    if (auto button = hub->ShopBtn()) button->onClick.Clear();
+    if (auto button = GearsButton()) button->onClick.Clear();
+}
+
+Engine::Ref<Engine::Button> State_Meta_Main::GearsButton() const {
+    auto display = Ctrl ? Ctrl->PlayerUiCtrl() : nullptr;
+    return display ? display->GearsButton() : nullptr;
 }
 
 void State_Meta_Main::OnKiroButtonPressed() {
@@ -103,6 +124,37 @@ void State_Meta_Main::OnKiroButtonPressed() {
     if (GameCtrl) GameCtrl->SetGameplay(meta->allEndlessGameplays);
     if (OverlayUICtrl) OverlayUICtrl->FadeInBlackScreen(1);
     if (EventCtrl) EventCtrl->InvokeGoKiroPressed();
+}
+
+void State_Meta_Main::OnOptionButtonPressed() {
+    if (Fsm) Fsm->ChangeState<State_Meta_Options>();
+}
+
+void State_Meta_Main::OnCustomizationIconButtonPressed() {
+    if (AnalyticsCtrl)
+        AnalyticsCtrl->InvokeEvent(Analytics::AnalyticEvent::gear_screen_open,
+                                   {{Analytics::AnalyticParam::gear_source, "Icon"}});
+    OnCustomizationButtonPressed();
+}
+
+void State_Meta_Main::OnCustomizationCharacterButtonPressed() {
+    if (AnalyticsCtrl)
+        AnalyticsCtrl->InvokeEvent(Analytics::AnalyticEvent::gear_screen_open,
+                                   {{Analytics::AnalyticParam::gear_source, "Kiroer"}});
+    OnCustomizationButtonPressed();
+}
+
+void State_Meta_Main::OnCustomizationButtonPressed() {
+    if (Fsm) Fsm->ChangeState<State_Meta_Customization>();
+}
+
+void State_Meta_Main::OnShopButtonPressed() {
+    if (AnalyticsCtrl && CurrencyCtrl)
+        AnalyticsCtrl->SendShopOpenAnalyticEvent(Analytics::AnalyticShopSource::mainIcon,
+                                                 Analytics::AnalyticShopType::main,
+                                                 CurrencyCtrl->GetAvailableAmount(CurrencyType::Coin),
+                                                 CurrencyCtrl->GetAvailableAmount(CurrencyType::Gem));
+    if (Fsm) Fsm->ChangeState<State_Meta_Shop>();
 }
 
 void State_Meta_Main::OnChestsFullInfoCancel() {

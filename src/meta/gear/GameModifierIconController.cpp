@@ -13,14 +13,20 @@ void GameModifierIconController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(glowRing));
 }
 
-void GameModifierIconController::Initialize(const Engine::Sprite& sprite, float brightness,
+namespace {
+void Brighten(Engine::Image& image, float brightness) {
+    image.color.r *= brightness;
+    image.color.g *= brightness;
+    image.color.b *= brightness;
+    image.color.a = 1;
+}
+}  // namespace
+
+void GameModifierIconController::Initialize(const Engine::Sprite& iconSprite, float brightness,
                                             Engine::Color ringColor, bool showRing) {
-    if (icon) icon->sprite = sprite;
-    for (auto* image : {bg.Get(), icon.Get()}) {
-        if (!image) continue;
-        image->color = Engine::Color{image->color.r * brightness, image->color.g * brightness,
-                                     image->color.b * brightness, 1};
-    }
+    if (icon) icon->sprite = iconSprite;
+    if (bg) Brighten(*bg, brightness);
+    if (icon) Brighten(*icon, brightness);
     if (glowRing) {
         glowRing->object().SetActive(showRing);
         glowRing->color = ringColor;

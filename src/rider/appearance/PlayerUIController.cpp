@@ -60,7 +60,7 @@ void PlayerUIController::OnStart() {
 
 void PlayerUIController::ResetSpecialIdleTimer() {
     timer = 0;
-    triggerSpecialUiIdleAfter = Engine::Random::Range(uiIdleSpecialTriggerTime.x, uiIdleSpecialTriggerTime.y);
+    triggerSpecialUiIdleAfter = idleChance.Range(uiIdleSpecialTriggerTime.x, uiIdleSpecialTriggerTime.y);
 }
 
 void PlayerUIController::OnCharacterChanged(bool updatePreview) { UpdateModel(updatePreview); }

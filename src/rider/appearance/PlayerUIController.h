@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "engine/time/Random.h"
 
 namespace Engine {
 class Animator;
@@ -66,6 +67,8 @@ private:
     glm::vec2 uiIdleSpecialTriggerTime{5, 15};  // seconds
     float timer = 0;
     float triggerSpecialUiIdleAfter = 0;
+    /// The idles' own chance: the menus' model leaves the shared stream, and so the next run, alone.
+    Engine::RandomSource idleChance;
     Engine::RoutineHandle building;
 };
 

@@ -50,6 +50,8 @@ void State_Kiroer_Died::RegisterEvents() {
     EventCtrl->PlayerRevived().Subscribe(this, &State_Kiroer_Died::OnPlayerRevived);
     EventCtrl->PlayerReviveCountdownStarted().Subscribe(this,
                                                         &State_Kiroer_Died::OnPlayerReviveCountdownStarted);
+    // Ammunition scrolled into a dead rider still arms it, or a revive would meet a fight it cannot end.
+    EventCtrl->PlayerTouchedAmmo().Subscribe(this, &State_Kiroer_Died::OnAmmoTouched);
 }
 
 void State_Kiroer_Died::UnregisterEvents() {
@@ -57,6 +59,7 @@ void State_Kiroer_Died::UnregisterEvents() {
     EventCtrl->PlayerRevived().Unsubscribe(this, &State_Kiroer_Died::OnPlayerRevived);
     EventCtrl->PlayerReviveCountdownStarted().Unsubscribe(this,
                                                           &State_Kiroer_Died::OnPlayerReviveCountdownStarted);
+    EventCtrl->PlayerTouchedAmmo().Unsubscribe(this, &State_Kiroer_Died::OnAmmoTouched);
 }
 
 void State_Kiroer_Died::OnActivate() {

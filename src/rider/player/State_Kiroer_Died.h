@@ -27,6 +27,7 @@ protected:
 
 private:
     void OnPlayerRevived();
+    void OnAmmoTouched() { OnPlayerTouchedAmmo(); }
 };
 
 class State_Kiroer_DiedInOcean : public State_Kiroer_Died {

@@ -41,7 +41,8 @@ void BulletController::OnUpdate() {
 
 void BulletController::OnTriggerEnter(Engine::Collider2D& other) {
     if (!other.object().CompareTag("Enemy")) return;
-    auto* enemy = other.object().GetComponent<Enemies::EnemyController>();
+    // A boss may have its hit colliders on parts of its body.
+    auto* enemy = other.object().GetComponentInParent<Enemies::EnemyController>();
     if (!enemy) return;
     enemy->Hit(data ? data->hitValue : 0);
     // It keeps flying, and may hit another, until its burst has appeared.

@@ -14,6 +14,7 @@
 #include "screens/overlay/PurchaseFailedScreenController.h"
 #include "screens/overlay/PurchaseSucceededScreenController.h"
 #include "screens/overlay/ThumbController.h"
+#include "screens/overlay/WaitForInternetConnectionScreenController.h"
 
 namespace Kiro::UI {
 
@@ -55,7 +56,7 @@ void OverlayUIController::OnDisable() {
 }
 
 IWaitForConnectionScreen* OverlayUIController::WaitForConnectionScreenCtrl() {
-    return dynamic_cast<IWaitForConnectionScreen*>(waitForConnectionScreenCtrl.Get());
+    return waitForConnectionScreenCtrl.Get();
 }
 
 // Black screen. A fade-out's switch-off belongs to that fade-out alone: black asked for after it stays.

@@ -28,6 +28,7 @@ class InfoOverlayText;
 class PurchaseSucceededScreenController;
 class PurchaseCanceledScreenController;
 class PurchaseFailedScreenController;
+class WaitForInternetConnectionScreenController;
 
 class OverlayUIController : public Engine::Component, public IOverlayUI {
 public:
@@ -65,8 +66,7 @@ public:
     Engine::Ref<PurchaseCanceledScreenController> purchasedCanceledScreenCtrl;
     Engine::Ref<PurchaseFailedScreenController> purchasedFailedScreenCtrl;
     Engine::Ref<Engine::Object> loadingScreenObj;
-    /// The wait-for-connection screen: a component that is one (none until that screen exists).
-    Engine::Ref<Engine::Component> waitForConnectionScreenCtrl;
+    Engine::Ref<WaitForInternetConnectionScreenController> waitForConnectionScreenCtrl;
 
     static constexpr float HitFlashSeconds = 1.0f;  // game time
 

@@ -1,11 +1,23 @@
 #pragma once
-// The popup that says a purchase was failed. The overlay opens it by activating its object; the screen
-// itself, which announces its own opening and closing, comes with the shop.
+// The popup that says a purchase was failed. The overlay opens it by activating its object and its close
+// control switches it off; it announces its opening and closing on the event hub.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace Kiro::Events {
+class IEvent;
+}
 
 namespace Kiro::UI {
 
-class PurchaseFailedScreenController : public Engine::Component {};
+class PurchaseFailedScreenController : public Engine::Component {
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Engine::Ref<Events::IEvent> eventCtrl;
+};
 
 }  // namespace Kiro::UI

@@ -1,10 +1,16 @@
 #pragma once
-// The popup that says a purchase went through. Only what the overlay calls is declared so far; the
-// screen itself comes with the shop.
+// The popup that says a purchase went through, showing coins, gems or the chest that was bought. It
+// announces its opening and closing on the event hub: the shop hands out what was bought once it closes.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+namespace Engine {
+class SkeletonGraphic;
+}
+namespace Kiro::Events {
+class IEvent;
+}
 namespace Kiro::Meta {
 class ShopItemData;
 }
@@ -13,8 +19,22 @@ namespace Kiro::UI {
 
 class PurchaseSucceededScreenController : public Engine::Component {
 public:
-    /// Shows what was bought and opens the screen.
-    virtual void Show(Engine::Ref<Meta::ShopItemData> shopItemData) = 0;
+    void Describe(Engine::Fields& fields) override;
+
+    /// Shows what was bought (a gear item leaves the contents as they are) and opens the screen.
+    void Show(Engine::Ref<Meta::ShopItemData> shopItemData);
+
+    Engine::Ref<Engine::Object> coinContainer;
+    Engine::Ref<Engine::Object> gemContainer;
+    Engine::Ref<Engine::Object> bentoContainer;
+    Engine::Ref<Engine::SkeletonGraphic> chestIcon;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Engine::Ref<Events::IEvent> eventCtrl;
 };
 
 }  // namespace Kiro::UI

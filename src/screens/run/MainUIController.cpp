@@ -15,9 +15,12 @@
 #include "meta/chests/ChestData.h"
 #include "meta/economy/MetaData.h"
 #include "online/analytics/IFirebaseAnalytics.h"
+#include "screens/run/BoosterScreenController.h"
 #include "screens/run/BoosterToasts.h"
 #include "screens/run/LevelLoadingScreenController.h"
+#include "screens/run/OnWaveModifierUIController.h"
 #include "screens/run/PauseScreenController.h"
+#include "screens/run/ReviveScreenController.h"
 #include "world/level/ILevel.h"
 
 namespace Kiro::UI {
@@ -30,6 +33,8 @@ void MainUIController::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     fields.Required(FIELD(fsm));
     fields.Optional(FIELD(darkScreenImg));
+    fields.Optional(FIELD(boosterScreenCtrl));
+    fields.Optional(FIELD(reviveScreenCtrl));
     fields.Optional(FIELD(centralTextPanel));
     fields.Optional(FIELD(centralText));
     fields.Optional(FIELD(startScreenCanvas));
@@ -41,6 +46,7 @@ void MainUIController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(pausePanelCtrl));
     fields.Required(FIELD(levelLoadingScreenCtrl));
     fields.Optional(FIELD(boosterToastScreenCtrl));
+    fields.Optional(FIELD(modifierUICtrl));
 }
 
 void MainUIController::OnCreate() {
@@ -76,6 +82,11 @@ void MainUIController::ShowDarkOverlay(float value) {
     if (!darkScreenImg) return;
     darkScreenImg->color.a = value;
     darkScreenImg->object().SetActive(value > 0);
+}
+
+void MainUIController::ShowReviveScreen(bool show, Game::ReviveData::ReviveType reviveType) {
+    if (reviveScreenCtrl) reviveScreenCtrl->Show(show, reviveType);
+    ShowDarkOverlay(show ? 0.5f : 0.0f);
 }
 
 void MainUIController::ShowCentralText(const std::string& text, bool show, bool showBlackBgBar) {

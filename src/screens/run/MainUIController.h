@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/game/ReviveData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Routine.h"
@@ -35,9 +36,12 @@ class IWordsCollector;
 
 namespace Kiro::UI {
 
+class BoosterScreenController;
 class BoosterToastScreenController;
 class LevelLoadingScreenController;
+class OnWaveModifierUIController;
 class PauseScreenController;
+class ReviveScreenController;
 
 class MainUIController : public Engine::Component, public IMainUI {
 public:
@@ -55,6 +59,8 @@ public:
     void ShowCentralText(const std::string& text, bool show, bool showBlackBgBar);
     /// The dark veil at that opacity; off at 0.
     void ShowDarkOverlay(float value);
+    /// The revive offer's screen with the dark veil at half opacity, or both off.
+    void ShowReviveScreen(bool show, Game::ReviveData::ReviveType reviveType);
     /// The group's opacity from start to target over game seconds; it is switched on for a visible target.
     void FadeCanvas(Engine::CanvasGroup& canvas, float startValue, float targetValue, float duration);
 
@@ -81,10 +87,15 @@ public:
     Engine::Ref<BoosterToastScreenController> BoosterToastScreenCtrl() const {
         return boosterToastScreenCtrl;
     }
+    Engine::Ref<BoosterScreenController> BoosterScreenCtrl() const { return boosterScreenCtrl; }
+    Engine::Ref<ReviveScreenController> ReviveScreenCtrl() const { return reviveScreenCtrl; }
+    Engine::Ref<OnWaveModifierUIController> ModifierUICtrl() const { return modifierUICtrl; }
     Engine::Ref<Kiro::Level::ILevel> LevelCtrl;
 
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> fsm;
     Engine::Ref<Engine::Image> darkScreenImg;
+    Engine::Ref<BoosterScreenController> boosterScreenCtrl;
+    Engine::Ref<ReviveScreenController> reviveScreenCtrl;
     Engine::Ref<Engine::Image> centralTextPanel;
     Engine::Ref<Engine::Text> centralText;
     Engine::Ref<Engine::CanvasGroup> startScreenCanvas;
@@ -96,6 +107,7 @@ public:
     Engine::Ref<PauseScreenController> pausePanelCtrl;
     Engine::Ref<UI::LevelLoadingScreenController> levelLoadingScreenCtrl;
     Engine::Ref<BoosterToastScreenController> boosterToastScreenCtrl;
+    Engine::Ref<OnWaveModifierUIController> modifierUICtrl;
 
 private:
     void OnCreate() override;

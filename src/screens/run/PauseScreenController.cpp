@@ -1,11 +1,17 @@
 #include "screens/run/PauseScreenController.h"
 
+#include "core/events/IEvent.h"
 #include "core/game/GameData.h"
 #include "core/game/IGame.h"
 #include "core/game/ILevelCollector.h"
 #include "core/services/ServiceLocator.h"
+#include "creatures/letters/LetterContainerController.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SkeletonGraphic.h"
+#include "meta/chests/ChestData.h"
 #include "meta/economy/ICurrencyManager.h"
+#include "meta/flow/AudioOptionController.h"
 #include "online/analytics/IFirebaseAnalytics.h"
 #include "screens/overlay/IOverlayUI.h"
 #include "screens/run/MainUIController.h"
@@ -22,10 +28,16 @@ void PauseScreenController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(closeBtn));
     fields.Required(FIELD(resumeBtn));
     fields.Required(FIELD(quitBtn));
+    fields.Optional(FIELD(letterCtrl));
+    fields.Optional(FIELD(musicOptionCtrl));
+    fields.Optional(FIELD(sfxOptionCtrl));
+    fields.Optional(FIELD(chestIcon));
+    fields.Optional(FIELD(chestIdleAnim));
     fields.Required(FIELD(confirmScreenObj));
 }
 
 void PauseScreenController::OnCreate() {
+    eventCtrl = ServiceLocator::Find<Events::IEvent>();
     gameCtrl = ServiceLocator::Find<Game::IGame>();
     overlayUI = ServiceLocator::Find<IOverlayUI>();
     levelCollector = ServiceLocator::Find<Game::ILevelCollector>();
@@ -35,8 +47,19 @@ void PauseScreenController::OnCreate() {
 
 void PauseScreenController::Show(Engine::Ref<MainUIController> hub) {
     mainUICtrl = hub;
+    if (letterCtrl) letterCtrl->Initialize();
     if (!levelCollector) levelCollector = ServiceLocator::Find<Game::ILevelCollector>();
+    ShowLastChest();
     object().SetActive(true);
+}
+
+void PauseScreenController::ShowLastChest() {
+    if (!chestIcon || !levelCollector || levelCollector->CollectedChests().empty()) return;
+    const auto& last = levelCollector->CollectedChests().back();
+    if (!last) return;
+    chestIcon->GetSkeleton().SetSkin(last->chestSkinName);
+    chestIcon->AnimationState().SetAnimation(0, chestIdleAnim, true);
+    chestIcon->object().SetActive(true);
 }
 
 void PauseScreenController::Hide() { object().SetActive(false); }
@@ -46,11 +69,55 @@ void PauseScreenController::OnEnable() {
     if (closeBtn) closeBtn->onClick.Subscribe(this, &PauseScreenController::Hide);
     if (quitBtn) quitBtn->onClick.Subscribe(this, &PauseScreenController::OnQuitButtonPressed);
     if (resumeBtn) resumeBtn->onClick.Subscribe(this, &PauseScreenController::OnResumeButtonPressed);
+    if (musicOptionCtrl)
+        musicOptionCtrl->OnOffButtonPressed.Subscribe(this, &PauseScreenController::ToggleMusic);
+    if (sfxOptionCtrl) sfxOptionCtrl->OnOffButtonPressed.Subscribe(this, &PauseScreenController::ToggleSfx);
+    UpdateMusicToggle();
+    UpdateSfxToggle();
 }
 
 void PauseScreenController::OnDisable() {
     for (auto* button : {metaBtn.Get(), closeBtn.Get(), quitBtn.Get(), resumeBtn.Get()})
         if (button) button->onClick.Clear();
+    if (musicOptionCtrl)
+        musicOptionCtrl->OnOffButtonPressed.Unsubscribe(this, &PauseScreenController::ToggleMusic);
+    if (sfxOptionCtrl) sfxOptionCtrl->OnOffButtonPressed.Unsubscribe(this, &PauseScreenController::ToggleSfx);
+}
+
+void PauseScreenController::UpdateMusicToggle() {
+    auto data = gameCtrl ? gameCtrl->Data() : Engine::Ref<Game::GameData>();
+    if (!data) return;
+    const bool on = data->isMusicOn;
+    if (analyticsCtrl)
+        analyticsCtrl->SendMusicAnalyticEvent(Analytics::AnalyticEvent::game_paused_music, on ? 1 : 0);
+    if (musicOptionCtrl && on) musicOptionCtrl->SetOn();
+    if (musicOptionCtrl && !on) musicOptionCtrl->SetOff();
+    data->isMusicOn = on;
+    if (eventCtrl) eventCtrl->InvokeAudioMusicOptionChanged(on);
+}
+
+void PauseScreenController::UpdateSfxToggle() {
+    auto data = gameCtrl ? gameCtrl->Data() : Engine::Ref<Game::GameData>();
+    if (!data) return;
+    const bool on = data->isSfxOn;
+    if (analyticsCtrl)
+        analyticsCtrl->SendSfxAnalyticEvent(Analytics::AnalyticEvent::game_paused_sfx, on ? 1 : 0);
+    if (sfxOptionCtrl && on) sfxOptionCtrl->SetOn();
+    if (sfxOptionCtrl && !on) sfxOptionCtrl->SetOff();
+    data->isSfxOn = on;
+    if (eventCtrl) eventCtrl->InvokeAudioSfxOptionChanged(on);
+}
+
+void PauseScreenController::ToggleMusic() {
+    if (auto data = gameCtrl ? gameCtrl->Data() : Engine::Ref<Game::GameData>())
+        data->isMusicOn = !data->isMusicOn;
+    UpdateMusicToggle();
+}
+
+void PauseScreenController::ToggleSfx() {
+    if (auto data = gameCtrl ? gameCtrl->Data() : Engine::Ref<Game::GameData>())
+        data->isSfxOn = !data->isSfxOn;
+    UpdateSfxToggle();
 }
 
 void PauseScreenController::MetaButtonPressed() {

@@ -18,6 +18,7 @@
 #include "screens/overlay/IOverlayUI.h"
 #include "screens/run/BoosterToasts.h"
 #include "screens/run/MainUIController.h"
+#include "screens/run/State_UI_Revive.h"
 #include "world/level/ILevel.h"
 
 namespace Kiro::UI {
@@ -67,7 +68,9 @@ void State_UI_Base::UnregisterEvents() {
     followedBoosters = {};
 }
 
-void State_UI_Base::OnPlayerDied(Engine::Ref<Player::IPlayer> /*player*/) {}
+void State_UI_Base::OnPlayerDied(Engine::Ref<Player::IPlayer> /*player*/) {
+    if (Fsm) Fsm->ChangeState<State_UI_Revive>();
+}
 
 void State_UI_Base::OnBoosterCreated(Meta::BoosterType type) {
     if (type == Meta::BoosterType::Shield) return;

@@ -70,8 +70,7 @@ public:
 
 protected:
     void OnCreate() override;
-    /// The rider's death opens the revive offer once it is in the game; until then the run waits for
-    /// the way home.
+    /// The rider's death opens the revive offer.
     virtual void OnPlayerDied(Engine::Ref<Player::IPlayer> player);
     /// Timed boosters get a toast; the shield none.
     void OnBoosterCreated(Meta::BoosterType type);

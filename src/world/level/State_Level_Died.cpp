@@ -15,6 +15,8 @@ REGISTER_COMPONENT(State_Level_Died, "Kiro.Level.State_Level_Died");
 
 void State_Level_Died::OnActivate() {
     State_Level_Base::OnActivate();
+    auto speed = Ctrl ? Ctrl->CurrentLevelSpeed() : nullptr;
+    speedAtDeath = speed ? speed->value : 0;
     fade = StartRoutine(FadeSpeed());
 }
 
@@ -34,13 +36,15 @@ void State_Level_Died::UnregisterEvents() {
 }
 
 void State_Level_Died::OnPlayerRevived() {
+    if (Ctrl && Ctrl->IsBossFight())
+        if (auto speed = Ctrl->CurrentLevelSpeed()) speed->value = speedAtDeath;
     if (Fsm) Fsm->ChangeState<State_Level_Kiroing>();
 }
 
 Engine::Routine State_Level_Died::FadeSpeed() {
     auto speed = Ctrl ? Ctrl->CurrentLevelSpeed() : nullptr;
     if (!speed) co_return;
-    const float atDeath = speed->value;
+    const float atDeath = speedAtDeath;
     float progress = 0;
     while (progress <= 1) {
         progress += Engine::Time::Delta() * FadeRate;

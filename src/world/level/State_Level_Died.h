@@ -1,5 +1,6 @@
 #pragma once
-// The rider has died: the level speed fades to 0 over about 3.3 s until a revive returns to riding.
+// The rider has died: the level speed fades to 0 over about 3.3 s until a revive returns to riding. A
+// revive in a boss fight, where riding does not recompute the speed, brings back the speed of the death.
 
 #include "engine/scene/Routine.h"
 #include "world/level/State_Level_Base.h"
@@ -20,6 +21,7 @@ private:
     Engine::Routine FadeSpeed();
 
     Engine::RoutineHandle fade;
+    float speedAtDeath = 0;
 };
 
 }  // namespace Kiro::Level

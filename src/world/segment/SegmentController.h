@@ -35,6 +35,8 @@ public:
     bool IsBossSegment() const { return isBossSegment; }
     Engine::Ref<SegmentObjectData> SegmentData() const { return segmentObjectData; }
     Engine::Ref<Engine::Object> PlayModeContainer() const { return playModeContainer; }
+    /// The object whose children are the difficulty variants; none until found.
+    Engine::Ref<SegmentDifficultyContainer> DifficultyContainer() const { return difficultyContainer; }
 
     /// Factor on the level speed for this segment's scrolling.
     float speedMultiplier = 1;

@@ -35,6 +35,8 @@ public:
         shownAmount = amount;
         ++shows;
     }
+    bool IsActive() const override { return false; }
+    void Hide() override {}
     CurrencyType shownType = CurrencyType::Cash;
     int shownAmount = 0;
     int shows = 0;

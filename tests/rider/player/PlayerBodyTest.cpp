@@ -162,6 +162,17 @@ TEST_F(PlayerBodyTest, TheReviveGivesOnePointAndRidesOnByTheHeightTheRiderIsAt) 
     EXPECT_TRUE(body->IsHitable());
 }
 
+TEST_F(PlayerBodyTest, AmmunitionArmsADeadRiderSoThatItsReviveCanEndTheFight) {
+    DieAt(4);
+    ASSERT_TRUE(In<State_Kiroer_DiedOnWave>());
+    events->InvokePlayerTouchedAmmo();
+    EXPECT_TRUE(body->IsShooting());
+    events->InvokePlayerRevived();
+    EXPECT_TRUE(body->IsShooting()) << "still armed after the revive";
+    events->InvokePlayerKilledBoss();
+    EXPECT_FALSE(body->IsShooting());
+}
+
 TEST_F(PlayerBodyTest, ARiderDeadOnTheWaveSinksAtThe35thFrameAndARevivedOneShowsItsGlowAgain) {
     // The glow trail of a game modifier goes with the rider into the wave.
     auto glow = Engine::Object::Create("Glow", Engine::Ref<Engine::Object>(&body->object()));

@@ -136,10 +136,8 @@ TEST_F(OverlayTest, TheGameResetLeavesEveryElementOffAndStillSlidesTheGuideOut) 
     overlay->FadeOutBlackScreen(1);
     overlay->ShowLoadingScreen(true);
     overlay->ShowOverlayInfo("Shipwreck", 2, 1, 100);
-    // The popups that are not on the overlay yet are not opened, and nothing breaks.
     overlay->ShowPurchaseCanceled(Kiro::Meta::ShopItemType{});
     overlay->ShowPurchaseFailed(Kiro::Meta::ShopItemType{});
-    EXPECT_EQ(overlay->WaitForConnectionScreenCtrl(), nullptr);
     Hit();
     Seconds(0.2f);
     events->InvokeGameReset();

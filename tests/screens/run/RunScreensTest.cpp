@@ -1,102 +1,10 @@
 // The run's screen states over the real hub: from the start of a run to riding, the tutorial and the
 // fast-forward boost on the way, and the pause, which answers only while riding.
 
-#include <memory>
-
-#include "../../core/game/CoreFixture.h"
-#include "core/fsm/FSM_StateManager.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
-#include "meta/economy/BoosterData.h"
-#include "rider/boosters/PlayerBoosterController.h"
-#include "rider/player/IPlayer.h"
-#include "screens/run/BoosterToasts.h"
-#include "screens/run/LevelLoadingScreenController.h"
-#include "screens/run/MainUIController.h"
-#include "screens/run/PauseScreenController.h"
-#include "screens/run/State_UI_FastForward.h"
-#include "screens/run/State_UI_GoToMeta.h"
-#include "screens/run/State_UI_Init.h"
-#include "screens/run/State_UI_KiroingMain.h"
-#include "screens/run/State_UI_Loading.h"
-#include "screens/run/State_UI_Paused.h"
-#include "screens/run/State_UI_SelectFastForwardBooster.h"
-#include "screens/run/State_UI_Tutorial.h"
+#include "RunScreensFixture.h"
 
 namespace Kiro::ScreensTest {
 namespace {
-
-using namespace Kiro::UI;
-
-class RunScreensTest : public CoreTest::CoreFixture {
-protected:
-    RunScreensTest() : CoreFixture(KIRO_TEST_DIR "/screens/assets") {
-        Start();
-        auto root = Engine::Object::Create("Run Screens");
-        hub = &root->AddComponent<MainUIController>();
-        hub->mainScreenCanvas = Engine::Object::Create("Main", root)->AddComponent<Engine::CanvasGroup>();
-        hub->startScreenCanvas = Engine::Object::Create("Start", root)->AddComponent<Engine::CanvasGroup>();
-        hub->pauseButton = Engine::Object::Create("Pause", root)->AddComponent<Engine::Button>();
-        hub->pauseCloseButton = Engine::Object::Create("Resume", root)->AddComponent<Engine::Button>();
-        auto pause = Engine::Object::Create("Pause Panel", root);
-        pause->SetActive(false);
-        hub->pausePanelCtrl = pause->AddComponent<PauseScreenController>();
-        hub->pausePanelCtrl->metaBtn = Engine::Object::Create("Home", pause)->AddComponent<Engine::Button>();
-        hub->pausePanelCtrl->resumeBtn = Engine::Object::Create("No", pause)->AddComponent<Engine::Button>();
-        hub->pausePanelCtrl->quitBtn = Engine::Object::Create("Yes", pause)->AddComponent<Engine::Button>();
-        hub->pausePanelCtrl->confirmScreenObj = Engine::Object::Create("Sure", pause);
-        auto toasts = Engine::Object::Create("Toasts", root);
-        hub->boosterToastScreenCtrl = toasts->AddComponent<BoosterToastScreenController>();
-        hub->boosterToastScreenCtrl->toastPrefab = Engine::TemplateRef("screens-test/toast");
-        hub->boosterToastScreenCtrl->toastContainer = toasts;
-        hub->fastForwardPanel = Engine::Object::Create("Fast Forward", root);
-        hub->fastForwardPanel->SetActive(false);
-        hub->levelLoadingScreenCtrl =
-            Engine::Object::Create("Loading", root)->AddComponent<LevelLoadingScreenController>();
-        auto host = Engine::Object::Create("States", root);
-        host->SetActive(false);
-        hub->fsm = host->AddComponent<ZUB_Core::FSM::FSM_StateManager>();
-        auto state = [&]<class T>() -> T& {
-            auto o = Engine::Object::Create("State", host);
-            o->SetActive(false);
-            return o->template AddComponent<T>();
-        };
-        hub->fsm->initialState = state.template operator()<State_UI_Loading>();
-        state.template operator()<State_UI_Init>();
-        state.template operator()<State_UI_SelectFastForwardBooster>();
-        state.template operator()<State_UI_FastForward>();
-        state.template operator()<State_UI_Tutorial>();
-        state.template operator()<State_UI_KiroingMain>();
-        state.template operator()<State_UI_Paused>();
-        state.template operator()<State_UI_GoToMeta>();
-        // The counts outlive the fixture: the screens' last exit runs as the scene goes down.
-        events->LevelMissionStarted().Subscribe(root.Get(), 1, [c = counts] { ++c->missionStarts; });
-        events->LevelPaused().Subscribe(root.Get(), 2, [c = counts] { ++c->pauses; });
-        events->LevelUnpaused().Subscribe(root.Get(), 3, [c = counts] { ++c->unpauses; });
-        events->GoToMetaPressed().Subscribe(root.Get(), 4, [c = counts] { ++c->homes; });
-    }
-    template <class T>
-    bool In() const {
-        return dynamic_cast<T*>(hub->fsm->currentState.Get()) != nullptr;
-    }
-    void StartRun() {
-        hub->Initialize({});
-        hub->fsm->ChangeState<State_UI_Init>();
-        Frames();
-    }
-
-    MainUIController* hub = nullptr;
-    struct Counts {
-        int missionStarts = 0, pauses = 0, unpauses = 0, homes = 0;
-    };
-    std::shared_ptr<Counts> counts = std::make_shared<Counts>();
-    int& missionStarts = counts->missionStarts;
-    int& pauses = counts->pauses;
-    int& unpauses = counts->unpauses;
-    int& homes = counts->homes;
-};
 
 TEST_F(RunScreensTest, AFirstRunGoesThroughTheTutorialToRiding) {
     gameData->isOnWaveTutorialPlayed = false;
@@ -113,7 +21,7 @@ TEST_F(RunScreensTest, AFirstRunGoesThroughTheTutorialToRiding) {
 
 TEST_F(RunScreensTest, PausingFreezesTheRunAndResumingRidesOn) {
     gameData->isOnWaveTutorialPlayed = true;
-    StartRun();
+    StartRide();
     ASSERT_TRUE(In<State_UI_KiroingMain>());
     hub->pauseButton->onClick.Invoke();
     EXPECT_TRUE(In<State_UI_Paused>());
@@ -144,7 +52,7 @@ TEST_F(RunScreensTest, PausingFreezesTheRunAndResumingRidesOn) {
 TEST_F(RunScreensTest, AFastForwardBoughtAtTheStartRidesTheBoostThenRides) {
     gameData->isOnWaveTutorialPlayed = true;
     collector->SetIsFastForwardBoosterSelected(true);
-    StartRun();
+    StartRide();
     EXPECT_TRUE(In<State_UI_FastForward>());
     EXPECT_EQ(missionStarts, 0);
     EXPECT_TRUE(hub->fastForwardPanel->ActiveSelf());
@@ -176,13 +84,6 @@ TEST_F(RunScreensTest, TheFiguresTheRunsAnalyticsSend) {
     EXPECT_EQ(hub->GetDistanceRecord(), 1);
 }
 
-class Rider : public Engine::Component, public Player::IPlayer {
-public:
-    Engine::Ref<Player::PlayerBoosterController> BoosterController() override {
-        return {GetComponent<Player::PlayerBoosterController>()};
-    }
-};
-
 TEST_F(RunScreensTest, TheRidersTimedBoostersGetToastsFromTheStateEnteredAfterItArrived) {
     gameData->isOnWaveTutorialPlayed = true;
     for (auto type : {Meta::BoosterType::Shield, Meta::BoosterType::CoinMagnet}) {
@@ -193,7 +94,7 @@ TEST_F(RunScreensTest, TheRidersTimedBoostersGetToastsFromTheStateEnteredAfterIt
     }
     auto riderObj = Engine::Object::Create("Rider");
     auto& boosters = riderObj->AddComponent<Player::PlayerBoosterController>();
-    StartRun();
+    StartRide();
     ASSERT_TRUE(In<State_UI_KiroingMain>());
     auto& rider = riderObj->AddComponent<Rider>();
     game->SetCurrentPlayer(rider);

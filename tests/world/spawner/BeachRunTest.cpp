@@ -43,7 +43,9 @@ TEST_F(BeachRunTest, AMinuteOnTheBeachBringsBasicsWithSpecialAndChillThenTheReef
     int blockerAt = -1, firstTransition = -1, specials = 0, chills = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto k = kind(rows[i].segment);
-        if (k == "Beach_Reef_01" && blockerAt < 0) blockerAt = static_cast<int>(i);
+        // The beach's blockers: the reef, or the mother urchin's stretch.
+        const bool blocker = k == "Beach_Reef_01" || k == "Boss_MotherUrchin";
+        if (blocker && blockerAt < 0) blockerAt = static_cast<int>(i);
         if (k == "Beach_Transition_01" && firstTransition < 0) firstTransition = static_cast<int>(i);
         specials += k == "Beach_Combo_01";
         chills += k == "Beach_Calm_01";
