@@ -36,6 +36,7 @@ public:
     virtual int CollectedXP() const = 0;
     virtual float CollectedMultiplier() const = 0;
     virtual int CollectedCoinScore() const = 0;
+    virtual int CollectedGemScore() const = 0;
     virtual int CurrentChestIndex() const = 0;
     virtual int CurrentTutorialIndex() const = 0;
     virtual float CurrentPlayTime() const = 0;

@@ -24,7 +24,7 @@ public:
     int CollectedXP() const override { return collectedXP; }
     float CollectedMultiplier() const override { return collectedMultiplier; }
     int CollectedCoinScore() const override { return collectedCoinScore; }
-    int CollectedGemScore() const { return collectedGemScore; }
+    int CollectedGemScore() const override { return collectedGemScore; }
     int CurrentChestIndex() const override { return currentChestIndex; }
     int CurrentTutorialIndex() const override { return currentTutorialIndex; }
     float CurrentPlayTime() const override { return currentPlayTime; }

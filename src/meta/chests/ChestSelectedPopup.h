@@ -27,7 +27,7 @@ class IOverlayUI;
 
 namespace Kiro::Meta {
 
-class ChestController;
+class ChestSlotView;
 class ChestData;
 class ICurrencyManager;
 class IMetaUI;
@@ -39,7 +39,7 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     /// Fills the popup for a slot, shows it and reports it.
-    void Initialize(Engine::Ref<ChestController> chestCtrl, ChestSlotSaveData* chestSaveData,
+    void Initialize(Engine::Ref<ChestSlotView> chestCtrl, ChestSlotSaveData* chestSaveData,
                     Engine::Ref<ChestData> chestData);
     void Refresh();
     /// The chest tutorial's layouts: both normal button groups away, the tutorial ones shown.
@@ -56,7 +56,7 @@ public:
     Engine::Ref<Engine::Button> InstantOpenBtn() const { return instantOpenBtn; }
     Engine::Ref<Engine::Button> CloseBtn() const { return closeBtn; }
     Engine::Ref<Engine::Button> AdBtn() const { return adBtn; }
-    Engine::Ref<ChestController> Chest() const { return chestCtrl; }
+    Engine::Ref<ChestSlotView> Chest() const { return chestCtrl; }
 
     Engine::Ref<Engine::SkeletonGraphic> chestIcon;
     Engine::Ref<Engine::Button> discardBtn;
@@ -88,8 +88,7 @@ private:
     int InstantOpenPrice() const;
     bool IsCounting() const;
 
-    Engine::Ref<ChestController> chestCtrl;
-    ChestSlotSaveData* chestSaveData = nullptr;
+    Engine::Ref<ChestSlotView> chestCtrl;
     Engine::Ref<ChestData> chestData;
     /// A video asked for by this popup and not yet answered.
     bool isAdPending = false;

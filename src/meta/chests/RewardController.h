@@ -8,6 +8,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
@@ -80,6 +81,8 @@ public:
     Engine::Ref<Engine::Text> rewardAmountText;
     Engine::Ref<Engine::Text> rewardCompletedText;
     Engine::Ref<Engine::Object> checkmarkObj;
+    /// Shown for an item that has no picture of its own.
+    Engine::Sprite missingIcon;
     float lerpValue = 0;
 
 private:

@@ -27,7 +27,7 @@ class IOverlayUI;
 
 namespace Kiro::Meta {
 
-class ChestController;
+class ChestSlotView;
 class ChestData;
 class ICurrencyManager;
 class IMetaUI;
@@ -42,8 +42,9 @@ public:
     /// Lifts the chest and opens the selected-chest popup for it.
     virtual void OnSelectButtonPressed();
 
-    Engine::Ref<ChestController> Ctrl;
-    ChestSlotSaveData* SlotSaveData = nullptr;
+    Engine::Ref<ChestSlotView> Ctrl;
+    /// The slot's record, looked up each time.
+    ChestSlotSaveData* SlotSaveData() const;
     Engine::Ref<ChestData> Data;
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> Fsm;
     Engine::Ref<Game::IGame> GameCtrl;

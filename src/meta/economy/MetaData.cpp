@@ -49,6 +49,7 @@ void MetaData::Describe(Engine::Fields& fields) {
     fields.State(FIELD(currentSpecialDealIndex));
     fields.State(FIELD(allSavedChestSlots));
     fields.State(FIELD(allSavedGameModifiers));
+    fields.State(FIELD(modifierInPlay));
 }
 
 void MetaData::OnLoaded() {
@@ -234,6 +235,18 @@ void MetaData::ApplyRemoteUnlockTimes(std::span<const double> minutes) {
         if (allChests[i] && std::isfinite(minutes[i]) && std::isfinite(value))
             allChests[i]->timeToUnlock = value;
     }
+}
+
+void MetaData::MarkModifierInPlay() {
+    modifierInPlay =
+        allSavedGameModifiers.empty() ? GameModifierType::None : allSavedGameModifiers.front().type;
+}
+
+void MetaData::UseUpModifierInPlay() {
+    if (modifierInPlay != GameModifierType::None && !allSavedGameModifiers.empty() &&
+        allSavedGameModifiers.front().type == modifierInPlay)
+        allSavedGameModifiers.erase(allSavedGameModifiers.begin());
+    modifierInPlay = GameModifierType::None;
 }
 
 }  // namespace Kiro::Meta

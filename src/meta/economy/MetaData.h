@@ -107,6 +107,14 @@ public:
     /// Oldest first; only the first is active in a run.
     std::vector<GameModifierSlotSaveData> allSavedGameModifiers;
 
+    /// A run starts: the first pending modifier, if any, is the one it plays with.
+    void MarkModifierInPlay();
+    /// The run is over: the modifier it played with goes. One won meanwhile (from the run's letter chest)
+    /// waits for the next run.
+    void UseUpModifierInPlay();
+    /// The modifier the current run plays with; None between runs.
+    GameModifierType modifierInPlay = GameModifierType::None;
+
 private:
     bool HasTier(ChestType chestType) const;
     bool HasModifier(GameModifierType modifierType) const;

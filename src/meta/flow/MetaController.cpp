@@ -5,6 +5,7 @@
 #include "core/game/IGame.h"
 #include "core/services/ServiceLocator.h"
 #include "meta/economy/MetaData.h"
+#include "meta/flow/MetaTutorialController.h"
 #include "meta/flow/MetaUIController.h"
 #include "rider/appearance/PlayerUIController.h"
 #include "screens/overlay/IOverlayUI.h"
@@ -20,6 +21,7 @@ void MetaController::Describe(Engine::Fields& fields) {
     fields.Required(FIELD(fsm));
     fields.Optional(FIELD(metaEnvironmentContainer));
     fields.Required(FIELD(metaUICtrl));
+    fields.Optional(FIELD(metaTutorialCtrl));
     fields.Optional(FIELD(playerUiCtrl));
     fields.Optional(FIELD(audioCtrl));
     fields.State("Data", data);

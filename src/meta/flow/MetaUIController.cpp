@@ -12,10 +12,14 @@
 #include "engine/ui/Fade.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/chests/ChestRewardScreenController.h"
+#include "meta/chests/ChestScreenController.h"
 #include "meta/economy/ICurrencyManager.h"
 #include "meta/economy/MetaData.h"
+#include "meta/flow/CollectedLevelRewardsController.h"
 #include "meta/flow/OptionsScreenController.h"
 #include "meta/gear/CustomizationScreenController.h"
+#include "meta/gear/KiroButtonController.h"
 #include "meta/progression/IPlayerXP.h"
 #include "meta/progression/PlayerXPData.h"
 #include "meta/shop/ShopScreenController.h"
@@ -29,6 +33,10 @@ using ZUB::Common::ServiceLocator::ServiceLocator;
 
 void MetaUIController::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
+    fields.Optional(FIELD(chestScreenCtrl));
+    fields.Optional(FIELD(chestRewardScreenCtrl));
+    fields.Optional(FIELD(kiroButtonCtrl));
+    fields.Optional(FIELD(collectedLevelRewardsCtrl));
     fields.Optional(FIELD(customizationScreenCtrl));
     fields.Optional(FIELD(shopScreenCtrl));
     fields.Optional(FIELD(currentLocationText));
@@ -64,12 +72,14 @@ void MetaUIController::Initialize() {
 
 Engine::Routine MetaUIController::InitializeScreensLate() {
     co_await Engine::EndOfFrame{};
-    // The chest row, the chest opening, gear, options and shop screens and the start button's modifier
-    // icons are set up here, in that order, as each comes into the game.
+    // The screens in order: the chest row, the chest opening, gear, options, shop, the start button.
     if (!data) co_return;
+    if (chestScreenCtrl) chestScreenCtrl->Initialize(*data);
+    if (chestRewardScreenCtrl) chestRewardScreenCtrl->Initialize(*data);
     if (customizationScreenCtrl) customizationScreenCtrl->Initialize(*data);
     if (optionsScreenCtrl) optionsScreenCtrl->Initialize(*data);
     if (shopScreenCtrl) shopScreenCtrl->Initialize(*data);
+    if (kiroButtonCtrl) kiroButtonCtrl->Initialize();
 }
 
 void MetaUIController::ActivateBlockerObj(bool activate, bool showVisibility) {

@@ -1,7 +1,12 @@
 #include "meta/flow/State_Meta_Init.h"
 
 #include "core/fsm/FSM_StateManager.h"
+#include "core/game/GameData.h"
+#include "core/game/IGame.h"
+#include "core/game/ILevelCollector.h"
+#include "meta/flow/State_Meta_LevelCollectSequence.h"
 #include "meta/flow/State_Meta_Main.h"
+#include "meta/flow/State_Meta_Tutorials.h"
 
 namespace Kiro::Meta {
 
@@ -9,9 +14,14 @@ REGISTER_COMPONENT(State_Meta_Init, "Kiro.Meta.State_Meta_Init");
 
 void State_Meta_Init::OnActivate() {
     State_Meta_Base::OnActivate();
-    // The first-visit tutorial and the collection of a finished run branch off here as they come into
-    // the game; until then every visit opens on the main screen.
-    if (Fsm) Fsm->ChangeState<State_Meta_Main>();
+    if (!Fsm) return;
+    auto game = GameCtrl ? GameCtrl->Data() : Engine::Ref<Game::GameData>{};
+    if (game && !game->isMetaKiroTutorialPlayed)
+        Fsm->ChangeState<State_Meta_TutorialKiro>();
+    else if (LevelCollector && LevelCollector->PlayedLevel())
+        Fsm->ChangeState<State_Meta_LevelCollectSequence>();
+    else
+        Fsm->ChangeState<State_Meta_Main>();
 }
 
 }  // namespace Kiro::Meta

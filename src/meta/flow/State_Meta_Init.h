@@ -1,6 +1,6 @@
 #pragma once
-// Where the meta flow starts on each visit: on to the collection of the run just played, or the main
-// screen.
+// Where the meta flow starts on each visit: the start tutorial of a first visit, the collection of the
+// run just played, or the main screen.
 
 #include "meta/flow/State_Meta_Base.h"
 

@@ -32,7 +32,7 @@ public:
     Engine::Routine AnimateShards(Engine::Ref<Engine::Object> container, Engine::Ref<Engine::Object> target,
                                   float delay);
 
-    float chestSpawnYOffset = 0.2f;  // world units above the slot
+    float chestSpawnYOffset = 0.2f;  // above the slot's floor, in the slot's own units
     Engine::AnimationRef chestSpawnAnim;
     Engine::AnimationRef chestBounceAnim;
 
@@ -42,6 +42,8 @@ private:
     Engine::Routine SlotsFullHint();
     void SendNoFreeSlot(const ChestData& bounced);
     void OnChestSpawnCompleted(Engine::TrackEntry&);
+    /// The chest goes into its slot and the row is rebuilt.
+    void PlaceChest();
     void OnChestBounceCompleted(Engine::TrackEntry&);
 
     Engine::Ref<CollectedLevelRewardsController> rewardCtrl;
@@ -49,6 +51,7 @@ private:
     Engine::Ref<ChestData> placedChest;
     int emptyChestIndex = -1;
     bool hideOnBounceEnd = false;
+    bool bounceEnded = false;
 };
 
 }  // namespace Kiro::Meta

@@ -5,14 +5,22 @@
 #include "core/audio/SfxData.h"
 #include "core/events/IEvent.h"
 #include "core/fsm/FSM_StateManager.h"
+#include "core/game/GameData.h"
 #include "core/game/IGame.h"
+#include "core/game/ILevelCollector.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "meta/chests/ChestData.h"
+#include "meta/chests/ChestRewardScreenController.h"
+#include "meta/chests/ChestScreenController.h"
 #include "meta/economy/ICurrencyManager.h"
 #include "meta/economy/MetaData.h"
 #include "meta/flow/IMetaUI.h"
 #include "meta/flow/MetaController.h"
 #include "meta/flow/MetaUIController.h"
+#include "meta/flow/State_Meta_ChestReward.h"
 #include "meta/flow/State_Meta_Customization.h"
+#include "meta/flow/State_Meta_LevelCollectSequence.h"
 #include "meta/flow/State_Meta_Options.h"
 #include "meta/flow/State_Meta_Shop.h"
 #include "meta/gear/CharacterData.h"
@@ -33,11 +41,36 @@ void State_Meta_Main::OnActivate() {
         CurrencyCtrl->ShowCurrency(CurrencyType::Coin);
         CurrencyCtrl->ShowCurrency(CurrencyType::Gem);
     }
+    if (auto row = MetaUICtrl ? MetaUICtrl->ChestScreenCtrl() : Engine::Ref<ChestScreenController>{})
+        row->PlayBentoCookingAudio(true);
 }
 
 void State_Meta_Main::OnDeactivate() {
     State_Meta_Base::OnDeactivate();
     if (auto* hub = Hub()) hub->ShowMain(false);
+    if (auto row = MetaUICtrl ? MetaUICtrl->ChestScreenCtrl() : Engine::Ref<ChestScreenController>{})
+        row->PlayBentoCookingAudio(false);
+}
+
+void State_Meta_Main::OnUpdate() {
+    const bool l = Engine::Input::GetKeyDown(Engine::Key::L);
+    const bool c = !l && Engine::Input::GetKeyDown(Engine::Key::C);
+    if ((!l && !c) || !LevelCollector || !Data || Data->allChests.empty() || !Data->allChests[0] || !Fsm)
+        return;
+    // A made-up run that earned the first tier: its ingredients go through the tally's own chest test.
+    LevelCollector->Initialize();
+    if (l) {
+        LevelCollector->AddCoinScore(100);
+        LevelCollector->AddXPScore(600);
+    }
+    LevelCollector->AddCollectedIngredient(Data->allChests[0]->ingredientsNeeded);
+    if (l && Data->letterChest) LevelCollector->SetCollectedRewards(Data->letterChest->GetRewards());
+    if (c && GameCtrl && GameCtrl->Data()) GameCtrl->Data()->isMetaChestTutorialPlayed = false;
+    Fsm->ChangeState<State_Meta_LevelCollectSequence>();
+}
+
+void State_Meta_Main::OnChestRewardScreenShown() {
+    if (Fsm) Fsm->ChangeState<State_Meta_ChestReward>();
 }
 
 void State_Meta_Main::RegisterEvents() {
@@ -46,6 +79,8 @@ void State_Meta_Main::RegisterEvents() {
     if (auto button = hub->KiroBtn()) button->onClick.Subscribe(this, &State_Meta_Main::OnKiroButtonPressed);
     if (auto button = hub->ChestsFullInfoCancelBtn())
         button->onClick.Subscribe(this, &State_Meta_Main::OnChestsFullInfoCancel);
+    if (auto screen = hub->ChestRewardScreenCtrl())
+        screen->ChestRewardScreenShown.Subscribe(this, &State_Meta_Main::OnChestRewardScreenShown);
     if (auto button = hub->OptionBtn())
         button->onClick.Subscribe(this, &State_Meta_Main::OnOptionButtonPressed);
     if (auto button = hub->CustomizationBtn())
@@ -60,6 +95,8 @@ void State_Meta_Main::UnregisterEvents() {
     if (!hub) return;
     if (auto button = hub->KiroBtn()) button->onClick.Clear();
     if (auto button = hub->ChestsFullInfoCancelBtn()) button->onClick.Clear();
+    if (auto screen = hub->ChestRewardScreenCtrl())
+        screen->ChestRewardScreenShown.Unsubscribe(this, &State_Meta_Main::OnChestRewardScreenShown);
     if (auto button = hub->OptionBtn()) button->onClick.Clear();
     if (auto button = hub->CustomizationBtn()) button->onClick.Clear();
     if (auto button = hub->ShopBtn()) button->onClick.Clear();
@@ -83,6 +120,7 @@ void State_Meta_Main::OnKiroButtonPressed() {
                       false, true);
     }
     if (MusicCtrl) MusicCtrl->Stop(&meta->metaMusic, false);
+    meta->MarkModifierInPlay();
     if (GameCtrl) GameCtrl->SetGameplay(meta->allEndlessGameplays);
     if (OverlayUICtrl) OverlayUICtrl->FadeInBlackScreen(1);
     if (EventCtrl) EventCtrl->InvokeGoKiroPressed();

@@ -1,5 +1,6 @@
 #pragma once
-// The main meta screen: the counters slide in, and the start button begins a run.
+// The main meta screen: the counters slide in, the chests cook, an opened chest leads to its reward
+// screen, and the start button begins a run.
 
 #include "engine/scene/Ref.h"
 #include "meta/flow/State_Meta_Base.h"
@@ -27,6 +28,9 @@ private:
     /// game flow is told.
     void OnKiroButtonPressed();
     void OnChestsFullInfoCancel();
+    void OnChestRewardScreenShown();
+    /// Debug keys, in every build: L plays the collection of a made-up run, C the chest tutorial again.
+    void OnUpdate() override;
     void OnOptionButtonPressed();
     void OnCustomizationIconButtonPressed();
     void OnCustomizationCharacterButtonPressed();

@@ -16,7 +16,7 @@ struct SequenceElement;
 
 namespace Kiro::Meta {
 
-class ChestController;
+class ChestSlotView;
 class CollectedLevelRewardsController;
 class MetaUIController;
 
@@ -45,7 +45,7 @@ public:
     void OnDeactivate() override;
 
     int currentSequenceIndex = 0;
-    Engine::Ref<ChestController> chestCtrl;
+    Engine::Ref<ChestSlotView> chestCtrl;
     bool isChestSelected = false;
     bool isChestSellNowPressed = false;
     Engine::Ref<CollectedLevelRewardsController> rewardCtrl;
@@ -63,9 +63,5 @@ private:
     bool rewardScreenShown = false;
     bool rewardScreenClosed = false;
 };
-
-/// Shows one step with the guide and waits as the step asks; shared by the meta tutorials and hints.
-Engine::Routine ShowMetaStep(const Tutorial::SequenceElement& step, bool useStepBubble,
-                             float bubbleHeightPos);
 
 }  // namespace Kiro::Meta

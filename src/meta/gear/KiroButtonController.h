@@ -29,6 +29,9 @@ class KiroButtonController : public Engine::Component {
 public:
     /// World units between stacked icons.
     static constexpr float StackingOffset = 0.1f;
+    /// Interface units that stand for a world unit (the scene's art is drawn at 100 a unit; the
+    /// interface's icons are about twice that size).
+    static constexpr float CanvasUnitsPerWorldUnit = 200;
 
     void Describe(Engine::Fields& fields) override;
 
@@ -60,6 +63,8 @@ private:
     Engine::Ref<GameModifierIconController> CreateIcon(GameModifierType type,
                                                        Engine::Ref<Engine::Object> parent);
     Engine::Routine FlyIn();
+    /// StackingOffset on the canvas, in world terms.
+    float StackStep() const;
 
     Engine::Ref<Events::IEvent> eventCtrl;
     Engine::Ref<Game::IDebug> debugCtrl;

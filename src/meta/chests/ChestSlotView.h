@@ -35,9 +35,10 @@ namespace Kiro::Meta {
 
 class ChestData;
 class ChestSlotContainer;
+class MetaData;
 struct ChestSlotSaveData;
 
-class ChestController : public Engine::Component {
+class ChestSlotView : public Engine::Component {
 public:
     static constexpr const char* ShineActiveProperty = "_ShineActive";
     /// Seconds between the start of the opening animation and the reward screen.
@@ -66,7 +67,8 @@ public:
     int GetInstantOpenPrice(float unlockLerp) const;
 
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> Fsm() const { return fsm; }
-    ChestSlotSaveData* SlotSaveData() const { return slotSaveData; }
+    /// The slot's record, looked up each time: the record list may be replaced by a loaded save.
+    ChestSlotSaveData* SlotSaveData() const;
     int CurrentIndex() const { return currentIndex; }
     Engine::Ref<ChestSlotContainer> SlotCtrl() const { return slotCtrl; }
     Engine::Ref<ChestData> Data() const { return chestData; }
@@ -102,7 +104,7 @@ private:
     void OnDiscardAnimationCompleted(Engine::TrackEntry&);
     Engine::Routine Opening();
 
-    ChestSlotSaveData* slotSaveData = nullptr;
+    Engine::Ref<MetaData> metaData;
     int currentIndex = 0;
     Engine::Ref<ChestSlotContainer> slotCtrl;
     Engine::Ref<ChestData> chestData;
