@@ -5,6 +5,8 @@
 #include "core/game/IGame.h"
 #include "core/services/ServiceLocator.h"
 #include "meta/economy/MetaData.h"
+#include "meta/flow/MetaCameraController.h"
+#include "meta/flow/MetaEnvironmentController.h"
 #include "meta/flow/MetaTutorialController.h"
 #include "meta/flow/MetaUIController.h"
 #include "rider/appearance/PlayerUIController.h"
@@ -24,6 +26,8 @@ void MetaController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(metaTutorialCtrl));
     fields.Optional(FIELD(playerUiCtrl));
     fields.Optional(FIELD(audioCtrl));
+    fields.Optional(FIELD(metaCamCtrl));
+    fields.State("CurrentEnvCtrl", currentEnvCtrl);
     fields.State("Data", data);
 }
 
@@ -36,6 +40,7 @@ void MetaController::Initialize() {
     if (auto* registry = ServiceLocator::Current(); registry && !registry->HasService<IMeta>())
         registry->Register<IMeta>(this);
     if (gameCtrl) data = gameCtrl->MetaData();
+    currentEnvCtrl = object().GetComponentInChildren<MetaEnvironmentController>();
     if (metaUICtrl) metaUICtrl->Initialize();
     if (overlayUICtrl) overlayUICtrl->FadeOutBlackScreen(1);
     if (audioCtrl && data) audioCtrl->Play(&data->metaAtmoAudio, true);
@@ -43,6 +48,11 @@ void MetaController::Initialize() {
         fsm->object().SetActive(true);
         fsm->SetEnabled(true);
     }
+}
+
+void MetaController::UpdradeTruck() {
+    if (currentEnvCtrl) currentEnvCtrl->UpgradeTruck();
+    if (metaUICtrl) metaUICtrl->Initialize();
 }
 
 void MetaController::OnDisable() {

@@ -2,7 +2,7 @@
 // The root of the meta screen, filed as IMeta while it exists: it starts the screen hub, fades the black
 // screen out, loops the seaside sound and switches the meta flow on.
 //
-//     MetaController: {fsm: Flow, metaUICtrl: Canvas, audioCtrl: .}
+//     MetaController: {fsm: Flow, metaUICtrl: Canvas, audioCtrl: ., metaCamCtrl: MetaCamera}
 
 #include "engine/scene/Component.h"
 #include "meta/flow/IMeta.h"
@@ -26,7 +26,9 @@ class IOverlayUI;
 
 namespace Kiro::Meta {
 
+class MetaCameraController;
 class MetaData;
+class MetaEnvironmentController;
 class MetaTutorialController;
 class MetaUIController;
 
@@ -42,6 +44,10 @@ public:
     Engine::Ref<MetaTutorialController> MetaTutorialCtrl() const { return metaTutorialCtrl; }
     Engine::Ref<MetaData> Data() const { return data; }
     void SetData(Engine::Ref<MetaData> metaData) { data = metaData; }
+    /// The environment among the root's children, found by Initialize.
+    Engine::Ref<MetaEnvironmentController> CurrentEnvCtrl() const { return currentEnvCtrl; }
+    /// Upgrades the environment's truck and sets the screens up again.
+    void UpdradeTruck();
 
     Engine::Ref<ZUB_Core::FSM::FSM_StateManager> fsm;
     Engine::Ref<Engine::Object> metaEnvironmentContainer;
@@ -49,12 +55,14 @@ public:
     Engine::Ref<Player::PlayerUIController> playerUiCtrl;
     Engine::Ref<MetaTutorialController> metaTutorialCtrl;
     Engine::Ref<Audio::AudioController> audioCtrl;
+    Engine::Ref<MetaCameraController> metaCamCtrl;
 
 private:
     void OnCreate() override;
     void OnDisable() override;
 
     Engine::Ref<MetaData> data;
+    Engine::Ref<MetaEnvironmentController> currentEnvCtrl;
     Engine::Ref<Game::IGame> gameCtrl;
     Engine::Ref<UI::IOverlayUI> overlayUICtrl;
 };
