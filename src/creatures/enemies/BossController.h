@@ -3,6 +3,7 @@
 // whose death also tells the hub that the rider has beaten a boss.
 
 #include "creatures/enemies/EnemyController.h"
+#include "engine/scene/Routine.h"
 
 namespace Kiro::Enemies {
 
@@ -18,8 +19,13 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// Every renderer of the boss shows its hit flash for a moment (a boss of several figures flashes
+    /// whole).
+    void FlashWhole();
 
 private:
+    Engine::Routine HoldFlashFor(float seconds);
+
     bool isBossKilled = false;
 };
 

@@ -14,7 +14,6 @@ namespace Kiro::Enemies {
 REGISTER_COMPONENT(OctobossController, "Kiro.Enemies.OctobossController");
 
 namespace {
-constexpr float FlashTime = 0.1f;           // seconds
 constexpr float OctoBulletInterval = 0.3f;  // seconds between the curved bullets
 constexpr int OctoBullets = 3;
 }  // namespace
@@ -48,18 +47,7 @@ Engine::Routine OctobossController::StartStateMachineDelayed() {
 void OctobossController::Hit(float hitValue) {
     SetHealth(CurrentHealth() - hitValue);
     if (EnemyHit.Count() > 0) EnemyHit.Invoke();
-    if (object().ActiveInHierarchy() && !object().IsBeingDestroyed()) StartRoutine(HoldFlashFor());
-}
-
-Engine::Routine OctobossController::HoldFlashFor() {
-    std::vector<Engine::Ref<Engine::Renderer>> renderers;
-    for (auto* renderer : object().GetComponentsInChildren<Engine::Renderer>()) {
-        renderer->properties.SetFloat(MultiplierPower, 1);
-        renderers.emplace_back(renderer);
-    }
-    co_await Engine::Wait{FlashTime};
-    for (auto& renderer : renderers)
-        if (renderer) renderer->properties.SetFloat(MultiplierPower, 0);
+    FlashWhole();
 }
 
 void OctobossController::SpawnOctoBullets() {

@@ -22,8 +22,6 @@ class OctobossData;
 
 class OctobossController : public BossController {
 public:
-    static constexpr std::string_view MultiplierPower = "_MultiplierPower";
-
     void Describe(Engine::Fields& fields) override;
 
     void Hit(float hitValue) override;
@@ -50,7 +48,6 @@ protected:
 
 private:
     Engine::Routine StartStateMachineDelayed();
-    Engine::Routine HoldFlashFor();
     Engine::Routine LaunchOctoBullet(float delay);
 };
 

@@ -14,9 +14,7 @@ namespace Kiro::Enemies {
 
 REGISTER_COMPONENT(SharkController, "Kiro.Enemies.SharkController");
 
-namespace {
-constexpr float FlashTime = 0.1f;  // seconds
-}
+namespace {}
 
 void SharkController::Describe(Engine::Fields& fields) {
     BossController::Describe(fields);
@@ -50,18 +48,7 @@ Engine::Routine SharkController::StartStateMachineDelayed() {
 void SharkController::Hit(float hitValue) {
     SetHealth(CurrentHealth() - hitValue);
     if (EnemyHit.Count() > 0) EnemyHit.Invoke();
-    if (object().ActiveInHierarchy() && !object().IsBeingDestroyed()) StartRoutine(HoldFlashFor());
-}
-
-Engine::Routine SharkController::HoldFlashFor() {
-    std::vector<Engine::Ref<Engine::Renderer>> renderers;
-    for (auto* renderer : object().GetComponentsInChildren<Engine::Renderer>()) {
-        renderer->properties.SetFloat(MultiplierPower, 1);
-        renderers.emplace_back(renderer);
-    }
-    co_await Engine::Wait{FlashTime};
-    for (auto& renderer : renderers)
-        if (renderer) renderer->properties.SetFloat(MultiplierPower, 0);
+    FlashWhole();
 }
 
 void SharkController::ShowWarning(glm::vec3 spawnPos) {

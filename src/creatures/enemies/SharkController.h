@@ -23,7 +23,6 @@ class SharkData;
 
 class SharkController : public BossController {
 public:
-    static constexpr std::string_view MultiplierPower = "_MultiplierPower";
     static constexpr float WarningTime = 1;  // seconds the edge arrow is shown
 
     void Describe(Engine::Fields& fields) override;
@@ -58,7 +57,6 @@ protected:
 
 private:
     Engine::Routine StartStateMachineDelayed();
-    Engine::Routine HoldFlashFor();
     Engine::Routine PlaceWarning(glm::vec3 spawnPos);
 };
 
