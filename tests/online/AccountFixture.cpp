@@ -8,6 +8,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/InterfaceQueries.h"
+#include "online/ads/AdMobSdkController.h"
+#include "online/ads/VideoAdController.h"
+#include "online/analytics/FirebaseAnalyticsController.h"
 #include "online/login/FirebaseLoginController.h"
 #include "online/platform/FirebaseInitController.h"
 #include "online/purchases/InAppPurchaseController.h"
@@ -32,6 +35,7 @@ void AccountFixture::Install() {
     Backends::Install(std::shared_ptr<Backends::IStoreBackend>(store));
     Backends::Install(std::shared_ptr<Backends::ICloudBackend>(cloud));
     Backends::Install(std::shared_ptr<Backends::IGameServicesBackend>(gameServices));
+    Backends::Install(std::shared_ptr<Backends::IVideoAdsBackend>(videoKit));
 }
 
 void AccountFixture::Start() {
@@ -50,7 +54,26 @@ void AccountFixture::Start() {
     registry->Unregister<Purchases::IInAppPurchase>();
     registry->Register<Purchases::IInAppPurchase>(purchases);
 
+    // The rewarded videos, with the sound and analytics services they fetch.
+    if (!registry->HasService<Audio::ISfx>()) {
+        registry->Register<Audio::ISfx>(&AddService<TimelineSfx>());
+        registry->Register<Audio::IMusic>(&AddService<TimelineMusic>());
+        services->GetComponent<TimelineSfx>()->timeline = &soundTimeline;
+        services->GetComponent<TimelineMusic>()->timeline = &soundTimeline;
+    }
+    if (!registry->HasService<Analytics::IFirebaseAnalytics>())
+        registry->Register<Analytics::IFirebaseAnalytics>(
+            &AddService<Analytics::FirebaseAnalyticsController>());
+    auto videoHolder = Engine::Object::Create("Video Ads", holder);
+    videoHolder->SetActive(false);
+    auto& slot = videoHolder->AddComponent<Ad::AdMobSdkController>();
+    slot.rewardIdAndroid = "unit-a";
+    videos = &videoHolder->AddComponent<Ad::VideoAdController>();
+    videos->adMobSdkCtrl = &slot;
+    videoHolder->SetActive(true);
+
     auto note = [this](std::string what) { heard.push_back(std::move(what)); };
+    videos->AdRewardFailed().Subscribe(holder.Get(), 1, [note] { note("AdRewardFailed"); });
     login->SignedInSuccessfully().Subscribe(holder.Get(), 1, [note] { note("SignedInSuccessfully"); });
     login->RegisterSuccess().Subscribe(holder.Get(), 1, [note] { note("RegisterSuccess"); });
     login->LoggingInError().Subscribe(holder.Get(), 1,

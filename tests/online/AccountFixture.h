@@ -10,6 +10,7 @@
 #include "backends/local/LocalCloud.h"
 #include "backends/local/LocalGameServices.h"
 #include "backends/local/LocalStore.h"
+#include "backends/local/LocalVideoAds.h"
 #include "engine/device/Application.h"
 
 namespace Kiro::Purchases {
@@ -17,6 +18,9 @@ class InAppPurchaseController;
 }
 namespace Kiro::Online {
 class FirebaseLoginController;
+}
+namespace Kiro::Ad {
+class VideoAdController;
 }
 
 namespace Kiro::OnlineTest {
@@ -41,9 +45,13 @@ public:
     std::shared_ptr<Backends::Local::LocalCloud> cloud = std::make_shared<Backends::Local::LocalCloud>();
     std::shared_ptr<Backends::Local::LocalGameServices> gameServices =
         std::make_shared<Backends::Local::LocalGameServices>();
+    std::shared_ptr<Backends::Local::LocalVideoAds> videoKit =
+        std::make_shared<Backends::Local::LocalVideoAds>();
     Purchases::InAppPurchaseController* purchases = nullptr;
     Online::FirebaseLoginController* login = nullptr;
+    Ad::VideoAdController* videos = nullptr;
     std::vector<std::string> heard;
+    Timeline soundTimeline;
     /// Where a save file of the player's lies; the back ends never touch it.
     std::string savePath;
 

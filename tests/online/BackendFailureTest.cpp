@@ -1,11 +1,12 @@
-// Every way the store and the sign-in back ends fail: the screen that asked hears the right event after
-// its call has returned, nothing stays waiting, and the player's save file is untouched.
+// Every way the store, the rewarded videos and the sign-in back ends fail: the screen that asked hears the
+// right event after its call has returned, nothing stays waiting, and the player's save file is untouched.
 
 #include <functional>
 #include <string>
 
 #include "AccountFixture.h"
 #include "engine/device/Files.h"
+#include "online/ads/VideoAdController.h"
 #include "online/login/FirebaseLoginController.h"
 #include "online/purchases/InAppPurchaseController.h"
 
@@ -39,6 +40,8 @@ TEST_P(BackendFailureTest, TheRightEventArrivesAfterTheCallAndTheSaveIsUntouched
         store->AnswerSheet(false);
     }
     EXPECT_EQ(Heard(mark), GetParam().heard);
+    EXPECT_FALSE(runtime.IsPaused()) << "a failed video leaves the game running";
+    EXPECT_FALSE(videoKit->IsShowing());
     std::string after;
     Engine::Files::ReadAll(savePath, after);
     EXPECT_EQ(after, saved);
@@ -49,6 +52,10 @@ auto DamagedStore = [](AccountFixture& f) { Damage(f.dataFolder.Path(LocalStore:
 auto DamagedCloud = [](AccountFixture& f) {
     Damage(f.dataFolder.Path(Backends::Local::LocalCloud::FileName));
 };
+auto VideoFault = [](Backends::Local::LocalVideoAds::Fault fault) {
+    return [fault](AccountFixture& f) { f.videoKit->Setup().fault = fault; };
+};
+auto ShowingVideo = [](AccountFixture& f) { f.videos->ShowRewardedAd(Ad::PlacementType::Revive); };
 auto Buying = [](const char* id) { return [id](AccountFixture& f) { f.purchases->BuyProduct(id); }; };
 auto BuyingThen = [](bool buy) {
     return [buy](AccountFixture& f) {
@@ -75,6 +82,14 @@ auto WithAccount = [](const char* email) {
 INSTANTIATE_TEST_SUITE_P(
     Failures, BackendFailureTest,
     ::testing::Values(
+        // The rewarded videos.
+        FailureCase{"VideoOffline", Offline, ShowingVideo, "AdRewardFailed"},
+        FailureCase{"VideoNotInitialised", VideoFault(Backends::Local::LocalVideoAds::Fault::NotInitialised),
+                    ShowingVideo, "AdRewardFailed"},
+        FailureCase{"VideoFailedLoad", VideoFault(Backends::Local::LocalVideoAds::Fault::FailedLoad),
+                    ShowingVideo, "AdRewardFailed"},
+        FailureCase{"VideoFailedShow", VideoFault(Backends::Local::LocalVideoAds::Fault::FailedShow),
+                    ShowingVideo, "AdRewardFailed"},
         // The store.
         FailureCase{"StoreOffline", Offline, Buying("kiro.gems.small"),
                     "PurchaseFailed none PurchasingUnavailable"},

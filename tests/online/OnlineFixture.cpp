@@ -13,6 +13,8 @@
 namespace Kiro::OnlineTest {
 
 REGISTER_COMPONENT(OnlineGame, "Kiro.OnlineTest.OnlineGame");
+REGISTER_COMPONENT(TimelineSfx, "Kiro.OnlineTest.TimelineSfx");
+REGISTER_COMPONENT(TimelineMusic, "Kiro.OnlineTest.TimelineMusic");
 
 using ZUB::Common::ServiceLocator::ServiceLocator;
 

@@ -19,46 +19,6 @@
 
 namespace Kiro::OnlineTest {
 
-using Timeline = std::vector<std::string>;
-
-/// Sound that writes its muting into the timeline; its option switch decides whether unmuting restores.
-class TimelineSfx : public Engine::Component, public Audio::ISfx {
-public:
-    Engine::Ref<Audio::SfxData> Data() override { return {}; }
-    void Play(const Audio::AudioData*, bool, bool) override {}
-    void Stop(bool) override {}
-    void Mute() override { timeline->push_back("mute sfx"), muted = true; }
-    void Unmute() override {
-        timeline->push_back("unmute sfx");
-        if (on) muted = false;
-    }
-    void UpdateVolume() override {}
-    Timeline* timeline = nullptr;
-    bool on = true, muted = false;
-};
-
-class TimelineMusic : public Engine::Component, public Audio::IMusic {
-public:
-    void Play(const Audio::MusicData*, bool, bool, bool) override {}
-    void Stop(const Audio::MusicData*, bool) override {}
-    const Audio::MusicData* GetCurrentMusicData() override { return nullptr; }
-    void SetVolume(float, float) override {}
-    void ResetVolume(float) override {}
-    void Mute() override { timeline->push_back("mute music"), muted = true; }
-    void Unmute() override {
-        timeline->push_back("unmute music");
-        if (on) muted = false;
-    }
-    void EnableUnderwaterEffect() override {}
-    void DisableUnderwaterEffect() override {}
-    void UpdateVolume() override {}
-    Timeline* timeline = nullptr;
-    bool on = true, muted = false;
-};
-
-REGISTER_COMPONENT(TimelineSfx, "Kiro.OnlineTest.TimelineSfx");
-REGISTER_COMPONENT(TimelineMusic, "Kiro.OnlineTest.TimelineMusic");
-
 namespace {
 
 using Backends::Local::LocalVideoAds;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <future>
+#include <optional>
 #include <utility>
 
 #include "backends/Backends.h"
@@ -52,6 +53,16 @@ bool ValidEmail(std::string_view email) {
     for (char c : email)
         if (static_cast<unsigned char>(c) <= 32 || c == 127) return false;
     return true;
+}
+
+/// What an e-mail sign-in and a registration both refuse before looking at any account.
+std::optional<AuthResult> RefusedCredentials(std::string_view email, std::string_view password) {
+    if (!Engine::Application::NetworkReachable())
+        return AuthFailed(AuthError::Failure, "the network is unreachable");
+    if (email.empty()) return AuthFailed(AuthError::MissingEmail, "no e-mail given");
+    if (password.empty()) return AuthFailed(AuthError::MissingPassword, "no password given");
+    if (!ValidEmail(email)) return AuthFailed(AuthError::InvalidEmail, "the e-mail is badly formatted");
+    return std::nullopt;
 }
 
 /// Segments of letters, digits, '-' and '_' (and the characters of a generated id), joined by '/'.
@@ -157,14 +168,8 @@ Engine::Request<AuthResult> LocalCloud::SignInWithEmail(std::string_view email, 
     AuthResult early;
     std::string error;
     std::optional<std::string> hash;
-    if (!Engine::Application::NetworkReachable())
-        early = AuthFailed(AuthError::Failure, "the network is unreachable");
-    else if (email.empty())
-        early = AuthFailed(AuthError::MissingEmail, "no e-mail given");
-    else if (password.empty())
-        early = AuthFailed(AuthError::MissingPassword, "no password given");
-    else if (!ValidEmail(email))
-        early = AuthFailed(AuthError::InvalidEmail, "the e-mail is badly formatted");
+    if (auto refused = RefusedCredentials(email, password))
+        early = *refused;
     else if (!store->Open(error))
         early = AuthFailed(AuthError::Failure, error);
     else {
@@ -203,22 +208,16 @@ Engine::Request<AuthResult> LocalCloud::SignInWithEmail(std::string_view email, 
 Engine::Request<AuthResult> LocalCloud::CreateUserWithEmail(std::string_view email,
                                                             std::string_view password) {
     if (fault == Fault::NoAnswer) return NeverAnswered<AuthResult>();
-    std::optional<AuthResult> early;
+    std::optional<AuthResult> early = RefusedCredentials(email, password);
     std::string error;
-    if (!Engine::Application::NetworkReachable())
-        early = AuthFailed(AuthError::Failure, "the network is unreachable");
-    else if (email.empty())
-        early = AuthFailed(AuthError::MissingEmail, "no e-mail given");
-    else if (password.empty())
-        early = AuthFailed(AuthError::MissingPassword, "no password given");
-    else if (!ValidEmail(email))
-        early = AuthFailed(AuthError::InvalidEmail, "the e-mail is badly formatted");
-    else if (static_cast<int>(password.size()) < minimumPasswordLength)
-        early = AuthFailed(AuthError::WeakPassword, "the password is too short");
-    else if (!store->Open(error))
-        early = AuthFailed(AuthError::Failure, error);
-    else if (store->Account("email = ?", {std::string(email)}))
-        early = AuthFailed(AuthError::EmailAlreadyInUse, "the e-mail is in use by another account");
+    if (!early) {
+        if (static_cast<int>(password.size()) < minimumPasswordLength)
+            early = AuthFailed(AuthError::WeakPassword, "the password is too short");
+        else if (!store->Open(error))
+            early = AuthFailed(AuthError::Failure, error);
+        else if (store->Account("email = ?", {std::string(email)}))
+            early = AuthFailed(AuthError::EmailAlreadyInUse, "the e-mail is in use by another account");
+    }
     if (early) return AnswerLater<AuthResult>([r = *early] { return r; });
 
     const bool minimal = hashStrength == HashStrength::Minimal;

@@ -7,6 +7,7 @@
 #include "backends/local/Later.h"
 #include "engine/Runtime.h"
 #include "engine/assets/Assets.h"
+#include "engine/device/Application.h"
 #include "engine/device/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
@@ -75,6 +76,9 @@ public:
                 if (ad->onFailedToLoad) ad->onFailedToLoad("the advertising kit is not initialised");
             } else if (k->settings.fault == LocalVideoAds::Fault::FailedLoad) {
                 if (ad->onFailedToLoad) ad->onFailedToLoad("no ad is available for unit " + ad->unit);
+            } else if (!Engine::Application::NetworkReachable()) {
+                // Like an ad network, the kit has nothing to show without a connection.
+                if (ad->onFailedToLoad) ad->onFailedToLoad("the network is unreachable");
             } else {
                 ad->loaded = true;
                 if (ad->onLoaded) ad->onLoaded();
