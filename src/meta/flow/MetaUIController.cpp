@@ -89,10 +89,7 @@ void MetaUIController::ActivateBlockerObj(bool activate, bool showVisibility) {
 }
 
 void MetaUIController::ShowMain(bool show) {
-    if (!mainScreenCanvas) return;
-    mainScreenCanvas->alpha = show ? 1.0f : 0.0f;
-    mainScreenCanvas->interactable = show;
-    mainScreenCanvas->blocksRaycasts = show;
+    if (mainScreenCanvas) mainScreenCanvas->SetShown(show);
 }
 
 void MetaUIController::ShowFullChestInfo(bool show) {

@@ -43,17 +43,11 @@ void CharacterSelectScreenController::Initialize(MetaData& data) {
 }
 
 void CharacterSelectScreenController::Show() {
-    if (!canvasGroup) return;
-    canvasGroup->alpha = 1;
-    canvasGroup->interactable = true;
-    canvasGroup->blocksRaycasts = true;
+    if (canvasGroup) canvasGroup->SetShown(true);
 }
 
 void CharacterSelectScreenController::Hide() {
-    if (!canvasGroup) return;
-    canvasGroup->alpha = 0;
-    canvasGroup->interactable = false;
-    canvasGroup->blocksRaycasts = false;
+    if (canvasGroup) canvasGroup->SetShown(false);
 }
 
 void CharacterSelectScreenController::OnBackButtonPressed() {

@@ -74,17 +74,11 @@ void ConfirmScreenController::OnDisable() {
 }
 
 void ConfirmScreenController::Show() {
-    if (!canvasGroup) return;
-    canvasGroup->alpha = 1;
-    canvasGroup->blocksRaycasts = true;
-    canvasGroup->interactable = true;
+    if (canvasGroup) canvasGroup->SetShown(true);
 }
 
 void ConfirmScreenController::Hide() {
-    if (!canvasGroup) return;
-    canvasGroup->alpha = 0;
-    canvasGroup->blocksRaycasts = false;
-    canvasGroup->interactable = false;
+    if (canvasGroup) canvasGroup->SetShown(false);
 }
 
 void ConfirmScreenController::OnPurchaseCurrencyPressed(Engine::Ref<ShopItemData> item) {
