@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/ArtTexture.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Curve.h"
 #include "world/wave/IWave.h"
@@ -65,10 +65,9 @@ private:
     Engine::Ref<Gameplay::GameplayData> gameplayData;
     Engine::Ref<Events::IEvent> eventCtrl;
     Engine::Ref<Level::ILevel> levelCtrl;
-    // The section's art, bound once rasterised.
-    Engine::Sprite waveSprite;
-    Engine::Sprite barrelSprite;
-    bool texturesBound = true;
+    // The section's art.
+    Engine::Ref<Engine::ArtTexture> waveArt;
+    Engine::Ref<Engine::ArtTexture> barrelArt;
 };
 
 }  // namespace Kiro::Wave
