@@ -43,6 +43,7 @@ void WaveController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(audioCtrl));
     fields.Optional(FIELD(barrelRenderer));
     fields.Optional(FIELD(waveRenderer));
+    fields.Optional(FIELD(brokenSeaRenderer));
     fields.State(FIELD(noiseLerp));
     fields.State(FIELD(gameplayData));
 }
@@ -94,6 +95,7 @@ void WaveController::OnUpdate() {
 
 void WaveController::BindTextures() {
     if (waveRenderer) BindTexture(*waveRenderer, WaveTextureProperty, waveArt.Get());
+    if (brokenSeaRenderer) BindTexture(*brokenSeaRenderer, WaveTextureProperty, waveArt.Get());
     if (barrelRenderer) BindTexture(*barrelRenderer, BarrelTextureProperty, barrelArt.Get());
 }
 

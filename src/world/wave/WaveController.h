@@ -47,6 +47,8 @@ public:
     Engine::Ref<Audio::AudioController> audioCtrl;
     Engine::Ref<Engine::Renderer> barrelRenderer;
     Engine::Ref<Engine::Renderer> waveRenderer;
+    /// The sea left of the barrel, where the wave has broken: the same water as the body.
+    Engine::Ref<Engine::Renderer> brokenSeaRenderer;
     float noiseLerp = 0;
 
 protected:

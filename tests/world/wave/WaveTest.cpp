@@ -79,6 +79,9 @@ TEST_F(WaveTest, ANewSectionChangesTheTexturesButTheHeightStaysTheFirstSections)
     auto& barrelRenderer = barrel->AddComponent<Engine::MeshRenderer>();
     waveCtrl->waveRenderer = Ref<Engine::Renderer>(&bodyRenderer);
     waveCtrl->barrelRenderer = Ref<Engine::Renderer>(&barrelRenderer);
+    auto sea = Engine::Object::Create("BrokenSea", waveObject);
+    auto& seaRenderer = sea->AddComponent<Engine::MeshRenderer>();
+    waveCtrl->brokenSeaRenderer = Ref<Engine::Renderer>(&seaRenderer);
     auto& water = Make<Engine::ArtTexture>();
     section->waveTexture = Ref<Engine::ArtTexture>(&water);
     level->data = Ref<Gameplay::GameplayData>(section);
@@ -87,6 +90,8 @@ TEST_F(WaveTest, ANewSectionChangesTheTexturesButTheHeightStaysTheFirstSections)
     // The whole texture, unscaled: the body's texture coordinates run over many tiles along the wave.
     EXPECT_EQ(bodyRenderer.properties.GetTexture("_WaveBaseColor"), &water);
     EXPECT_EQ(bodyRenderer.properties.GetVector("_WaveBaseColor_ST"), glm::vec4(1, 1, 0, 0));
+    // The broken sea beyond the barrel is the same water.
+    EXPECT_EQ(seaRenderer.properties.GetTexture("_WaveBaseColor"), &water);
     // A section without a barrel texture leaves the barrel's material to show its own.
     EXPECT_EQ(barrelRenderer.properties.GetTexture("BaseColor"), nullptr);
 
