@@ -9,8 +9,8 @@
 #include "core/save/ISaveLoadReset.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Fields.h"
+#include "engine/render/ArtTexture.h"
 #include "engine/render/Color.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Curve.h"
 #include "world/spawner/LevelHighScoreData.h"
@@ -100,8 +100,10 @@ public:
     Audio::AudioData sfxWaveAtmo;
     Engine::Ref<Segment::SegmentObjectData> skyBackground;
     Engine::Ref<Segment::SegmentObjectData> underwaterBackground;
-    Engine::Sprite waveTexture;
-    Engine::Sprite barrelTexture;
+    /// The section's own water and barrel, each a whole texture drawn over the wave's material as it is:
+    /// the water repeats along the wave's body, so it cannot be a part of an atlas page.
+    Engine::Ref<Engine::ArtTexture> waveTexture;
+    Engine::Ref<Engine::ArtTexture> barrelTexture;
     /// Placed at the start of the run and while the rider waits on the boat.
     Engine::Ref<Segment::SegmentObjectData> segmentForLevelStart;
     bool spawnSegmentsRandom = true;
