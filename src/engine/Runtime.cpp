@@ -124,6 +124,7 @@ void Runtime::Resume(const std::string& hold) {
 
 void Runtime::Quit() {
     if (quit) return;
+    quitting = true;
     scene->SendApplicationQuit();
     quit = true;
     scene->Clear();

@@ -66,6 +66,8 @@ public:
     /// Tells every active component that the game quits, then closes the scene.
     void Quit();
     bool HasQuit() const { return quit; }
+    /// From the moment Quit begins: what is handed out now must not wait for a later frame.
+    bool IsQuitting() const { return quitting; }
     /// Asks the host loop to stop after this frame (a window's close, a signal, the game itself).
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
@@ -120,6 +122,7 @@ private:
     std::vector<std::string> pauseHolds;
     int nextHook = 1;
     bool quit = false;
+    bool quitting = false;
     bool quitRequested = false;
     double lastFrameMs = 0;
     int lastFrameSteps = 0;
