@@ -126,6 +126,7 @@ void Runtime::Quit() {
     if (quit) return;
     quitting = true;
     scene->SendApplicationQuit();
+    RunHooks(Stage::Quit);
     quit = true;
     scene->Clear();
 }
