@@ -13,7 +13,8 @@ protected:
     BeachRunTest() : SpawnerFixture(KIRO_ASSET_DIR) {}
 };
 
-TEST_F(BeachRunTest, ARunOnTheBeachOpensWithAShoalThenBasicsWithSpecialAndChillThenABlockerOnTimeThenTheWayOut) {
+TEST_F(BeachRunTest,
+       ARunOnTheBeachOpensWithAShoalThenBasicsWithSpecialAndChillThenABlockerOnTimeThenTheWayOut) {
     auto& beach = Engine::Assets::Get().Data<Gameplay::GameplayData>("game/gameplays/beach");
     level->data = beach;
     gameData->isOnWaveTutorialPlayed = true;
