@@ -37,7 +37,9 @@ void TouchController::InvokeHeldDown() {
 }
 
 void TouchController::InvokeTouchReleased() {
-    if (IsOverInterface()) return;
+    // A release over an element still ends a press that the run took (the guide's blocker may have come
+    // up under the finger): else the rider would go on climbing with no finger on the screen.
+    if (IsOverInterface() && !isThumbDown) return;
     TouchReleased.Invoke();
     isThumbDown = false;
 }

@@ -15,6 +15,7 @@
 #include "world/mechanics/BossTrigger.h"
 #include "world/segment/SegmentDifficultyContainer.h"
 #include "world/segment/SegmentDistanceActivator.h"
+#include "world/segment/SegmentHelperController.h"
 #include "world/segment/SegmentObjectData.h"
 
 namespace Kiro::Segment {
@@ -147,8 +148,7 @@ void SegmentController::StoreData() {
 }
 
 void SegmentController::CreateEditModeContainer() {
-    if (editModeContainer) return;
-    editModeContainer = Engine::Object::Create("EditModeContainer", Engine::Ref<Engine::Object>(&object()));
+    SegmentHelperController::CreateEditMode(Engine::Ref<SegmentController>(this));
 }
 
 }  // namespace Kiro::Segment

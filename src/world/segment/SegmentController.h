@@ -27,7 +27,8 @@ public:
     /// The index of the variant shown at that speed: the count of ranges whose y it has reached.
     static int DifficultyIndex(const std::vector<glm::vec2>& difficultyRanges, float speed);
 
-    // Editing commands.
+    // Editing commands: the first goes through SegmentHelperController; a segment is always laid out
+    // for play, so the two switches have nothing to do.
     void CreateEditModeContainer();
     void SwitchToPlayMode() {}
     void SwitchToEditMode() {}

@@ -80,7 +80,7 @@ TEST_F(TouchInputTest, PressAndReleaseRaiseEventsAndSetTheHeldFlag) {
     EXPECT_FALSE(touch->IsThumbDown());
 }
 
-TEST_F(TouchInputTest, PressesAndReleasesOverTheInterfaceAreDropped) {
+TEST_F(TouchInputTest, PressesOverTheInterfaceAreDroppedButAHeldPressEndsWhereverItIsReleased) {
     Canvas& canvas = MakeCanvas();
     Box("Button", canvas.object(), {200, 200}, {200, 200}).AddComponent<Image>();
     InputFeed::Get().PointerMove({200, 200});
@@ -93,13 +93,15 @@ TEST_F(TouchInputTest, PressesAndReleasesOverTheInterfaceAreDropped) {
     touch->InvokeHeldDown();
     EXPECT_TRUE(touch->IsThumbDown());
 
-    // Released on the button: nothing heard, the press stays held.
+    // Released on the button (a screen came up under the finger): the press that was taken still ends;
+    // a swipe there, or a release with no press held, is dropped.
     InputFeed::Get().PointerMove({200, 200});
     Frames(1);
-    touch->InvokeTouchReleased();
     touch->InvokeSwipedUp();
-    EXPECT_TRUE(touch->IsThumbDown());
-    EXPECT_EQ(heard, (V{"held"}));
+    touch->InvokeTouchReleased();
+    EXPECT_FALSE(touch->IsThumbDown());
+    touch->InvokeTouchReleased();
+    EXPECT_EQ(heard, (V{"held", "released"}));
 }
 
 TEST_F(TouchInputTest, SwipesNeedMoreThanTenPixelsAndAVerticalDirection) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "world/segment/RandomSet.h"
+#include "world/segment/SegmentHelperController.h"
 #include "world/segment/ShuffleBag.h"
 #include "world/spawner/SpawnerFixture.h"
 
@@ -139,6 +140,21 @@ TEST_F(SegmentTest, ASegmentScrollsLeftByTheLevelSpeedTimesItsOwnFactor) {
     level->speed->value = 10;
     Step(4);  // 0.1 s
     EXPECT_NEAR(segment->Position().x, 38, 1e-3);
+}
+
+TEST_F(SegmentTest, TheEditModeContainerIsMadeOnceUnderTheSegmentAtItsOrigin) {
+    auto segment = Place("seg/centred", {40, 2, 0});
+    auto* ctrl = segment->GetComponent<SegmentController>();
+    ctrl->CreateEditModeContainer();
+    ASSERT_TRUE(ctrl->editModeContainer);
+    auto first = ctrl->editModeContainer;
+    EXPECT_EQ(first->Name(), "EditModeContainer");
+    EXPECT_EQ(first->Parent(), segment.Get());
+    EXPECT_EQ(first->Position(), segment->Position());
+    const std::size_t children = segment->ChildCount();
+    Segment::SegmentHelperController::CreateEditMode(*ctrl);  // a second time: the same container
+    EXPECT_EQ(ctrl->editModeContainer.Get(), first.Get());
+    EXPECT_EQ(segment->ChildCount(), children);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ protected:
     BeachRunTest() : SpawnerFixture(KIRO_ASSET_DIR) {}
 };
 
-TEST_F(BeachRunTest, AMinuteOnTheBeachBringsBasicsWithSpecialAndChillThenTheReefOnTimeThenTheWayOut) {
+TEST_F(BeachRunTest,
+       ARunOnTheBeachOpensWithAShoalThenBasicsWithSpecialAndChillThenABlockerOnTimeThenTheWayOut) {
     auto& beach = Engine::Assets::Get().Data<Gameplay::GameplayData>("game/gameplays/beach");
     level->data = beach;
     gameData->isOnWaveTutorialPlayed = true;
@@ -29,7 +30,7 @@ TEST_F(BeachRunTest, AMinuteOnTheBeachBringsBasicsWithSpecialAndChillThenTheReef
     std::vector<Row> rows;
     std::size_t seen = Segments().size();
     const float speed = beach.startSpeed;
-    for (int step = 0; step < 90 * 40; ++step) {  // 90 s in steps of 0.025 s
+    for (int step = 0; step < 130 * 40; ++step) {  // 130 s in steps of 0.025 s
         Scroll(speed * 0.025f);
         Step();
         for (auto all = Segments(); seen < all.size(); ++seen)
@@ -47,15 +48,20 @@ TEST_F(BeachRunTest, AMinuteOnTheBeachBringsBasicsWithSpecialAndChillThenTheReef
         const bool blocker = k == "Beach_Reef_01" || k == "Boss_MotherUrchin";
         if (blocker && blockerAt < 0) blockerAt = static_cast<int>(i);
         if (k == "Beach_Transition_01" && firstTransition < 0) firstTransition = static_cast<int>(i);
-        specials += k == "Beach_Combo_01";
-        chills += k == "Beach_Calm_01";
+        specials += k == "Beach_Combo_01" || k == "Beach_Fisher_01" || k == "Beach_Treasure_01";
+        chills += k == "Beach_Calm_01" || k == "Beach_Calm_02";
         if (i > 0 && firstTransition < 0)
             EXPECT_NE(k, kind(rows[i - 1].segment)) << "a segment followed itself at " << i;
     }
     ASSERT_GE(blockerAt, 0);
-    // The reef is drawn within [25, 40] s; the segment due then may still be on its way.
-    EXPECT_GE(rows[static_cast<std::size_t>(blockerAt)].second, 25);
-    EXPECT_LE(rows[static_cast<std::size_t>(blockerAt)].second, 40 + 48 / speed);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(kind(rows[0].segment).rfind("Beach_Fish_", 0), 0u) << rows[0].segment;
+    // The blocker is drawn within the section's time range, which lies beyond the minute that the
+    // fast-forward takes off; the segment due then may still be on its way.
+    const glm::vec2 window = beach.spawnBlockerSegmentAfterEveryNth;
+    EXPECT_GT(window.x, 60);
+    EXPECT_GE(rows[static_cast<std::size_t>(blockerAt)].second, window.x);
+    EXPECT_LE(rows[static_cast<std::size_t>(blockerAt)].second, window.y + 48 / speed);
     EXPECT_EQ(firstTransition, blockerAt + 1);
     for (std::size_t i = static_cast<std::size_t>(firstTransition); i < rows.size(); ++i)
         EXPECT_EQ(kind(rows[i].segment), "Beach_Transition_01");
