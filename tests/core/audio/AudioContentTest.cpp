@@ -1,11 +1,19 @@
-// The game's own sounds: the catalogue loads, the interface sounds are short and each its own, the meta
-// tune loops without a seam after more than 30 s, and through the game's mix everything peaks under
-// -1 dBFS. The clips and a mix are written to build/.../audio-check/game/ for listening.
+// The game's own sounds: every catalogue entry has a recipe, every effect is heard and none clips, the
+// interface sounds are short and each its own, the meta tune loops without a seam after more than 30 s,
+// and through the game's mix everything peaks under -1 dBFS. The clips and a mix are written to
+// build/.../audio-check/game/ for listening.
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <span>
 
 #include "core/audio/AudioFixture.h"
 #include "core/audio/SfxData.h"
+#include "engine/assets/DataNode.h"
+#include "engine/assets/Fields.h"
 #include "engine/audio/AudioTestUtil.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/MixerLayout.h"
@@ -24,13 +32,102 @@ ClipPtr Synth(const std::string& path) {
 
 using AudioContentTest = AudioFixture;
 
-TEST_F(AudioContentTest, TheCatalogueNamesTheInterfaceSoundsAndLeavesLaterOnesEmpty) {
+TEST_F(AudioContentTest, EveryCatalogueEntryNamesARecipe) {
     auto& data = runtime.GetAssets().Data<Audio::SfxData>("audio/sfx");
-    for (const Audio::AudioData* e : {&data.sfxOkButton, &data.sfxCancelButton, &data.sfxBackButton,
-                                      &data.sfxBuyButton, &data.sfxGearsTogglePressed})
-        EXPECT_TRUE(e->HasValidAudio()) << e->audio.Path();
+    int entries = 0;
+    for (const auto& [name, type] : ListFields(data, false)) {
+        FieldPointer field = FindField(data, name);
+        if (field.traits == &TraitsOf<Audio::AudioData>()) {
+            ++entries;
+            EXPECT_TRUE(static_cast<Audio::AudioData*>(field.value)->HasValidAudio()) << name << " is silent";
+        } else if (field.traits == &TraitsOf<std::vector<Audio::AudioData>>()) {
+            ++entries;
+            auto& list = *static_cast<std::vector<Audio::AudioData>*>(field.value);
+            EXPECT_FALSE(list.empty()) << name << " is silent";
+            for (const Audio::AudioData& e : list)
+                EXPECT_TRUE(e.HasValidAudio()) << name << ": " << e.audio.Path();
+        }
+    }
+    EXPECT_GT(entries, 40);
     EXPECT_EQ(Audio::SfxData::Pick({}), nullptr) << "an empty list picks nothing";
     EXPECT_EQ(data.sfxPlayerWaveKiroFreq, 5000);
+}
+
+namespace {
+/// The volumes that content plays each recipe at: every `{audio: path, volume: v}` in data and templates.
+std::map<std::string, std::vector<float>> VolumesInContent() {
+    std::map<std::string, std::vector<float>> volumes;
+    std::function<void(const DataNode&)> walk = [&](const DataNode& n) {
+        if (n.IsMap()) {
+            const DataNode* audio = n.Get("audio");
+            if (audio && audio->IsScalar()) {
+                const DataNode* volume = n.Get("volume");
+                volumes[audio->Scalar()].push_back(volume ? static_cast<float>(volume->AsDouble("volume"))
+                                                          : 1.0f);
+            }
+            for (const auto& [key, value] : n.Entries()) walk(value);
+        } else if (n.IsList()) {
+            for (const DataNode& item : n.Items()) walk(item);
+        }
+    };
+    for (const char* folder : {"/data", "/templates"})
+        for (const auto& f :
+             std::filesystem::recursive_directory_iterator(KIRO_ASSET_DIR + std::string(folder)))
+            if (f.path().extension() == ".yaml") walk(DataNode::ParseFile(f.path().string()));
+    return volumes;
+}
+
+/// The RMS of the loudest 50 ms: a sound that is one click and nothing after it is not heard.
+float LoudestRms(std::span<const float> s) {
+    std::size_t window = std::min<std::size_t>(s.size(), Engine::Audio::SampleRate / 20);
+    double sum = 0, best = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        sum += static_cast<double>(s[i]) * s[i];
+        if (i >= window) sum -= static_cast<double>(s[i - window]) * s[i - window];
+        best = std::max(best, sum);
+    }
+    return window ? static_cast<float>(std::sqrt(best / static_cast<double>(window))) : 0.0f;
+}
+}  // namespace
+
+// Every effect recipe, at the quietest volume content plays it at, peaks over -24 dBFS and holds 50 ms
+// over -36 dBFS RMS (the ambient beds sit near -20 dBFS); at the loudest, it peaks under -1 dBFS, so the
+// master's limiter never has to squash a single effect. The effects group and the top group sit at 0 dB.
+// The levels are written to audio-check/game/effect-levels.txt, quietest first.
+TEST_F(AudioContentTest, EveryEffectIsHeardAndNoneClips) {
+    auto volumes = VolumesInContent();
+    struct Level {
+        std::string path;
+        float peakDb, rmsDb, loudestDb;
+    };
+    std::vector<Level> levels;
+    std::string root = KIRO_ASSET_DIR "/audio";
+    for (const auto& f : std::filesystem::recursive_directory_iterator(root)) {
+        std::string path = std::filesystem::relative(f.path(), root).replace_extension().generic_string();
+        if (f.path().extension() != ".yaml" || path == "mixer" || path.starts_with("music/")) continue;
+        ClipPtr clip = Synth(path);
+        float quiet = 1, loud = 1;
+        if (auto it = volumes.find(path); it != volumes.end()) {
+            quiet = std::ranges::min(it->second);
+            loud = std::ranges::max(it->second);
+        }
+        float peak = clip->Peak();
+        levels.push_back({path, Engine::Audio::GainToDb(peak * quiet),
+                          Engine::Audio::GainToDb(LoudestRms(clip->Samples()) * quiet),
+                          Engine::Audio::GainToDb(peak * loud)});
+    }
+    ASSERT_GT(levels.size(), 60u);
+    std::ranges::sort(levels, {}, &Level::peakDb);
+    std::string folder = KIRO_BIN_DIR "/audio-check/game";
+    std::filesystem::create_directories(folder);
+    std::ofstream report(folder + "/effect-levels.txt");
+    for (const Level& l : levels) {
+        report << l.path << " peak " << l.peakDb << " dBFS, loudest 50 ms " << l.rmsDb
+               << " dBFS RMS, at most " << l.loudestDb << " dBFS\n";
+        EXPECT_GT(l.peakDb, -24) << l.path << " is too quiet to hear";
+        EXPECT_GT(l.rmsDb, -36) << l.path << " is only a click";
+        EXPECT_LT(l.loudestDb, -1) << l.path << " clips";
+    }
 }
 
 TEST_F(AudioContentTest, GameSoundsAreDistinctTheTuneLoopsAndTheMixStaysUnderTheCeiling) {

@@ -9,6 +9,7 @@
 #include "creatures/pickups/FlyingFishData.h"
 #include "creatures/pickups/PickupMagnetAttractor.h"
 #include "creatures/pickups/State_Bird.h"
+#include "creatures/pickups/State_Boost.h"
 #include "creatures/pickups/State_Fish.h"
 #include "creatures/pickups/State_FisherBoat.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -218,7 +219,9 @@ TEST_F(PickupsTest, MultiplierBoosterShows2XAndStartsOnce) {
     auto booster = Place("booster-multiplier");
     EXPECT_EQ(booster->Find("Geo/Text")->GetComponent<Engine::TextRenderer>()->text, "2X");
     Touch(booster);
-    EXPECT_TRUE(boosters->IsLoading(Meta::BoosterType::Multiplier) || !booster);
+    // Taken: the multiplier is on its way and the token plays its last swell, out of reach.
+    EXPECT_TRUE(boosters->IsLoading(Meta::BoosterType::Multiplier) || !booster ||
+                In<Pickup::State_Boost_Pickup>(*booster));
     Seconds(1);
     EXPECT_FALSE(booster);
 }
