@@ -17,9 +17,9 @@ namespace {
 class AutopilotTest : public ::testing::Test {
 protected:
     AutopilotTest() {
-        folder = fs::temp_directory_path() /
-                 ("kiro-autopilot-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() / ("kiro-autopilot-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     ~AutopilotTest() override {
         std::error_code ignored;
@@ -33,16 +33,17 @@ protected:
         options.assetRoot = KIRO_ASSET_DIR;
         options.dataFolder = folder.string();
         options.veteran = true;
-        options.seed = 3;
+        options.seed = 1;
         std::string out;
         options.print = [&out](std::string_view line) { out += std::string(line) + "\n"; };
         options.report = [this](std::string_view line) { reported += std::string(line) + "\n"; };
         Playtest::Player player(options);
-        const std::string script = "until State_Meta_Main 30\nwait 1.5\nclick MetaUIController.kiroBtn\n"
-                                   "until State_UI_SelectFastForwardBooster 30\nwait 1.2\n"
-                                   "click BoosterScreenController.continueButton\nuntil State_Level_Kiroing 30\n"
-                                   "autoplay " +
-                                   std::to_string(seconds) + " " + riding + "\n";
+        const std::string script =
+            "until State_Meta_Main 30\nwait 1.5\nclick MetaUIController.kiroBtn\n"
+            "until State_UI_SelectFastForwardBooster 30\nwait 1.2\n"
+            "click BoosterScreenController.continueButton\nuntil State_Level_Kiroing 30\n"
+            "autoplay " +
+            std::to_string(seconds) + " " + riding + "\n";
         EXPECT_EQ(player.Run(Playtest::ParseScript(script), "ride"), Playtest::Passed) << reported;
         std::smatch line;
         std::regex_search(out, line, std::regex("autoplay .*"));
@@ -57,9 +58,9 @@ protected:
 };
 
 TEST_F(AutopilotTest, OneSeedGivesOneRideAndTheBotOutridesAFingerThatNeverTouches) {
-    const std::string bot = Ride("bot", 25);
-    EXPECT_EQ(Ride("bot", 25), bot);
-    const std::string never = Ride("never", 25);
+    const std::string bot = Ride("bot", 40);
+    EXPECT_EQ(Ride("bot", 40), bot);
+    const std::string never = Ride("never", 40);
     EXPECT_NE(never.find("end=died"), std::string::npos) << never;
     EXPECT_GT(Distance(bot), Distance(never)) << bot << "\n" << never;
 }
@@ -72,11 +73,9 @@ TEST(FairnessTest, AVariantShowsFromTheSpeedThatReachesItsRangeToTheNext) {
     };
     // From 6 to 18 units a second: below 8 no range is reached, at 12 two are.
     const Case cases[] = {
-        {3, 0, {6, 7.97f}},
-        {3, 1, {8, 11.99f}},
+        {3, 0, {6, 7.97f}}, {3, 1, {8, 11.99f}},
         {3, 2, {12, 18}},  // the last variant also stands for the ranges beyond it
-        {1, 0, {6, 18}},
-        {4, 3, {16, 18}},
+        {1, 0, {6, 18}},    {4, 3, {16, 18}},
     };
     for (const auto& c : cases) {
         glm::vec2 got = Playtest::VariantSpeeds(ranges, 6, 18, c.variants, c.variant);

@@ -13,6 +13,9 @@
 #include "core/services/ServiceLocator.h"
 #include "creatures/enemies/BossController.h"
 #include "creatures/enemies/LaserController.h"
+#include "creatures/enemies/SharkController.h"
+#include "creatures/enemies/SharkData.h"
+#include "creatures/enemies/SharkStates.h"
 #include "creatures/enemies/TorpedoFishController.h"
 #include "creatures/enemies/TorpedoFishData.h"
 #include "creatures/enemies/TorpedoFishStates.h"
@@ -31,11 +34,11 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Curve.h"
 #include "rider/player/PlayerController.h"
-#include "rider/projectiles/PlayerAimedBulletController.h"
-#include "rider/projectiles/TargetedBulletController.h"
 #include "rider/player/PlayerData.h"
 #include "rider/player/PlayerHit.h"
 #include "rider/player/State_Kiroer_States.h"
+#include "rider/projectiles/PlayerAimedBulletController.h"
+#include "rider/projectiles/TargetedBulletController.h"
 #include "world/level/LevelController.h"
 #include "world/mechanics/GeysirController.h"
 #include "world/mechanics/ObstacleController.h"
@@ -61,6 +64,7 @@ static_assert(PhysicsStep * StepsPerSlot * Slots > Horizon - 0.001f);
 constexpr float HazardMargin = 0.3f;
 constexpr float PickupMargin = 0.15f;
 constexpr float HitCost = 1000;
+constexpr float StayCost = 20;
 constexpr float VerticalReach = 1.5f;  // units a box is expected to rise or sink at most
 // The middle of the wave's face leaves the most ways out: a little is paid for every step away from it.
 constexpr float RoomCost = 0.02f;
@@ -70,6 +74,12 @@ constexpr float GeyserCost = 8;
 // Where a box will have moved in t seconds: sideways as it goes, up or down only for a while, since
 // what bobs turns back.
 glm::vec2 Shift(const SeenBox& box, float t) {
+    if (box.rise) {
+        const float centre = (box.min.y + box.max.y) * 0.5f;
+        const float y =
+            t < box.riseAt ? box.base : box.base + box.rise->Evaluate((t - box.riseAt) * box.riseSpeed);
+        return {0, y - centre};
+    }
     if (box.straight) return box.velocity * t;
     return {box.velocity.x * t, std::clamp(box.velocity.y * t, -VerticalReach, VerticalReach)};
 }
@@ -86,10 +96,14 @@ bool Overlaps(glm::vec2 aMin, glm::vec2 aMax, glm::vec2 bMin, glm::vec2 bMax) {
 
 const char* ZoneName(Kiro::Gameplay::GameplayZoneType zone) {
     switch (zone) {
-        case Kiro::Gameplay::GameplayZoneType::Beach: return "Beach";
-        case Kiro::Gameplay::GameplayZoneType::Shipwreck: return "Shipwreck";
-        case Kiro::Gameplay::GameplayZoneType::Volcano: return "Volcano";
-        case Kiro::Gameplay::GameplayZoneType::Tutorial: return "Tutorial";
+        case Kiro::Gameplay::GameplayZoneType::Beach:
+            return "Beach";
+        case Kiro::Gameplay::GameplayZoneType::Shipwreck:
+            return "Shipwreck";
+        case Kiro::Gameplay::GameplayZoneType::Volcano:
+            return "Volcano";
+        case Kiro::Gameplay::GameplayZoneType::Tutorial:
+            return "Tutorial";
     }
     return "?";
 }
@@ -103,18 +117,25 @@ Kiro::Player::PlayerController* CurrentRider() {
 }  // namespace
 
 bool ParseRiding(std::string_view name, Riding& out) {
-    if (name == "bot") out = Riding::Bot;
-    else if (name == "never") out = Riding::Never;
-    else if (name == "hold") out = Riding::Hold;
-    else return false;
+    if (name == "bot")
+        out = Riding::Bot;
+    else if (name == "never")
+        out = Riding::Never;
+    else if (name == "hold")
+        out = Riding::Hold;
+    else
+        return false;
     return true;
 }
 
 const char* NameOf(Riding riding) {
     switch (riding) {
-        case Riding::Bot: return "bot";
-        case Riding::Never: return "never";
-        case Riding::Hold: return "hold";
+        case Riding::Bot:
+            return "bot";
+        case Riding::Never:
+            return "never";
+        case Riding::Hold:
+            return "hold";
     }
     return "?";
 }
@@ -154,7 +175,8 @@ void RiderModel::Step(const Tuning& t, bool hold, float dt) {
             if (!hold) restart(DiveDown);
             break;
         case Geyser:
-        case Free: break;
+        case Free:
+            break;
     }
     // The physics step: the velocity of the last step moves the body, then the state computes the next.
     y += v * dt;
@@ -179,7 +201,9 @@ void RiderModel::Step(const Tuning& t, bool hold, float dt) {
                 v = initVelocity + std::clamp(lerp, 0.0f, 1.0f) * (t.upForce - initVelocity);
             }
             break;
-        case Air: v += t.inAirGravity * dt; break;
+        case Air:
+            v += t.inAirGravity * dt;
+            break;
         case Glide:
             glide *= t.glidingGravityIncrease;
             v = glide;
@@ -192,8 +216,11 @@ void RiderModel::Step(const Tuning& t, bool hold, float dt) {
             lerp = std::clamp(lerp + dt * t.diveTurnBottomSpeed, 0.0f, 1.0f);
             v = initVelocity + (t.diveUpForce - initVelocity) * Blend(t.curveBottom, lerp);
             break;
-        case Geyser: v = t.geyserForce; break;
-        case Free: break;
+        case Geyser:
+            v = t.geyserForce;
+            break;
+        case Free:
+            break;
     }
     // Where the height takes the rider next.
     switch (mode) {
@@ -228,7 +255,8 @@ void RiderModel::Step(const Tuning& t, bool hold, float dt) {
                 thumbReleased = !hold;
             }
             break;
-        case Free: break;
+        case Free:
+            break;
     }
 }
 
@@ -246,11 +274,12 @@ void RiderModel::EnterRamp(float force) {
 
 Autopilot::Autopilot(Riding r) : riding(r), hitListener(HitListenerBase + nextListener++) {
     if (auto events = ZUB::Common::ServiceLocator::ServiceLocator::Find<Kiro::Events::IEvent>())
-        events->PlayerHit().Subscribe(nullptr, hitListener,
-                                      [this](Engine::Ref<Kiro::Player::IPlayer>, int, Kiro::Player::PlayerHitType) {
-                                          ++tally.hits;
-                                          NoteHit();
-                                      });
+        events->PlayerHit().Subscribe(
+            nullptr, hitListener,
+            [this](Engine::Ref<Kiro::Player::IPlayer>, int, Kiro::Player::PlayerHitType) {
+                ++tally.hits;
+                NoteHit();
+            });
 }
 
 Autopilot::~Autopilot() {
@@ -263,7 +292,8 @@ void Autopilot::NoteHit() {
     auto* body = CurrentRider();
     if (!body || !body->Coll()) return;
     auto rb = body->Coll()->Bounds();
-    std::string state = body->Fsm() && body->Fsm()->currentState ? body->Fsm()->currentState->object().Name() : "?";
+    std::string state =
+        body->Fsm() && body->Fsm()->currentState ? body->Fsm()->currentState->object().Name() : "?";
     tally.lastHit = "nothing seen";
     auto name = [](const Engine::Object& o) {
         const Engine::Object* top = &o;
@@ -296,7 +326,10 @@ void Autopilot::See(Engine::Collider2D& coll, float value, std::vector<SeenBox>&
     auto& track = tracks[key];
     const float dt = Engine::Time::Delta();
     if (!track.object || track.frame != frame - 1) {
-        track = {Engine::Ref<Engine::Object>(const_cast<Engine::Object*>(key)), center, {-levelSpeed, 0}, false,
+        track = {Engine::Ref<Engine::Object>(const_cast<Engine::Object*>(key)),
+                 center,
+                 {-levelSpeed, 0},
+                 false,
                  frame};
     } else {
         glm::vec2 step = center - track.center;
@@ -387,7 +420,8 @@ bool Autopilot::ReadWorld() {
     shooting = body->IsShooting() && level->IsBossFight();
     hasBossBox = false;
     if (auto boss = level->CurrentBoss()) {
-        if (auto* coll = boss->object().GetComponent<Engine::Collider2D>(); coll && coll->IsActiveAndEnabled()) {
+        if (auto* coll = boss->object().GetComponent<Engine::Collider2D>();
+            coll && coll->IsActiveAndEnabled()) {
             auto b = coll->Bounds();
             bossMin = b.min, bossMax = b.max;
             hasBossBox = true;
@@ -401,8 +435,9 @@ bool Autopilot::ReadWorld() {
         const std::size_t before = hazards.size();
         See(*coll, 0, hazards);
         if (hazards.size() > before)
-            hazards.back().straight = hit->object().GetComponent<Kiro::Player::PlayerAimedBulletController>() ||
-                                      hit->object().GetComponent<Kiro::Player::TargetedBulletController>();
+            hazards.back().straight =
+                hit->object().GetComponent<Kiro::Player::PlayerAimedBulletController>() ||
+                hit->object().GetComponent<Kiro::Player::TargetedBulletController>();
     }
     for (auto* obstacle : Engine::FindObjectsOfType<Kiro::Obstacles::ObstacleController>())
         if (auto* coll = obstacle->object().GetComponent<Engine::Collider2D>()) See(*coll, 0, hazards);
@@ -432,11 +467,43 @@ bool Autopilot::ReadWorld() {
             if (fishData)
                 for (float at : fishData->dropPositions)
                     if (at <= y + 0.6f) lane(at);
-        } else if (dynamic_cast<State_TorpedoFish_Idle*>(state) || dynamic_cast<State_TorpedoFish_Anticipate*>(state) ||
+        } else if (dynamic_cast<State_TorpedoFish_Idle*>(state) ||
+                   dynamic_cast<State_TorpedoFish_Anticipate*>(state) ||
                    dynamic_cast<State_TorpedoFish_Attack*>(state)) {
             lane((b.min.y + b.max.y) * 0.5f);
         }
     }
+    // The shark's side dashes cross the whole screen at the height at which it waits; its jump comes
+    // straight up.
+    bool sharkJumps = false;
+    for (auto* shark : Engine::FindObjectsOfType<SharkController>()) {
+        auto* state = shark->Fsm() ? shark->Fsm()->currentState.Get() : nullptr;
+        const bool dash = dynamic_cast<State_Shark_AttackFromRight*>(state) ||
+                          dynamic_cast<State_Shark_AttackFromLeft*>(state);
+        auto* data = dynamic_cast<SharkData*>(shark->Data.Get());
+        const bool jump = dynamic_cast<State_Shark_AttackFromBottom*>(state) && data;
+        for (auto coll : {shark->FinColl(), shark->FullBodyColl()}) {
+            if (!coll || !coll->IsActiveAndEnabled()) continue;
+            auto b = coll->Bounds();
+            if (dash) hazards.push_back({{riderX - 6, b.min.y}, {riderX + 40, b.max.y}, {0, 0}, 0, false});
+            if (!jump) continue;
+            // It waits under its arrow, then rises along its curve from where it waited.
+            if (!sharkWaiting)
+                sharkClock = 0, sharkBase = (b.min.y + b.max.y) * 0.5f;
+            else
+                sharkClock += Engine::Time::Delta();
+            sharkJumps = true;
+            SeenBox box{b.min, b.max, {0, 0}, 0, false};
+            box.rise = &data->attackJumpCurve;
+            box.base = sharkBase;
+            box.riseAt = data->attackAfter - sharkClock;
+            box.riseSpeed = data->attackJumpSpeed;
+            hazards.push_back(box);
+        }
+    }
+    sharkWaiting = sharkJumps;
+    // Against the shark, the foot of the wave leaves the most room to climb to a leap over its jump.
+    lowBand = level->CurrentBoss() && dynamic_cast<SharkController*>(level->CurrentBoss().Get());
     // A laser shows its line while it charges: the beam will burn along it.
     for (auto* laser : Engine::FindObjectsOfType<Kiro::Enemies::LaserController>()) {
         auto aim = laser->anticipationObj;
@@ -456,15 +523,25 @@ bool Autopilot::ReadWorld() {
         if (!coll) coll = pickup->object().GetComponentInChildren<Engine::Collider2D>();
         if (!coll) continue;
         float value = 3;
-        if (dynamic_cast<CoinController*>(pickup)) value = 2;
-        else if (dynamic_cast<GemController*>(pickup) || dynamic_cast<ChestController*>(pickup)) value = 8;
-        else if (dynamic_cast<BoosterPickupController*>(pickup)) value = 6;
-        else if (dynamic_cast<FishBucketController*>(pickup)) value = level->IsBossFight() || level->CurrentBoss() ? 40 : 5;
-        else if (dynamic_cast<BirdController*>(pickup)) value = 2;
+        if (dynamic_cast<CoinController*>(pickup))
+            value = 2;
+        else if (dynamic_cast<GemController*>(pickup) || dynamic_cast<ChestController*>(pickup))
+            value = 8;
+        else if (dynamic_cast<BoosterPickupController*>(pickup))
+            value = 6;
+        else if (dynamic_cast<FishBucketController*>(pickup))
+            value = level->IsBossFight() || level->CurrentBoss() ? 40 : 5;
+        else if (dynamic_cast<BirdController*>(pickup))
+            value = 2;
         See(*coll, value, pickups);
+        auto b = coll->Bounds();
+        if (coll->IsActiveAndEnabled() && !taken.contains(&pickup->object()) && b.min.x < riderX + 3 &&
+            b.max.x > riderX - 3)
+            near.push_back({Engine::Ref<Engine::Object>(&pickup->object()), b.min, b.max});
     }
     // Forget what has gone.
-    std::erase_if(tracks, [this](const auto& entry) { return !entry.second.object || entry.second.frame < frame - 1; });
+    std::erase_if(
+        tracks, [this](const auto& entry) { return !entry.second.object || entry.second.frame < frame - 1; });
     return true;
 }
 
@@ -472,6 +549,7 @@ float Autopilot::Score(const std::vector<bool>& slots) const {
     RiderModel m = rider;
     float score = 0;
     std::vector<char> got(pickups.size(), 0);
+    bool hit = false;
     for (int slot = 0; slot < Slots; ++slot) {
         const bool hold = slots[static_cast<std::size_t>(slot)];
         for (int s = 0; s < StepsPerSlot; ++s) {
@@ -481,7 +559,8 @@ float Autopilot::Score(const std::vector<bool>& slots) const {
             glm::vec2 lo = c - riderHalf, hi = c + riderHalf;
             for (auto& g : geysers) {
                 glm::vec2 shift = Shift(g, t);
-                if (m.mode != RiderModel::Mode::Geyser && m.y < 0 && Overlaps(lo, hi, g.min + shift, g.max + shift)) {
+                if (m.mode != RiderModel::Mode::Geyser && m.y < 0 &&
+                    Overlaps(lo, hi, g.min + shift, g.max + shift)) {
                     m.EnterGeyser();
                     score -= GeyserCost;
                 }
@@ -490,12 +569,16 @@ float Autopilot::Score(const std::vector<bool>& slots) const {
                 glm::vec2 shift = Shift(r, t);
                 if (Overlaps(lo, hi, r.min + shift, r.max + shift)) m.EnterRamp(r.value);
             }
-            // Nothing hurts inside a geyser.
+            // Nothing hurts inside a geyser. The first touch costs the most, the sooner the worse; every
+            // further step in harm's way costs a little, so that among plans that cannot miss everything
+            // the one that gets out soonest wins.
             for (auto& h : hazards) {
                 if (m.mode == RiderModel::Mode::Geyser) break;
                 glm::vec2 shift = Shift(h, t);
-                if (Overlaps(lo, hi, h.min + shift - HazardMargin, h.max + shift + HazardMargin))
-                    return score - HitCost * (2 - t / Horizon);
+                if (!Overlaps(lo, hi, h.min + shift - HazardMargin, h.max + shift + HazardMargin)) continue;
+                score -= hit ? StayCost * (1 - 0.5f * t / Horizon) : HitCost * (2 - t / Horizon);
+                hit = true;
+                break;
             }
             for (std::size_t i = 0; i < pickups.size(); ++i) {
                 if (got[i]) continue;
@@ -506,7 +589,7 @@ float Autopilot::Score(const std::vector<bool>& slots) const {
                     score += p.value * (1 - 0.5f * t / Horizon);
                 }
             }
-            const float low = 2, high = tuning.waveTop - 3;
+            const float low = lowBand ? -1.0f : 2.0f, high = lowBand ? 1.0f : tuning.waveTop - 3;
             score -= RoomCost * (m.y < low ? low - m.y : m.y > high ? m.y - high : 0);
             // In a boss fight the rider shoots from the wave: stay on it, level with the boss.
             if (shooting && m.OnWave()) {
@@ -530,7 +613,8 @@ bool Autopilot::ChooseHold() const {
         for (int a = 1; a <= Slots; ++a) {
             for (int b = a + 1; b <= Slots + 1; ++b) {
                 if (a == Slots && b != Slots + 1) continue;
-                for (int i = 0; i < Slots; ++i) slots[static_cast<std::size_t>(i)] = (i >= a && i < b) ? !start : start;
+                for (int i = 0; i < Slots; ++i)
+                    slots[static_cast<std::size_t>(i)] = (i >= a && i < b) ? !start : start;
                 float score = Score(slots);
                 // Keep doing what the finger does unless something is better: it saves dithering.
                 if (start == pressed) score += 0.25f;
@@ -549,14 +633,18 @@ void Autopilot::Decide(glm::vec2 point) {
     bool hold = pressed;
     const bool seen = ReadWorld();
     switch (riding) {
-        case Riding::Never: hold = false; break;
+        case Riding::Never:
+            hold = false;
+            break;
         case Riding::Hold:
             // Down from the first moment on the wave, then never up.
             if (pressed || (seen && rider.OnWave())) hold = true;
             break;
         case Riding::Bot:
-            if (seen && controllable) hold = ChooseHold();
-            else hold = false;
+            if (seen && controllable)
+                hold = ChooseHold();
+            else
+                hold = false;
             break;
     }
     auto& feed = Engine::InputFeed::Get();
@@ -584,9 +672,14 @@ void Autopilot::Observe() {
     if (!body) return;
     if (body->Fsm() && dynamic_cast<Kiro::Player::State_Kiroer_Died*>(body->Fsm()->currentState.Get()))
         tally.died = true;
-    // A pickup counts when the rider's body touches it.
+    // A pickup counts when the rider's body touches it, and when one that was next to it has gone.
     if (!body->Coll()) return;
     auto rb = body->Coll()->Bounds();
+    for (auto& n : near) {
+        if (n.object && n.object->ActiveInHierarchy()) continue;
+        if (Overlaps(rb.min - 0.5f, rb.max + 0.5f, n.min, n.max)) ++tally.pickups;
+    }
+    near.clear();
     for (auto* pickup : Engine::FindObjectsOfType<Kiro::Pickup::PickupController>()) {
         auto* coll = pickup->object().GetComponent<Engine::Collider2D>();
         if (!coll) coll = pickup->object().GetComponentInChildren<Engine::Collider2D>();

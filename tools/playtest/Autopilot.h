@@ -35,12 +35,12 @@ const char* NameOf(Riding riding);
 
 /// What one ride came to.
 struct RideTally {
-    float distance = 0;   // metres of the run
-    float seconds = 0;    // simulated real seconds ridden
-    int hits = 0;         // the rider's hurt events
-    int pickups = 0;      // pickups the rider's body touched
+    float distance = 0;  // metres of the run
+    float seconds = 0;   // simulated real seconds ridden
+    int hits = 0;        // the rider's hurt events
+    int pickups = 0;     // pickups the rider's body touched
     bool died = false;
-    std::string lastHit;  // what hurt the rider last, and in which state
+    std::string lastHit;                // what hurt the rider last, and in which state
     std::vector<std::string> sections;  // zones entered, in order
 };
 
@@ -48,12 +48,17 @@ struct RideTally {
 struct SeenBox {
     glm::vec2 min{0}, max{0};
     glm::vec2 velocity{0};
-    float value = 0;  // what taking it is worth; hazards have none
+    float value = 0;        // what taking it is worth; a ramp's launch speed; hazards have none
+    bool straight = false;  // flies on in a line (a bullet), rather than bobbing
+    // A box that waits and then rises along a curve: its centre's height is `base` until `riseAt`
+    // seconds from now, then `base` + rise((t - riseAt) x riseSpeed).
+    const Engine::Curve* rise = nullptr;
+    float base = 0, riseAt = 0, riseSpeed = 0;
 };
 
 /// The rider's vertical motion, as the rider's states compute it, for planning.
 struct RiderModel {
-    enum class Mode { WaveDown, WaveUp, Air, Glide, DiveDown, DiveUp, Free };
+    enum class Mode { WaveDown, WaveUp, Air, Glide, DiveDown, DiveUp, Geyser, Free };
     Mode mode = Mode::Free;
     float y = 0, v = 0;
     float initVelocity = 0, lerp = 0;
@@ -68,14 +73,19 @@ struct RiderModel {
         float inAirGravity = 0, glidingGravity = 0, glidingGravityIncrease = 0.1f, hitWaterMultiplier = 0.5f;
         float divingThreshold = -0.6f, diveUpForce = 5, diveDownForce = -5;
         float diveTurnTopSpeed = 0, diveTurnBottomSpeed = 0;
-        float waveTop = 9;       // the wave's height at the rider's x
-        float floor = -7.5f;     // the lowest the rider's position goes
+        float geyserForce = 5;
+        float waveTop = 9;                           // the wave's height at the rider's x
+        float floor = -7.5f;                         // the lowest the rider's position goes
         const Engine::Curve* curveTop = nullptr;     // the blend of diving down
         const Engine::Curve* curveBottom = nullptr;  // the blend of diving up
     };
 
     /// One physics step of `dt` with the thumb held or not.
     void Step(const Tuning& t, bool hold, float dt);
+    /// A geyser takes a rider under the water up and out of the wave; a ramp launches one that is not
+    /// falling.
+    void EnterGeyser();
+    void EnterRamp(float force);
     bool OnWave() const { return mode == Mode::WaveDown || mode == Mode::WaveUp; }
 };
 
@@ -131,10 +141,20 @@ private:
     bool shooting = false;
     bool hasBossBox = false;
     glm::vec2 bossMin{0}, bossMax{0};
-    std::vector<SeenBox> hazards, pickups;
+    std::vector<SeenBox> hazards, pickups, geysers, ramps;
     std::map<const Engine::Object*, Track> tracks;
+    // The shark's jump from below: how long it has waited, and from where it rises.
+    bool sharkWaiting = false;
+    bool lowBand = false;  // keep to the foot of the wave
+    float sharkClock = 0, sharkBase = 0;
     /// Pickups already counted (kept by handle, so that a new object at an old address counts anew).
     std::map<const Engine::Object*, Engine::Ref<Engine::Object>> taken;
+    /// Pickups next to the rider before the frame: one that is gone after it was taken in it.
+    struct Near {
+        Engine::Ref<Engine::Object> object;
+        glm::vec2 min{0}, max{0};
+    };
+    std::vector<Near> near;
 };
 
 }  // namespace Playtest

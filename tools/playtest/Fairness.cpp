@@ -18,9 +18,9 @@
 #include "playtest/Target.h"
 #include "rider/player/PlayerController.h"
 #include "world/level/LevelController.h"
+#include "world/segment/RandomSet.h"
 #include "world/segment/SegmentController.h"
 #include "world/segment/SegmentDifficultyContainer.h"
-#include "world/segment/RandomSet.h"
 #include "world/segment/SegmentObjectData.h"
 #include "world/spawner/GameplaySpawner.h"
 
@@ -33,8 +33,8 @@ using Kiro::Segment::SegmentObjectData;
 using SegmentList = std::vector<Engine::Ref<SegmentObjectData>>;
 
 constexpr int RidesPerSpeed = 2;
-constexpr float SecondsPerRide = 40;   // a segment that has not come and gone by then is not arriving
-constexpr float BossSeconds = 240;     // a boss fight takes its time
+constexpr float SecondsPerRide = 40;  // a segment that has not come and gone by then is not arriving
+constexpr float BossSeconds = 240;    // a boss fight takes its time
 constexpr int SpeedSamples = 400;
 
 // The pools of one section, to be given back.
@@ -66,10 +66,14 @@ std::vector<Engine::Ref<SegmentObjectData>> SegmentsOf(const Pools& p) {
 
 const char* SectionName(const GameplayData& s) {
     switch (s.zoneType) {
-        case Kiro::Gameplay::GameplayZoneType::Beach: return "beach";
-        case Kiro::Gameplay::GameplayZoneType::Shipwreck: return "shipwreck";
-        case Kiro::Gameplay::GameplayZoneType::Volcano: return "volcano";
-        case Kiro::Gameplay::GameplayZoneType::Tutorial: return "tutorial";
+        case Kiro::Gameplay::GameplayZoneType::Beach:
+            return "beach";
+        case Kiro::Gameplay::GameplayZoneType::Shipwreck:
+            return "shipwreck";
+        case Kiro::Gameplay::GameplayZoneType::Volcano:
+            return "volcano";
+        case Kiro::Gameplay::GameplayZoneType::Tutorial:
+            return "tutorial";
     }
     return "?";
 }
@@ -201,6 +205,9 @@ std::string RideSegments(FairnessHost& host, std::string_view pattern, std::vect
         };
         auto seconds = [&](float s) { return static_cast<int>(s * static_cast<float>(host.fps)); };
 
+        // A boss still fighting from the last segment would be counted against this one.
+        for (int f = 0; f < seconds(BossSeconds) && (level->CurrentBoss() || level->IsBossFight()); ++f)
+            inside = step();
         // First sight of the segment: how many variants and layouts it has.
         for (int f = 0; f < seconds(SecondsPerRide) && variants == 0; ++f) inside = step();
         if (variants == 0) {
@@ -212,9 +219,12 @@ std::string RideSegments(FairnessHost& host, std::string_view pattern, std::vect
             glm::vec2 span = VariantSpeeds(section.difficultyRanges, section.startSpeed, section.maxSpeed,
                                            variants, variant);
             std::vector<float> speeds;
-            if (span.x > span.y) speeds.push_back(0);  // never shown in this section
-            else if (span.y - span.x < 0.3f) speeds.push_back((span.x + span.y) * 0.5f);
-            else speeds = {span.x + 0.05f, span.y - 0.05f};
+            if (span.x > span.y)
+                speeds.push_back(0);  // never shown in this section
+            else if (span.y - span.x < 0.3f)
+                speeds.push_back((span.x + span.y) * 0.5f);
+            else
+                speeds = {span.x + 0.05f, span.y - 0.05f};
             for (float s : speeds) {
                 row = {SectionName(section), segment->AssetPath(), variant, variants, s, 0, 0, 0};
                 if (s > 0) {
@@ -242,13 +252,18 @@ std::string RideSegments(FairnessHost& host, std::string_view pattern, std::vect
                         pickups = bot.Pickups() - pickupsBefore;
                     }
                     counting = false;
-                    if (row.rides == 0) fault += fmt::format("{} variant {} at {:.1f} was not ridden; ",
-                                                             segment->AssetPath(), variant, s);
+                    if (row.rides == 0)
+                        fault += fmt::format("{} variant {} at {:.1f} was not ridden; ", segment->AssetPath(),
+                                             variant, s);
                 }
-                host.print(fmt::format("{:<10} {:<40} {:>7} {:>6} {:>5} {:>5} {:>7}", row.section, row.segment,
-                                       fmt::format("{}/{}", row.variant, row.variants),
-                                       row.speed > 0 ? fmt::format("{:.1f}", row.speed) : std::string("never"),
-                                       row.rides, row.hits, row.pickups));
+                if (row.hits > 0)
+                    fault += fmt::format("{} variant {} at {:.1f} was hit {} times in {} rides; ",
+                                         segment->AssetPath(), variant, s, row.hits, row.rides);
+                host.print(
+                    fmt::format("{:<10} {:<40} {:>7} {:>6} {:>5} {:>5} {:>7}", row.section, row.segment,
+                                fmt::format("{}/{}", row.variant, row.variants),
+                                row.speed > 0 ? fmt::format("{:.1f}", row.speed) : std::string("never"),
+                                row.rides, row.hits, row.pickups));
                 rows.push_back(row);
             }
         }

@@ -20,8 +20,8 @@ struct FairnessRow {
     std::string segment;  // the segment's data asset
     int variant = 0;      // child of the difficulty container, easiest first
     int variants = 1;
-    float speed = 0;      // units per second; 0 when the variant never appears in the section
-    int rides = 0;        // times the segment was ridden through
+    float speed = 0;  // units per second; 0 when the variant never appears in the section
+    int rides = 0;    // times the segment was ridden through
     int hits = 0;
     int pickups = 0;
 };
@@ -35,7 +35,7 @@ struct FairnessHost {
 };
 
 /// Rides every segment whose data asset's path contains `pattern` ("" for all). Returns "" when every
-/// segment could be ridden, else what went wrong; the table is printed as it goes.
+/// variant was ridden through without a hit, else which were not; the table is printed as it goes.
 std::string RideSegments(FairnessHost& host, std::string_view pattern, std::vector<FairnessRow>& rows);
 
 /// The speeds, within the section's start and top speed, at which a segment with `variants` variants

@@ -249,10 +249,10 @@ std::string Player::Autoplay(double seconds, Riding riding) {
     auto& t = bot.Tally();
     std::string sections;
     for (auto& s : t.sections) sections += (sections.empty() ? "" : ",") + s;
-    Print(fmt::format("autoplay riding={} distance={:.0f} seconds={:.1f} end={} sections={} pickups={} hits={}{}",
-                      NameOf(riding), t.distance, t.seconds, t.died ? "died" : "time",
-                      sections.empty() ? "none" : sections, t.pickups, t.hits,
-                      t.lastHit.empty() ? "" : " # last hit: " + t.lastHit));
+    Print(fmt::format(
+        "autoplay riding={} distance={:.0f} seconds={:.1f} end={} sections={} pickups={} hits={}{}",
+        NameOf(riding), t.distance, t.seconds, t.died ? "died" : "time", sections.empty() ? "none" : sections,
+        t.pickups, t.hits, t.lastHit.empty() ? "" : " # last hit: " + t.lastHit));
     return "";
 }
 

@@ -6,7 +6,7 @@ the home screen of a player who has been through the tutorials, and prints, per 
 median, least and greatest distance and the sections reached.
 
     tools/playtest/course-figures.py                    # 20 seeds, the figures of a good course
-    tools/playtest/course-figures.py --seeds 2 --limit 40 --slice
+    tools/playtest/course-figures.py --seeds 2 --limit 60 --slice
 
 --require checks the course's aims: each plain way dies at a median under 600 m, the bot's median is
 over 1,500 m and some of its runs reach the volcano. --slice checks what a short ride can show: every
@@ -75,9 +75,9 @@ def main():
         runs = [r for r in results if r["riding"] == riding]
         distances = [r["distance"] for r in runs]
         medians[riding] = statistics.median(distances)
-        reached = {}
+        reached = {}  # runs that entered each section
         for r in runs:
-            for s in r["sections"]:
+            for s in set(r["sections"]):
                 reached[s] = reached.get(s, 0) + 1
         print(f"{riding:<8} {len(runs):>4} {sum(r['end'] == 'died' for r in runs):>4} {medians[riding]:>9.0f} "
               f"{min(distances):>7.0f} {max(distances):>7.0f}  "
