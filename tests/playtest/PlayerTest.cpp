@@ -138,8 +138,11 @@ TEST_F(PlayerTest, AnErrorInTheGameFailsTheScript) {
 TEST_F(PlayerTest, BadUsageAndFaultyContentExitWithTwo) {
     EXPECT_EQ(Play("wait 1\nfly away\n"), BadUsage);
     EXPECT_NE(err.find("journey:2: \"fly\" is not a command"), std::string::npos) << err;
-    EXPECT_EQ(Play("autoplay 10\n"), BadUsage);
-    EXPECT_NE(err.find("autoplay is not available yet"), std::string::npos) << err;
+    EXPECT_EQ(Play("monkey 10\n"), BadUsage);
+    EXPECT_NE(err.find("monkey is not available yet"), std::string::npos) << err;
+    EXPECT_EQ(Play("autoplay 10 sideways\n"), BadUsage);
+    EXPECT_NE(err.find("journey:1: autoplay: \"sideways\" is not one of bot, never, hold"), std::string::npos)
+        << err;
     EXPECT_EQ(Play("spawn world/nothing\n"), BadUsage);
     EXPECT_NE(err.find("no such template"), std::string::npos) << err;
 }

@@ -25,6 +25,8 @@
 #include "engine/ui/Text.h"
 #include "online/platform/OnlineStatus.h"
 #include "online/purchases/IInAppPurchase.h"
+#include "playtest/Autopilot.h"
+#include "playtest/Fairness.h"
 #include "playtest/SceneText.h"
 #include "playtest/Target.h"
 
@@ -33,7 +35,7 @@ namespace {
 
 // Commands that need parts of the game or engine that are not there yet.
 const std::set<std::string, std::less<>>& NotAvailableYet() {
-    static const std::set<std::string, std::less<>> names = {"autoplay", "monkey"};
+    static const std::set<std::string, std::less<>> names = {"monkey"};
     return names;
 }
 
@@ -232,6 +234,38 @@ std::string Player::Buy(const std::string& productId) {
     return "";
 }
 
+// The bot rides until the time is up or the rider dies; a death leaves the revive offer on screen,
+// untouched, for the script to take or decline.
+std::string Player::Autoplay(double seconds, Riding riding) {
+    Autopilot bot(riding);
+    pointer = glm::vec2(0.5f, 0.5f) * glm::vec2(options.size);
+    for (int i = 0, frames = FramesFor(seconds); i < frames && !gameQuit && !bot.RiderDied(); ++i) {
+        bot.Decide(pointer);
+        Frames(1);
+        bot.Observe();
+    }
+    bot.Release(pointer);
+    Frames(1);
+    auto& t = bot.Tally();
+    std::string sections;
+    for (auto& s : t.sections) sections += (sections.empty() ? "" : ",") + s;
+    Print(fmt::format(
+        "autoplay riding={} distance={:.0f} seconds={:.1f} end={} sections={} pickups={} hits={}{}",
+        NameOf(riding), t.distance, t.seconds, t.died ? "died" : "time", sections.empty() ? "none" : sections,
+        t.pickups, t.hits, t.lastHit.empty() ? "" : " # last hit: " + t.lastHit));
+    return "";
+}
+
+std::string Player::Fairness(const std::string& pattern) {
+    FairnessHost host;
+    host.frame = [this] { Frames(1); };
+    host.print = [this](std::string_view line) { Print(line); };
+    host.pressPoint = pointer = glm::vec2(0.5f, 0.5f) * glm::vec2(options.size);
+    host.fps = options.fps;
+    std::vector<FairnessRow> rows;
+    return RideSegments(host, pattern, rows);
+}
+
 std::string Player::Execute(const Command& c) {
     auto& feed = Engine::InputFeed::Get();
     auto& runtime = app->GetRuntime();
@@ -340,6 +374,12 @@ std::string Player::Execute(const Command& c) {
             return fmt::format("no recording was written to {}", c.Text(0));
     } else if (name == "stats") {
         Print(Stats());
+    } else if (name == "autoplay") {
+        Riding riding = Riding::Bot;
+        if (c.args.size() > 1) ParseRiding(c.Text(1), riding);
+        return Autoplay(c.Number(0), riding);
+    } else if (name == "fairness") {
+        return Fairness(c.args.empty() ? std::string() : c.Text(0));
     } else {
         return fmt::format("{} is not available yet", name);
     }

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "app/App.h"
+#include "playtest/Autopilot.h"
 #include "playtest/Script.h"
 
 namespace Playtest {
@@ -64,6 +65,8 @@ private:
     std::string Buy(const std::string& productId);
     static constexpr int BuyListener = 0x5107e;
     std::string Stats();
+    std::string Autoplay(double seconds, Riding riding);
+    std::string Fairness(const std::string& pattern);
     void Print(std::string_view text) const;
     void Report(std::string_view text) const;
 

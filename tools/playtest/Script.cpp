@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/input/Input.h"
+#include "playtest/Autopilot.h"
 
 namespace Playtest {
 namespace {
@@ -103,9 +104,13 @@ const std::map<std::string, Check, std::less<>>& Commands() {
         {"tree", [](const Command& c) { return Count(c, 0, 0, "tree"); }},
         {"autoplay",
          [](const Command& c) {
-             auto e = Count(c, 1, 1, "autoplay SECONDS");
+             auto e = Count(c, 1, 2, "autoplay SECONDS [bot|never|hold]");
+             Riding riding;
+             if (e.empty() && c.args.size() == 2 && !ParseRiding(c.Text(1), riding))
+                 e = fmt::format("\"{}\" is not one of bot, never, hold", c.Text(1));
              return e.empty() ? Seconds(c, 0, false) : e;
          }},
+        {"fairness", [](const Command& c) { return Count(c, 0, 1, "fairness [SEGMENT]"); }},
         {"monkey",
          [](const Command& c) {
              auto e = Count(c, 1, 1, "monkey SECONDS");

@@ -7,25 +7,13 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
+#include "rider/player/PlayerHitType.h"
 
 namespace Kiro::Player {
 
 class IPlayer;
 class PlayerCollider;
 class PlayerController;
-
-/// The kind of a hit, carried by the hub's PlayerHit event.
-enum class PlayerHitType : int {
-    FallOnWave = 0,
-    FallOnSky = 1,
-    FallInOcean = 2,
-    AttachOnWave = 3,
-    AttachOnSky = 4,
-    AttachInOcean = 5,
-    ChokeInOcean = 6,
-};
-REFLECT_ENUM(PlayerHitType, FallOnWave = 0, FallOnSky = 1, FallInOcean = 2, AttachOnWave = 3, AttachOnSky = 4,
-             AttachInOcean = 5, ChokeInOcean = 6)
 
 class PlayerHit : public Engine::Component {
 public:

@@ -1,0 +1,90 @@
+// The bot of `autoplay` on the real game: one seed and one script give one ride, and the bot outrides
+// a finger that never touches; and the speeds at which a segment shows each of its variants.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "playtest/Fairness.h"
+#include "playtest/Player.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AutopilotTest : public ::testing::Test {
+protected:
+    AutopilotTest() {
+        folder =
+            fs::temp_directory_path() / ("kiro-autopilot-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    ~AutopilotTest() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+    // One run from the home screen, ridden for `seconds` in the given way; returns the ride's line.
+    std::string Ride(const std::string& riding, int seconds) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        Playtest::PlayOptions options;
+        options.assetRoot = KIRO_ASSET_DIR;
+        options.dataFolder = folder.string();
+        options.veteran = true;
+        options.seed = 1;
+        std::string out;
+        options.print = [&out](std::string_view line) { out += std::string(line) + "\n"; };
+        options.report = [this](std::string_view line) { reported += std::string(line) + "\n"; };
+        Playtest::Player player(options);
+        const std::string script =
+            "until State_Meta_Main 30\nwait 1.5\nclick MetaUIController.kiroBtn\n"
+            "until State_UI_SelectFastForwardBooster 30\nwait 1.2\n"
+            "click BoosterScreenController.continueButton\nuntil State_Level_Kiroing 30\n"
+            "autoplay " +
+            std::to_string(seconds) + " " + riding + "\n";
+        EXPECT_EQ(player.Run(Playtest::ParseScript(script), "ride"), Playtest::Passed) << reported;
+        std::smatch line;
+        std::regex_search(out, line, std::regex("autoplay .*"));
+        return line.str();
+    }
+    static float Distance(const std::string& line) {
+        std::smatch m;
+        return std::regex_search(line, m, std::regex("distance=([0-9.]+)")) ? std::stof(m[1]) : -1;
+    }
+    fs::path folder;
+    std::string reported;
+};
+
+TEST_F(AutopilotTest, OneSeedGivesOneRideAndTheBotOutridesAFingerThatNeverTouches) {
+    const std::string bot = Ride("bot", 40);
+    EXPECT_EQ(Ride("bot", 40), bot);
+    const std::string never = Ride("never", 40);
+    EXPECT_NE(never.find("end=died"), std::string::npos) << never;
+    EXPECT_GT(Distance(bot), Distance(never)) << bot << "\n" << never;
+}
+
+TEST(FairnessTest, AVariantShowsFromTheSpeedThatReachesItsRangeToTheNext) {
+    const std::vector<glm::vec2> ranges = {{0, 8}, {0, 12}, {0, 16}};
+    struct Case {
+        int variants, variant;
+        glm::vec2 speeds;  // low > high: never shown
+    };
+    // From 6 to 18 units a second: below 8 no range is reached, at 12 two are.
+    const Case cases[] = {
+        {3, 0, {6, 7.97f}}, {3, 1, {8, 11.99f}},
+        {3, 2, {12, 18}},  // the last variant also stands for the ranges beyond it
+        {1, 0, {6, 18}},    {4, 3, {16, 18}},
+    };
+    for (const auto& c : cases) {
+        glm::vec2 got = Playtest::VariantSpeeds(ranges, 6, 18, c.variants, c.variant);
+        EXPECT_NEAR(got.x, c.speeds.x, 0.04f) << c.variants << " variants, variant " << c.variant;
+        EXPECT_NEAR(got.y, c.speeds.y, 0.04f) << c.variants << " variants, variant " << c.variant;
+    }
+    // A section that starts at 8 never shows the easiest of three variants.
+    glm::vec2 never = Playtest::VariantSpeeds(ranges, 8, 14, 3, 0);
+    EXPECT_GT(never.x, never.y);
+}
+
+}  // namespace
