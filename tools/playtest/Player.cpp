@@ -31,6 +31,7 @@
 #include "playtest/SceneText.h"
 #include "playtest/Target.h"
 #include "screens/overlay/OverlayUIController.h"
+#include "world/level/LevelController.h"
 
 namespace Playtest {
 namespace {
@@ -240,6 +241,9 @@ std::string Player::Spawn(const Command& c) {
     auto& runtime = app->GetRuntime();
     Engine::Placement at;
     at.parent = app->SceneRoot();
+    // In the level while there is one, so that it goes with the run.
+    if (auto* level = Engine::FindObjectOfType<Kiro::Level::LevelController>())
+        at.parent = Engine::Ref<Engine::Object>(&level->object());
     if (c.args.size() == 3) at.position = {c.Number(1), c.Number(2), 0};
     auto spawned = runtime.GetAssets().InstantiateNow(c.Text(0), at);
     if (!spawned) return fmt::format("{} could not be made", c.Text(0));
@@ -250,7 +254,8 @@ std::string Player::Spawn(const Command& c) {
     auto* game = Engine::FindObjectOfType<Kiro::Game::GameController>();
     auto meta = game ? game->MetaData() : nullptr;
     for (auto& component : spawned->Components())
-        if (auto* screen = dynamic_cast<Kiro::Meta::IMetaScreenController*>(component.get()); screen && meta) {
+        if (auto* screen = dynamic_cast<Kiro::Meta::IMetaScreenController*>(component.get());
+            screen && meta) {
             screen->Initialize(*meta);
             screen->Show();
         }
