@@ -26,7 +26,11 @@ public:
     Engine::Ref<Meta::MetaData> MetaData() override { return meta; }
     Engine::Ref<Player::IPlayer> CurrentPlayer() override { return {}; }
     void SetGameplay(std::vector<Engine::Ref<Gameplay::GameplayData>>) override {}
-    bool HasGameModifierType(Meta::GameModifierType) override { return false; }
+    // As the game: a run is played with the first pending modifier.
+    bool HasGameModifierType(Meta::GameModifierType type) override {
+        return meta && !meta->allSavedGameModifiers.empty() &&
+               meta->allSavedGameModifiers.front().type == type;
+    }
     bool IsDebugMode() override { return false; }
     bool IsShowingDebugButtons() override { return showDebugButtons; }
 };

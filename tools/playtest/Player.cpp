@@ -22,13 +22,18 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/InterfaceQueries.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "meta/economy/MetaData.h"
+#include "meta/flow/IMetaScreenController.h"
 #include "online/platform/OnlineStatus.h"
 #include "online/purchases/IInAppPurchase.h"
 #include "playtest/Autopilot.h"
 #include "playtest/Fairness.h"
 #include "playtest/SceneText.h"
 #include "playtest/Target.h"
+#include "screens/overlay/OverlayUIController.h"
+#include "world/level/LevelController.h"
 
 namespace Playtest {
 namespace {
@@ -266,6 +271,31 @@ std::string Player::Fairness(const std::string& pattern) {
     return RideSegments(host, pattern, rows);
 }
 
+std::string Player::Spawn(const Command& c) {
+    auto& runtime = app->GetRuntime();
+    Engine::Placement at;
+    at.parent = app->SceneRoot();
+    // In the level while there is one, so that it goes with the run.
+    if (auto* level = Engine::FindObjectOfType<Kiro::Level::LevelController>())
+        at.parent = Engine::Ref<Engine::Object>(&level->object());
+    if (c.args.size() == 3) at.position = {c.Number(1), c.Number(2), 0};
+    auto spawned = runtime.GetAssets().InstantiateNow(c.Text(0), at);
+    if (!spawned) return fmt::format("{} could not be made", c.Text(0));
+    // A screen goes on the overlay and, if it is a meta screen, is set up and shown as the hub would.
+    if (!Engine::RectTransform::Of(*spawned)) return "";
+    if (auto* overlay = Engine::FindObjectOfType<Kiro::UI::OverlayUIController>())
+        spawned->SetParent(Engine::Ref<Engine::Object>(&overlay->object()), false);
+    auto* game = Engine::FindObjectOfType<Kiro::Game::GameController>();
+    auto meta = game ? game->MetaData() : nullptr;
+    for (auto& component : spawned->Components())
+        if (auto* screen = dynamic_cast<Kiro::Meta::IMetaScreenController*>(component.get());
+            screen && meta) {
+            screen->Initialize(*meta);
+            screen->Show();
+        }
+    return "";
+}
+
 std::string Player::Execute(const Command& c) {
     auto& feed = Engine::InputFeed::Get();
     auto& runtime = app->GetRuntime();
@@ -316,10 +346,7 @@ std::string Player::Execute(const Command& c) {
         StartGame(now);
         drewFrame = false;
     } else if (name == "spawn") {
-        Engine::Placement at;
-        at.parent = app->SceneRoot();
-        if (c.args.size() == 3) at.position = {c.Number(1), c.Number(2), 0};
-        runtime.GetAssets().InstantiateNow(c.Text(0), at);
+        return Spawn(c);
     } else if (name == "buy") {
         return Buy(c.Text(0));
     } else if (name == "set") {

@@ -63,6 +63,7 @@ private:
     std::string Click(const Command& c);
     /// Buys a store product as a shop tile does; the outcome is printed when it arrives.
     std::string Buy(const std::string& productId);
+    std::string Spawn(const Command& c);
     static constexpr int BuyListener = 0x5107e;
     std::string Stats();
     std::string Autoplay(double seconds, Riding riding);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "core/events/IEvent.h"
 #include "core/game/IGame.h"
@@ -27,6 +28,18 @@ void PlayerCustomizer::Describe(Engine::Fields& fields) {
     fields.Required(FIELD(lowerBodyContainer));
     fields.Required(FIELD(kiroBoardContainer));
     fields.Required(FIELD(skinnedMeshesContainer));
+    // What the model shows in each category: the names of the container's active children.
+    auto shown = [](const Engine::Ref<Engine::Object>& container) {
+        std::string names;
+        if (container)
+            for (auto& child : container->Children())
+                if (child->ActiveSelf()) names += (names.empty() ? "" : ",") + child->Name();
+        return names;
+    };
+    fields.Computed("ShownHead", [this, shown] { return shown(headContainer); });
+    fields.Computed("ShownUpperBody", [this, shown] { return shown(upperBodyContainer); });
+    fields.Computed("ShownLowerBody", [this, shown] { return shown(lowerBodyContainer); });
+    fields.Computed("ShownBoard", [this, shown] { return shown(kiroBoardContainer); });
 }
 
 void PlayerCustomizer::OnCreate() {

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(KiroResultRewardContainer, "Kiro.UI.KiroResultRewardContainer
 
 void KiroResultRewardContainer::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    fields.Optional(FIELD(rewardPrefab));
+    fields.Required(FIELD(rewardPrefab));  // without tiles the drawn rewards would not be handed out
     fields.Required(FIELD(rewardContainer));
 }
 
