@@ -10,6 +10,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Fields.h"
 #include "engine/render/Color.h"
+#include "engine/render/ArtTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Curve.h"
@@ -100,8 +101,9 @@ public:
     Audio::AudioData sfxWaveAtmo;
     Engine::Ref<Segment::SegmentObjectData> skyBackground;
     Engine::Ref<Segment::SegmentObjectData> underwaterBackground;
-    Engine::Sprite waveTexture;
-    Engine::Sprite barrelTexture;
+    // Whole drawings of their own, which repeat along the wave (a sprite's part of an atlas page cannot).
+    Engine::Ref<Engine::ArtTexture> waveTexture;
+    Engine::Ref<Engine::ArtTexture> barrelTexture;
     /// Placed at the start of the run and while the rider waits on the boat.
     Engine::Ref<Segment::SegmentObjectData> segmentForLevelStart;
     bool spawnSegmentsRandom = true;

@@ -24,29 +24,11 @@ namespace {
 // The material values the section's art is bound to.
 constexpr const char* BarrelTextureProperty = "BaseColor";
 constexpr const char* WaveTextureProperty = "_WaveBaseColor";
-// Pixels per world unit the section's art is drawn at: the water is big and soft.
-constexpr float TexturePixelsPerUnit = 40;
-
-/// Binds a section's sprite over the material's own texture: its atlas page and the part of it the sprite
-/// covers. Without a sprite the material's texture shows. False until the sprite is rasterised.
-bool BindSprite(Engine::Renderer& renderer, const char* property, const Engine::Sprite& sprite) {
-    const std::string scaleOffset = std::string(property) + "_ST";
-    if (!sprite.IsSet()) {
-        renderer.properties.SetTexture(property, nullptr);
-        renderer.properties.SetVector(scaleOffset, {1, 1, 0, 0});
-        return true;
-    }
-    sprite.Request(TexturePixelsPerUnit);
-    const Engine::Texture* texture = sprite.CurrentTexture();
-    if (!texture) return false;
+/// Binds a section's own texture over the material's: a whole drawing of its own, so that it repeats along
+/// the wave as the material's does. Without one the material's texture shows.
+void BindTexture(Engine::Renderer& renderer, const char* property, const Engine::Texture* texture) {
     renderer.properties.SetTexture(property, texture);
-    // A pixel in from the rectangle's edges, so that filtering never reads the page's padding.
-    glm::vec4 uv = sprite.UvRect();
-    glm::vec2 inset(1.0f / static_cast<float>(texture->Width()),
-                    1.0f / static_cast<float>(texture->Height()));
-    glm::vec2 lo = glm::vec2(uv.x, uv.y) + inset, hi = glm::vec2(uv.z, uv.w) - inset;
-    renderer.properties.SetVector(scaleOffset, {hi.x - lo.x, hi.y - lo.y, lo.x, lo.y});
-    return sprite.IsReady();
+    renderer.properties.SetVector(std::string(property) + "_ST", {1, 1, 0, 0});
 }
 }  // namespace
 
@@ -108,23 +90,20 @@ void WaveController::OnUpdate() {
         glm::vec3 p = joint->Position();
         joint->SetPosition({p.x, GetWaveHeightAtPos(p.x), p.z});
     }
-    if (!texturesBound) BindTextures();
-}
-
-void WaveController::BindTextures() {
-    texturesBound = true;
-    if (waveRenderer) texturesBound &= BindSprite(*waveRenderer, WaveTextureProperty, waveSprite);
-    if (barrelRenderer) texturesBound &= BindSprite(*barrelRenderer, BarrelTextureProperty, barrelSprite);
 }
 
 void WaveController::UpdateTextures() {
     if (!levelCtrl) levelCtrl = ServiceLocator::Find<Level::ILevel>();
     auto section = levelCtrl ? levelCtrl->Data() : Engine::Ref<Gameplay::GameplayData>();
     if (!section) return;
-    barrelSprite = section->barrelTexture;
-    waveSprite = section->waveTexture;
-    // The art rasterises in the background: bind it now if it is there, else each frame until it is.
-    BindTextures();
+    // The water goes wherever the body's material is drawn: the body and the open sea behind the barrel.
+    if (waveRenderer) {
+        for (auto* renderer : object().GetComponentsInChildren<Engine::Renderer>(true))
+            if (renderer == waveRenderer.Get() ||
+                (renderer->material && renderer->material.Get() == waveRenderer->material.Get()))
+                BindTexture(*renderer, WaveTextureProperty, section->waveTexture.Get());
+    }
+    if (barrelRenderer) BindTexture(*barrelRenderer, BarrelTextureProperty, section->barrelTexture.Get());
 }
 
 void WaveController::OnPlayerEnteredNewGameplay() { UpdateTextures(); }

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Curve.h"
 #include "world/wave/IWave.h"
@@ -57,7 +56,6 @@ protected:
 
 private:
     void UpdateTextures();
-    void BindTextures();
     void OnPlayerEnteredNewGameplay();
     void OnPlayerEnteredDiving();
     void OnPlayerExitedDiving();
@@ -65,10 +63,6 @@ private:
     Engine::Ref<Gameplay::GameplayData> gameplayData;
     Engine::Ref<Events::IEvent> eventCtrl;
     Engine::Ref<Level::ILevel> levelCtrl;
-    // The section's art, bound once rasterised.
-    Engine::Sprite waveSprite;
-    Engine::Sprite barrelSprite;
-    bool texturesBound = true;
 };
 
 }  // namespace Kiro::Wave

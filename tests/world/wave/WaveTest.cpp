@@ -7,7 +7,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/SpriteLibrary.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/ArtTexture.h"
 #include "world/mechanics/RideFixture.h"
 #include "world/wave/BarrelMeshDeformer.h"
 #include "world/wave/WaveController.h"
@@ -77,34 +78,34 @@ TEST_F(WaveTest, ANewSectionChangesTheTexturesButTheHeightStaysTheFirstSections)
     auto& bodyRenderer = body->AddComponent<Engine::MeshRenderer>();
     auto barrel = Engine::Object::Create("Barrel", waveObject);
     auto& barrelRenderer = barrel->AddComponent<Engine::MeshRenderer>();
+    // The open sea behind the barrel is drawn with the body's material, so it takes the same water.
+    bodyRenderer.material = Ref<Engine::Material>(&Make<Engine::Material>());
+    auto sea = Engine::Object::Create("BrokenSea", waveObject);
+    auto& seaRenderer = sea->AddComponent<Engine::MeshRenderer>();
+    seaRenderer.material = bodyRenderer.material;
     waveCtrl->waveRenderer = Ref<Engine::Renderer>(&bodyRenderer);
     waveCtrl->barrelRenderer = Ref<Engine::Renderer>(&barrelRenderer);
-    section->waveTexture = Engine::Sprite("world/wave/foam#foam-a");
+    auto& water = Engine::Assets::Get().Data<Engine::ArtTexture>("world/wave/water-texture");
+    section->waveTexture = Ref<Engine::ArtTexture>(&water);
     level->data = Ref<Gameplay::GameplayData>(section);
     waveCtrl->Initialize(Ref<Gameplay::GameplayData>(section));
 
-    ASSERT_TRUE(Engine::SpriteLibrary::Get().WaitUntilIdle(10));
-    Frames(1);
-    const Engine::Texture* page = section->waveTexture.CurrentTexture();
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(bodyRenderer.properties.GetTexture("_WaveBaseColor"), page);
-    // The mesh's 0..1 covers the sprite's part of its atlas page.
-    glm::vec4 st = bodyRenderer.properties.GetVector("_WaveBaseColor_ST");
-    glm::vec4 rect = section->waveTexture.UvRect();
-    EXPECT_NEAR(st.z, rect.x, 0.002f);
-    EXPECT_NEAR(st.x, rect.z - rect.x, 0.002f);
+    // The whole texture is bound, so that it repeats along the body as the mesh's coordinates run on.
+    EXPECT_EQ(bodyRenderer.properties.GetTexture("_WaveBaseColor"), &water);
+    EXPECT_EQ(bodyRenderer.properties.GetVector("_WaveBaseColor_ST"), glm::vec4(1, 1, 0, 0));
+    EXPECT_EQ(seaRenderer.properties.GetTexture("_WaveBaseColor"), &water);
     // A section without a barrel texture leaves the barrel's material to show its own.
     EXPECT_EQ(barrelRenderer.properties.GetTexture("BaseColor"), nullptr);
 
     auto& next = Make<Gameplay::GameplayData>();
     next.levelWaveHeight = 20;
-    next.barrelTexture = Engine::Sprite("world/wave/spray#drop");
+    auto& barrelArt = Engine::Assets::Get().Data<Engine::ArtTexture>("world/wave/barrel-texture");
+    next.barrelTexture = Ref<Engine::ArtTexture>(&barrelArt);
     level->data = Ref<Gameplay::GameplayData>(&next);
     events->InvokePlayerEnteredNewGameplay();
-    ASSERT_TRUE(Engine::SpriteLibrary::Get().WaitUntilIdle(10));
-    Frames(1);
-    EXPECT_EQ(barrelRenderer.properties.GetTexture("BaseColor"), next.barrelTexture.CurrentTexture());
+    EXPECT_EQ(barrelRenderer.properties.GetTexture("BaseColor"), &barrelArt);
     EXPECT_EQ(bodyRenderer.properties.GetTexture("_WaveBaseColor"), nullptr);
+    EXPECT_EQ(seaRenderer.properties.GetTexture("_WaveBaseColor"), nullptr);
     EXPECT_FLOAT_EQ(waveCtrl->GetWaveHeightAtPos(0), 4);  // still half of the first section's 8
 }
 
