@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/game/GameplayData.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/ArtTexture.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/assets/Assets.h"
-#include "engine/render/ArtTexture.h"
 #include "world/mechanics/RideFixture.h"
 #include "world/wave/BarrelMeshDeformer.h"
 #include "world/wave/WaveController.h"
