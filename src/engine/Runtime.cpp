@@ -124,7 +124,9 @@ void Runtime::Resume(const std::string& hold) {
 
 void Runtime::Quit() {
     if (quit) return;
+    quitting = true;
     scene->SendApplicationQuit();
+    RunHooks(Stage::Quit);
     quit = true;
     scene->Clear();
 }

@@ -26,6 +26,7 @@ enum class Stage {
     LateAnimate,     // after OnLateUpdate: what follows the final positions (cameras, audio listeners)
     Draw,            // last, when the frame is drawn
     WhilePaused,     // in place of a frame while paused, after input: a back end's own screen (a video)
+    Quit,            // when the game quits, after every active component has been told: the save
     Count
 };
 
@@ -63,9 +64,11 @@ public:
     void Resume(const std::string& hold);
     bool IsPaused() const { return !pauseHolds.empty(); }
 
-    /// Tells every active component that the game quits, then closes the scene.
+    /// Tells every active component that the game quits, runs the Quit hooks, then closes the scene.
     void Quit();
     bool HasQuit() const { return quit; }
+    /// From the moment Quit begins: what is handed out now must not wait for a later frame.
+    bool IsQuitting() const { return quitting; }
     /// Asks the host loop to stop after this frame (a window's close, a signal, the game itself).
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
@@ -120,6 +123,7 @@ private:
     std::vector<std::string> pauseHolds;
     int nextHook = 1;
     bool quit = false;
+    bool quitting = false;
     bool quitRequested = false;
     double lastFrameMs = 0;
     int lastFrameSteps = 0;

@@ -11,7 +11,6 @@
 #include "engine/assets/Fields.h"
 #include "engine/render/ArtTexture.h"
 #include "engine/render/Color.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Curve.h"
 #include "world/spawner/LevelHighScoreData.h"
@@ -101,7 +100,8 @@ public:
     Audio::AudioData sfxWaveAtmo;
     Engine::Ref<Segment::SegmentObjectData> skyBackground;
     Engine::Ref<Segment::SegmentObjectData> underwaterBackground;
-    // Whole drawings of their own, which repeat along the wave (a sprite's part of an atlas page cannot).
+    /// The section's own water and barrel, each a whole texture drawn over the wave's material as it is:
+    /// the water repeats along the wave's body, so it cannot be a part of an atlas page.
     Engine::Ref<Engine::ArtTexture> waveTexture;
     Engine::Ref<Engine::ArtTexture> barrelTexture;
     /// Placed at the start of the run and while the rider waits on the boat.

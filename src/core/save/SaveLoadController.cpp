@@ -7,6 +7,7 @@
 #include "core/game/GameData.h"
 #include "core/game/GameplayData.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/Runtime.h"
 #include "engine/assets/Json.h"
 #include "engine/device/Files.h"
 #include "engine/device/Log.h"
@@ -82,11 +83,17 @@ void SaveLoadController::OnCreate() {
 }
 
 void SaveLoadController::OnEnable() {
+    // Saved once every component has been told of the quit, so that the document holds what they
+    // handed out on their way (a paid offer whose thank-you screen was still up).
+    if (auto* runtime = Engine::Runtime::CurrentOrNull())
+        quitHook = runtime->AddHook(Engine::Stage::Quit, [this] { SaveOnQuit(); });
     if (firebaseLoginCtrl)
         firebaseLoginCtrl->SignedInSuccessfully().Subscribe(this, &SaveLoadController::OnSignedIn);
 }
 
 void SaveLoadController::OnDisable() {
+    if (auto* runtime = Engine::Runtime::CurrentOrNull(); runtime && quitHook) runtime->RemoveHook(quitHook);
+    quitHook = 0;
     if (firebaseLoginCtrl)
         firebaseLoginCtrl->SignedInSuccessfully().Unsubscribe(this, &SaveLoadController::OnSignedIn);
 }
@@ -99,7 +106,7 @@ void SaveLoadController::OnApplicationPause(bool paused) {
     if (paused) Save();
 }
 
-void SaveLoadController::OnApplicationQuit() {
+void SaveLoadController::SaveOnQuit() {
     Engine::Log::Info("application is quit now");
     Engine::Prefs::Get().SetInt(InitializedPref, 1);
     Save();

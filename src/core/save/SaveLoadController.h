@@ -52,7 +52,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
+    void SaveOnQuit();
     void OnSignedIn();
     void SetSaveFile();
     void SetAside(const std::string& text);
@@ -61,6 +61,7 @@ private:
     bool isLoaded = false;
     std::string saveFile;
     std::string lastSetAside;
+    int quitHook = 0;  // the Runtime hook that saves on quit
     Engine::Ref<Game::IGame> gameCtrl;
     Engine::Ref<Online::IFirebaseLogin> firebaseLoginCtrl;
     Engine::Ref<OnlineServices::IFirebaseRemoteConfig> firebaseRemoteConfigCtrl;

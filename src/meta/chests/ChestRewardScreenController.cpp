@@ -6,6 +6,7 @@
 #include "core/audio/SfxData.h"
 #include "core/events/IEvent.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/Runtime.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -100,6 +101,12 @@ void ChestRewardScreenController::ShowChestReward(Engine::Ref<ChestData> chestDa
     allRewardCollectionInfo.clear();
     for (auto& item : allRewards)
         if (item) allRewardCollectionInfo.push_back({false, item, item->rewardOutputAmount});
+    // A chest handed out while the game quits (a paid one whose success screen was still up) is paid at
+    // once: the save is written before another frame could show it.
+    if (auto* runtime = Engine::Runtime::CurrentOrNull(); runtime && runtime->IsQuitting()) {
+        GrantUnclaimed();
+        return;
+    }
     if (!metaUICtrl) metaUICtrl = ServiceLocator::Find<IMetaUI>();
     if (metaUICtrl) metaUICtrl->ActivateBlockerObj(false, false);
     if (backBtn) backBtn->object().SetActive(false);

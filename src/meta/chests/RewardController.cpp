@@ -94,7 +94,11 @@ void RewardController::Initialize(Engine::Ref<ItemData> item, bool canGlow, int 
     amount = drawnAmount;
     claimCount = 0;
     if (!item) return;
-    const Engine::Sprite& icon = item->itemIcon.IsSet() ? item->itemIcon : missingIcon;
+    // A currency is drawn with its counter's picture unless it has an icon of its own.
+    const auto* currency = dynamic_cast<const CurrencyData*>(item.Get());
+    const Engine::Sprite& icon = item->itemIcon.IsSet()                       ? item->itemIcon
+                                 : currency && currency->currencyIcon.IsSet() ? currency->currencyIcon
+                                                                              : missingIcon;
     if (rewardImage) rewardImage->sprite = icon;
     if (rewardImageNoGlow) rewardImageNoGlow->sprite = icon;
     if (rewardNameText) rewardNameText->text = item->itemName;

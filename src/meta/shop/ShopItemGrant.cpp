@@ -1,14 +1,27 @@
 #include "meta/shop/ShopItemGrant.h"
 
-#include "engine/device/Log.h"
+#include "core/services/ServiceLocator.h"
+#include "meta/chests/ChestRewardScreenController.h"
 #include "meta/economy/ICurrencyManager.h"
+#include "meta/flow/IMetaUI.h"
 #include "meta/gear/CustomizationData.h"
 #include "meta/shop/ShopItemData.h"
 #include "online/analytics/IFirebaseAnalytics.h"
 
 namespace Kiro::Meta {
 
-bool CanGrantShopItem(const ShopItemData& item) { return item.shopItemType != ShopItemType::Bento; }
+namespace {
+Engine::Ref<ChestRewardScreenController> ChestRewardScreen() {
+    auto hub = ZUB::Common::ServiceLocator::ServiceLocator::Find<IMetaUI>();
+    return hub ? hub->ChestRewardScreenCtrl() : Engine::Ref<ChestRewardScreenController>{};
+}
+}  // namespace
+
+bool CanGrantShopItem(const ShopItemData& item) {
+    if (item.shopItemType != ShopItemType::Bento) return true;
+    // A chest is opened on the meta screen's chest reward screen; without one it is not sold.
+    return item.chestData && ChestRewardScreen();
+}
 
 void GrantShopItem(ShopItemData& item, const Engine::Ref<ICurrencyManager>& currencies,
                    const Engine::Ref<Analytics::IFirebaseAnalytics>& analytics) {
@@ -34,9 +47,9 @@ void GrantShopItem(ShopItemData& item, const Engine::Ref<ICurrencyManager>& curr
             break;
         }
         case ShopItemType::Bento:
-            // The chest reward screen draws and grants a bought chest once it is on the meta screen.
-            Engine::Log::Warning("Shop: {} bought, but there is no chest reward screen to open it",
-                                 item.itemName);
+            // The chest reward screen draws the bought chest's rewards and grants them.
+            if (auto screen = ChestRewardScreen(); screen && item.chestData)
+                screen->ShowChestReward(item.chestData);
             break;
     }
 }

@@ -10,11 +10,15 @@
 #include "core/services/ServiceLocator.h"
 #include "creatures/enemies/CrabData.h"
 #include "creatures/enemies/CrabDataOverride.h"
+#include "creatures/enemies/FlyingCrabData.h"
+#include "creatures/enemies/PiranhaData.h"
 #include "creatures/enemies/PufferFishData.h"
 #include "creatures/enemies/PufferFishDataOverride.h"
+#include "creatures/enemies/SmallJellyData.h"
 #include "creatures/enemies/TorpedoFishData.h"
 #include "creatures/enemies/UrchinData.h"
 #include "creatures/enemies/UrchinDataOverride.h"
+#include "creatures/pickups/BirdData.h"
 #include "creatures/pickups/FlyingFishData.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Fields.h"
@@ -134,6 +138,15 @@ float ObjectSpawner::OffsetFactor(const Level::LevelObjectData& data) {
     if (type == typeid(Mechanics::RampData)) return static_cast<const Mechanics::RampData&>(data).speed;
     if (type == typeid(Enemies::TorpedoFishData))
         return static_cast<const Enemies::TorpedoFishData&>(data).divingSwimSpeedMultiplier;
+    if (type == typeid(Pickup::BirdData)) return static_cast<const Pickup::BirdData&>(data).speedMultiplier;
+    if (type == typeid(Enemies::PiranhaData)) {
+        const auto& piranha = static_cast<const Enemies::PiranhaData&>(data);
+        return (piranha.minMaxSpeed.x + piranha.minMaxSpeed.y) * 0.5f;
+    }
+    if (type == typeid(Enemies::SmallJellyData))
+        return static_cast<const Enemies::SmallJellyData&>(data).speedMultiplier;
+    if (type == typeid(Enemies::FlyingCrabData))
+        return static_cast<const Enemies::FlyingCrabData&>(data).speedMultiplier;
     return 1;
 }
 

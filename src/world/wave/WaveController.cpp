@@ -24,8 +24,8 @@ namespace {
 // The material values the section's art is bound to.
 constexpr const char* BarrelTextureProperty = "BaseColor";
 constexpr const char* WaveTextureProperty = "_WaveBaseColor";
-/// Binds a section's own texture over the material's: a whole drawing of its own, so that it repeats along
-/// the wave as the material's does. Without one the material's texture shows.
+/// Binds a section's texture over the material's own, whole, so that it repeats along the wave as the
+/// material's does. Without one the material's texture shows.
 void BindTexture(Engine::Renderer& renderer, const char* property, const Engine::Texture* texture) {
     renderer.properties.SetTexture(property, texture);
     renderer.properties.SetVector(std::string(property) + "_ST", {1, 1, 0, 0});
@@ -43,6 +43,7 @@ void WaveController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(audioCtrl));
     fields.Optional(FIELD(barrelRenderer));
     fields.Optional(FIELD(waveRenderer));
+    fields.Optional(FIELD(brokenSeaRenderer));
     fields.State(FIELD(noiseLerp));
     fields.State(FIELD(gameplayData));
 }
@@ -92,18 +93,19 @@ void WaveController::OnUpdate() {
     }
 }
 
+void WaveController::BindTextures() {
+    if (waveRenderer) BindTexture(*waveRenderer, WaveTextureProperty, waveArt.Get());
+    if (brokenSeaRenderer) BindTexture(*brokenSeaRenderer, WaveTextureProperty, waveArt.Get());
+    if (barrelRenderer) BindTexture(*barrelRenderer, BarrelTextureProperty, barrelArt.Get());
+}
+
 void WaveController::UpdateTextures() {
     if (!levelCtrl) levelCtrl = ServiceLocator::Find<Level::ILevel>();
     auto section = levelCtrl ? levelCtrl->Data() : Engine::Ref<Gameplay::GameplayData>();
     if (!section) return;
-    // The water goes wherever the body's material is drawn: the body and the open sea behind the barrel.
-    if (waveRenderer) {
-        for (auto* renderer : object().GetComponentsInChildren<Engine::Renderer>(true))
-            if (renderer == waveRenderer.Get() ||
-                (renderer->material && renderer->material.Get() == waveRenderer->material.Get()))
-                BindTexture(*renderer, WaveTextureProperty, section->waveTexture.Get());
-    }
-    if (barrelRenderer) BindTexture(*barrelRenderer, BarrelTextureProperty, section->barrelTexture.Get());
+    barrelArt = section->barrelTexture;
+    waveArt = section->waveTexture;
+    BindTextures();
 }
 
 void WaveController::OnPlayerEnteredNewGameplay() { UpdateTextures(); }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/render/ArtTexture.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Curve.h"
 #include "world/wave/IWave.h"
@@ -46,6 +47,8 @@ public:
     Engine::Ref<Audio::AudioController> audioCtrl;
     Engine::Ref<Engine::Renderer> barrelRenderer;
     Engine::Ref<Engine::Renderer> waveRenderer;
+    /// The sea left of the barrel, where the wave has broken: the same water as the body.
+    Engine::Ref<Engine::Renderer> brokenSeaRenderer;
     float noiseLerp = 0;
 
 protected:
@@ -56,6 +59,7 @@ protected:
 
 private:
     void UpdateTextures();
+    void BindTextures();
     void OnPlayerEnteredNewGameplay();
     void OnPlayerEnteredDiving();
     void OnPlayerExitedDiving();
@@ -63,6 +67,9 @@ private:
     Engine::Ref<Gameplay::GameplayData> gameplayData;
     Engine::Ref<Events::IEvent> eventCtrl;
     Engine::Ref<Level::ILevel> levelCtrl;
+    // The section's art.
+    Engine::Ref<Engine::ArtTexture> waveArt;
+    Engine::Ref<Engine::ArtTexture> barrelArt;
 };
 
 }  // namespace Kiro::Wave

@@ -60,6 +60,14 @@ public:
 };
 REGISTER_COMPONENT(FakeCloud, "Kiro.CoreTest.FakeCloud");
 
+/// Hands out a coin while the game quits, as a paid offer whose thank-you screen is still up does.
+class PaysOnQuit : public Engine::Component {
+public:
+    Engine::Ref<Meta::CurrencyData> coin;
+    void OnApplicationQuit() override { coin->availableAmount = 13; }
+};
+REGISTER_COMPONENT(PaysOnQuit, "Kiro.CoreTest.PaysOnQuit");
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;
@@ -366,10 +374,15 @@ TEST_F(SaveLoadTest, GoingToTheBackgroundAndQuittingSaveAndQuittingMarksTheGameI
     coin->availableAmount = 12;
     Engine::ComponentAccess::ApplicationPause(*save, false);  // returning saves nothing
     EXPECT_EQ(ReadFile(File()).find("\"availableAmount\": 12"), std::string::npos);
-    Engine::ComponentAccess::ApplicationQuit(*save);
+    // Quitting saves after every other component has been told, so what one hands out on its way (here
+    // one told after the save service) is in the document.
+    auto& late = Engine::Object::Create("Late")->AddComponent<PaysOnQuit>();
+    late.coin = *coin;
+    const std::string file = File();
+    runtime.Quit();
     EXPECT_TRUE(Said("application is quit now"));
     EXPECT_EQ(prefs.GetInt(SaveLoadController::InitializedPref), 1);
-    EXPECT_NE(ReadFile(File()).find("\"availableAmount\": 12"), std::string::npos);
+    EXPECT_NE(ReadFile(file).find("\"availableAmount\": 13"), std::string::npos);
     prefs.DeleteKey(SaveLoadController::InitializedPref);
 }
 

@@ -9,6 +9,7 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/chests/ChestData.h"
 #include "meta/chests/ChestRewardScreenController.h"
@@ -16,6 +17,7 @@
 #include "meta/chests/ChestSelectedPopup.h"
 #include "meta/chests/ChestSlotContainer.h"
 #include "meta/chests/ChestSlotView.h"
+#include "meta/chests/RewardController.h"
 #include "meta/chests/State_Chest.h"
 #include "meta/economy/CurrencyManager.h"
 #include "meta/flow/IMetaUI.h"
@@ -215,6 +217,19 @@ TEST_F(ChestRowTest, OpenNowPaysTheCurrentPriceOnceAndTheRewardsArePaidOnce) {
     screen->Hide();
     EXPECT_EQ(coins->availableAmount, 50);
     EXPECT_EQ(gems->availableAmount, 11);
+}
+
+TEST_F(ChestRowTest, ACurrencyRewardShowsItsCounterPictureUnlessItHasAnIconOfItsOwn) {
+    coins->currencyIcon = Engine::Sprite("screens/hud/coin");
+    auto tileObj = Engine::Assets::Get().InstantiateNow("meta/reward/tile");
+    auto* tile = tileObj->GetComponent<RewardController>();
+    tile->Initialize(*coins, true, 50);
+    EXPECT_EQ(tile->rewardImage->sprite.Reference(), "screens/hud/coin");
+    EXPECT_EQ(tile->rewardAmountText->text, "+50");
+    gems->itemIcon = Engine::Sprite("meta/icons#shard");
+    gems->currencyIcon = Engine::Sprite("screens/hud/coin");
+    tile->Initialize(*gems, true, 5);
+    EXPECT_EQ(tile->rewardImage->sprite.Reference(), "meta/icons#shard");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "../../core/game/CoreFixture.h"
-#include "creatures/letters/IWordsCollector.h"
+#include "StandInWords.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/text/TextRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -50,26 +50,13 @@ public:
     float distance = 0;
 };
 
-class FakeWords : public Engine::Component, public Word::IWordsCollector {
-public:
-    Engine::Event<>& IsInitialized() override { return initialized; }
-    const std::vector<char>& CollectedLetters() override { return letters; }
-    void Initialize() override { initialized.Invoke(); }
-    std::string GetCurrentLetter() override { return ""; }
-    std::string GetCurrentWord() override { return word; }
-    void PlayerPickedLetter(char letter) override { letters.push_back(letter); }
-    bool IsCompleted() override { return letters.size() >= word.size(); }
-    Engine::Event<> initialized;
-    std::vector<char> letters;
-    std::string word = "NOMKI";
-};
-
 class HudTest : public CoreTest::CoreFixture {
 protected:
     HudTest() : CoreFixture(KIRO_TEST_DIR "/screens/assets") {
         auto* registry = ZUB::Common::ServiceLocator::ServiceLocator::Current();
         level = &services->AddComponent<FakeLevel>();
-        words = &services->AddComponent<FakeWords>();
+        words = &services->AddComponent<StandInWords>();
+        words->word = "NOMKI";
         registry->Register<Level::ILevel>(level);
         registry->Register<Word::IWordsCollector>(words);
         for (auto type : {BoosterType::Shield, BoosterType::CoinMagnet, BoosterType::FishMagnet,
@@ -105,7 +92,7 @@ protected:
     }
 
     FakeLevel* level = nullptr;
-    FakeWords* words = nullptr;
+    StandInWords* words = nullptr;
     Engine::Ref<Engine::Object> canvas;
 };
 

@@ -3,7 +3,7 @@
 // and the chest flying home. Written to build/<preset>/result-*.png.
 
 #include "../../core/game/CoreFixture.h"
-#include "creatures/letters/IWordsCollector.h"
+#include "StandInWords.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
@@ -22,23 +22,11 @@ namespace {
 
 using UI::KiroResultScreenController;
 
-class CompleteWord : public Engine::Component, public Word::IWordsCollector {
-public:
-    Engine::Event<>& IsInitialized() override { return initialized; }
-    const std::vector<char>& CollectedLetters() override { return letters; }
-    void Initialize() override {}
-    std::string GetCurrentLetter() override { return ""; }
-    std::string GetCurrentWord() override { return "KIRO"; }
-    void PlayerPickedLetter(char) override {}
-    bool IsCompleted() override { return true; }
-    Engine::Event<> initialized;
-    std::vector<char> letters{'K', 'I', 'R', 'O'};
-};
-
 class ResultPicturesTest : public CoreTest::CoreFixture {
 protected:
     ResultPicturesTest() : CoreFixture(KIRO_ASSET_DIR) {
-        words = &services->AddComponent<CompleteWord>();
+        words = &services->AddComponent<StandInWords>();
+        words->letters = {'K', 'I', 'R', 'O'};
         ZUB::Common::ServiceLocator::ServiceLocator::Current()->Register<Word::IWordsCollector>(words);
         Start();
         Engine::Screen::SetSize(1920, 1080);
@@ -51,7 +39,7 @@ protected:
         auto root = runtime.GetAssets().InstantiateNow("screens/run");
         return *root->GetComponentInChildren<KiroResultScreenController>(true);
     }
-    CompleteWord* words = nullptr;
+    StandInWords* words = nullptr;
 };
 
 TEST_F(ResultPicturesTest, Pictures) {

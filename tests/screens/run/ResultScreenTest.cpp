@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "../../core/game/CoreFixture.h"
+#include "StandInWords.h"
 #include "core/events/IEvent.h"
 #include "core/fsm/FSM_StateManager.h"
-#include "creatures/letters/IWordsCollector.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -32,23 +32,10 @@ namespace {
 
 using namespace Kiro::UI;
 
-class ResultWords : public Engine::Component, public Word::IWordsCollector {
-public:
-    Engine::Event<>& IsInitialized() override { return initialized; }
-    const std::vector<char>& CollectedLetters() override { return letters; }
-    void Initialize() override {}
-    std::string GetCurrentLetter() override { return ""; }
-    std::string GetCurrentWord() override { return "KIRO"; }
-    void PlayerPickedLetter(char letter) override { letters.push_back(letter); }
-    bool IsCompleted() override { return letters.size() >= 4; }
-    Engine::Event<> initialized;
-    std::vector<char> letters;
-};
-
 class ResultScreenTest : public CoreTest::CoreFixture {
 protected:
     ResultScreenTest() : CoreFixture(KIRO_TEST_DIR "/screens/assets") {
-        words = &services->AddComponent<ResultWords>();
+        words = &services->AddComponent<StandInWords>();
         ZUB::Common::ServiceLocator::ServiceLocator::Current()->Register<Word::IWordsCollector>(words);
         Start();
         root = Engine::Object::Create("Run Screens");
@@ -112,7 +99,7 @@ protected:
     }
     void Continue() { screen->continueBtn->onClick.Invoke(); }
 
-    ResultWords* words = nullptr;
+    StandInWords* words = nullptr;
     Engine::Ref<Engine::Object> root;
     KiroResultScreenController* screen = nullptr;
     std::shared_ptr<int> continues = std::make_shared<int>(0);

@@ -5,10 +5,15 @@
 #include "creatures/enemies/CrabData.h"
 #include "creatures/enemies/CrabDataOverride.h"
 #include "creatures/enemies/CrabInvisbleWall.h"
+#include "creatures/enemies/FlyingCrabData.h"
+#include "creatures/enemies/PiranhaData.h"
 #include "creatures/enemies/PufferFishData.h"
 #include "creatures/enemies/PufferFishDataOverride.h"
+#include "creatures/enemies/SmallJellyData.h"
 #include "creatures/enemies/TorpedoFishData.h"
+#include "creatures/pickups/BirdData.h"
 #include "creatures/pickups/FishData.h"
+#include "creatures/pickups/FlyingFishData.h"
 #include "engine/render/Draw.h"
 #include "meta/economy/GameModifierData.h"
 #include "rider/player/IPlayer.h"
@@ -99,10 +104,26 @@ TEST_F(ObjectSpawnerTest, TheActivatorFiresASpawnerOnceAndTheObjectLandsStretche
 TEST_F(ObjectSpawnerTest, OffsetFactorsComeFromTheExactTypeOfTheData) {
     auto& fish = Make<Pickup::Fish::FishData>();
     fish.minMaxSpeed = {1, 2};
+    auto& flyingFish = Make<Pickup::FlyingFishData>();  // a fish, placed by its own pace
+    flyingFish.minMaxSpeed = {1, 2};
+    flyingFish.xSpeed = 0.7f;
+    auto& bird = Make<Pickup::BirdData>();
+    bird.speedMultiplier = 0.8f;
+    auto& piranha = Make<Enemies::PiranhaData>();
+    piranha.minMaxSpeed = {0.4f, 0.6f};
+    auto& jelly = Make<Enemies::SmallJellyData>();
+    jelly.speedMultiplier = 0.9f;
+    auto& flyingCrab = Make<Enemies::FlyingCrabData>();
+    flyingCrab.speedMultiplier = 0.5f;
     auto& plain = Make<Level::LevelObjectData>();
-    EXPECT_FLOAT_EQ(ObjectSpawner::OffsetFactor(fish), 1.5f);
-    EXPECT_FLOAT_EQ(ObjectSpawner::OffsetFactor(*ramp), 1.5f);
-    EXPECT_FLOAT_EQ(ObjectSpawner::OffsetFactor(plain), 1);
+    struct Factor {
+        const Level::LevelObjectData* data;
+        float k;
+    };
+    for (Factor f :
+         {Factor{&fish, 1.5f}, Factor{&flyingFish, 0.7f}, Factor{&bird, 0.8f}, Factor{&piranha, 0.5f},
+          Factor{&jelly, 0.9f}, Factor{&flyingCrab, 0.5f}, Factor{ramp, 1.5f}, Factor{&plain, 1}})
+        EXPECT_FLOAT_EQ(ObjectSpawner::OffsetFactor(*f.data), f.k) << typeid(*f.data).name();
     struct Case {
         float size;
         int order;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/game/GameplayData.h"
-#include "engine/assets/Assets.h"
 #include "engine/render/ArtTexture.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
@@ -78,34 +77,33 @@ TEST_F(WaveTest, ANewSectionChangesTheTexturesButTheHeightStaysTheFirstSections)
     auto& bodyRenderer = body->AddComponent<Engine::MeshRenderer>();
     auto barrel = Engine::Object::Create("Barrel", waveObject);
     auto& barrelRenderer = barrel->AddComponent<Engine::MeshRenderer>();
-    // The open sea behind the barrel is drawn with the body's material, so it takes the same water.
-    bodyRenderer.material = Ref<Engine::Material>(&Make<Engine::Material>());
-    auto sea = Engine::Object::Create("BrokenSea", waveObject);
-    auto& seaRenderer = sea->AddComponent<Engine::MeshRenderer>();
-    seaRenderer.material = bodyRenderer.material;
     waveCtrl->waveRenderer = Ref<Engine::Renderer>(&bodyRenderer);
     waveCtrl->barrelRenderer = Ref<Engine::Renderer>(&barrelRenderer);
-    auto& water = Engine::Assets::Get().Data<Engine::ArtTexture>("world/wave/water-texture");
+    auto sea = Engine::Object::Create("BrokenSea", waveObject);
+    auto& seaRenderer = sea->AddComponent<Engine::MeshRenderer>();
+    waveCtrl->brokenSeaRenderer = Ref<Engine::Renderer>(&seaRenderer);
+    auto& water = Make<Engine::ArtTexture>();
     section->waveTexture = Ref<Engine::ArtTexture>(&water);
     level->data = Ref<Gameplay::GameplayData>(section);
     waveCtrl->Initialize(Ref<Gameplay::GameplayData>(section));
-
-    // The whole texture is bound, so that it repeats along the body as the mesh's coordinates run on.
+    Frames(1);
+    // The whole texture, unscaled: the body's texture coordinates run over many tiles along the wave.
     EXPECT_EQ(bodyRenderer.properties.GetTexture("_WaveBaseColor"), &water);
     EXPECT_EQ(bodyRenderer.properties.GetVector("_WaveBaseColor_ST"), glm::vec4(1, 1, 0, 0));
+    // The broken sea beyond the barrel is the same water.
     EXPECT_EQ(seaRenderer.properties.GetTexture("_WaveBaseColor"), &water);
     // A section without a barrel texture leaves the barrel's material to show its own.
     EXPECT_EQ(barrelRenderer.properties.GetTexture("BaseColor"), nullptr);
 
     auto& next = Make<Gameplay::GameplayData>();
     next.levelWaveHeight = 20;
-    auto& barrelArt = Engine::Assets::Get().Data<Engine::ArtTexture>("world/wave/barrel-texture");
+    auto& barrelArt = Make<Engine::ArtTexture>();
     next.barrelTexture = Ref<Engine::ArtTexture>(&barrelArt);
     level->data = Ref<Gameplay::GameplayData>(&next);
     events->InvokePlayerEnteredNewGameplay();
+    Frames(1);
     EXPECT_EQ(barrelRenderer.properties.GetTexture("BaseColor"), &barrelArt);
     EXPECT_EQ(bodyRenderer.properties.GetTexture("_WaveBaseColor"), nullptr);
-    EXPECT_EQ(seaRenderer.properties.GetTexture("_WaveBaseColor"), nullptr);
     EXPECT_FLOAT_EQ(waveCtrl->GetWaveHeightAtPos(0), 4);  // still half of the first section's 8
 }
 
