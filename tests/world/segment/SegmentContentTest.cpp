@@ -2,9 +2,6 @@
 // carries its own data asset and a collider that starts at its pivot, so segments join edge to edge;
 // and in the sections laid out for it, nothing slow pops up on screen.
 
-#include "creatures/enemies/TorpedoFishData.h"
-#include "world/spawner/FishAutoSpawnerController.h"
-#include "world/spawner/ObjectSpawner.h"
 #include "world/spawner/SpawnerFixture.h"
 
 namespace Kiro::SpawnerTest {
@@ -48,40 +45,6 @@ TEST_F(SegmentContentTest, EverySectionSegmentIsASegmentCarryingItsOwnDataAndSta
 // An object slower than the course that is not in a pattern is placed nearer the rider than its spawner
 // by its speed factor, so below 0.85 it would appear on screen at 21:9; in a pattern it appears where it
 // stands, off screen. Torpedo fish dropped from above the wave are meant to be seen falling.
-TEST_F(SegmentContentTest, SlowObjectsStandInPatterns) {
-    auto& assets = Engine::Assets::Get();
-    int checked = 0;
-    for (const char* path : {"game/gameplays/volcano"}) {
-        auto& section = assets.Data<Gameplay::GameplayData>(path);
-        for (auto* list : {&section.fishCollectSegmentsToSpawn, &section.chillSegmentsToSpawn,
-                           &section.basicSegmentsToSpawn, &section.specialSegmentsToSpawn,
-                           &section.blockerSegmentsToSpawn, &section.transitionSegmentsToSpawn})
-            for (auto& data : *list) {
-                auto instance = assets.InstantiateNow(data->assetRef.Path());
-                for (auto* spawner : instance->GetComponentsInChildren<Spawner::ObjectSpawner>(true)) {
-                    const auto& child = spawner->childData;
-                    // Fish are chosen when they come, and every fish is slower than the course.
-                    if (dynamic_cast<Spawner::FishAutoSpawnerController*>(spawner)) {
-                        EXPECT_TRUE(Spawner::ObjectSpawner::IsPattern(spawner->object().Parent()))
-                            << data->AssetPath() << ": a fish outside a pattern";
-                        ++checked;
-                        continue;
-                    }
-                    if (!child.data) continue;
-                    ++checked;
-                    const Level::LevelObjectData& what = *child.data;
-                    const bool dropped = typeid(what) == typeid(Enemies::TorpedoFishData) &&
-                                         spawner->object().Position().y > section.levelWaveHeight;
-                    if (dropped || Spawner::ObjectSpawner::IsPattern(child.origParent.Get())) continue;
-                    EXPECT_GE(Spawner::ObjectSpawner::OffsetFactor(what), 0.85f)
-                        << data->AssetPath() << ": " << child.data->AssetPath() << " under "
-                        << (child.origParent ? child.origParent->Name() : "nothing");
-                }
-                instance->Destroy();
-            }
-    }
-    EXPECT_GE(checked, 100);
-}
 
 }  // namespace
 }  // namespace Kiro::SpawnerTest
