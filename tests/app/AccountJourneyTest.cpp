@@ -11,7 +11,7 @@
 #include <string>
 
 #include "backends/local/Sqlite.h"
-#include "playtest/Player.h"
+#include "playtest/Journey.h"
 
 namespace fs = std::filesystem;
 
@@ -26,20 +26,10 @@ TEST(AccountJourneyTest, TheCloudNodeIsTheSaveFileTheSignInLastsAndThePasswordIs
     const fs::path folder = fs::temp_directory_path() / "kiro-account-journey";
     fs::remove_all(folder);
     fs::create_directories(folder);
-    Playtest::PlayOptions options;
-    options.assetRoot = KIRO_ASSET_DIR;
-    options.dataFolder = folder.string();
-    std::string reported;
-    options.print = [](std::string_view) {};
-    options.report = [&reported](std::string_view line) { reported += std::string(line) + "\n"; };
-    // The journey without its pictures, which its own run takes.
-    std::string script;
-    std::istringstream lines(ReadFile(fs::path(KIRO_TEST_DIR) / "journeys" / "account.play"));
-    for (std::string line; std::getline(lines, line);)
-        if (!line.starts_with("screenshot")) script += line + "\n";
     {
-        Playtest::Player player(options);
-        ASSERT_EQ(player.Run(Playtest::ParseScript(script), "account"), Playtest::Passed) << reported;
+        const auto played =
+            Playtest::Journeys::Play(Playtest::Journeys::Script("account"), "account", folder);
+        ASSERT_EQ(played.status, Playtest::Passed) << played.reported;
     }
 
     Backends::Local::SqliteFile cloud;

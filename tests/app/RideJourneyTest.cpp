@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "playtest/Player.h"
+#include "playtest/Journey.h"
 
 namespace {
 
@@ -21,18 +21,10 @@ TEST(RideJourneyTest, HomeOntoTheWaveAndHomeAgainTwiceLeavesNothingBehind) {
         ("kiro-ride-journey-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    std::ifstream in(KIRO_TEST_DIR "/journeys/level-ride.play");
-    const std::string script{std::istreambuf_iterator<char>(in), {}};
-    ASSERT_FALSE(script.empty());
-
-    std::string printed, reported;
-    Playtest::PlayOptions options;
-    options.assetRoot = KIRO_ASSET_DIR;
-    options.dataFolder = folder.string();
-    options.print = [&](std::string_view line) { printed += std::string(line) + "\n"; };
-    options.report = [&](std::string_view line) { reported += std::string(line) + "\n"; };
-    const int status = Playtest::Player(options).Run(Playtest::ParseScript(script), "level-ride");
-    EXPECT_EQ(status, Playtest::Passed) << reported;
+    const auto played =
+        Playtest::Journeys::Play(Playtest::Journeys::Script("level-ride"), "level-ride", folder);
+    EXPECT_EQ(played.status, Playtest::Passed) << played.reported;
+    const std::string& printed = played.printed;
 
     // One stats line at home before the first run, and one after each return.
     std::vector<int> objects;

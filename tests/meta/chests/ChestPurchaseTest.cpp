@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "../MetaFixture.h"
+#include "RewardScreenHub.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/ui/Button.h"
 #include "meta/chests/ChestData.h"
@@ -21,19 +22,6 @@ namespace {
 using namespace Kiro::Meta;
 using ZUB::Common::ServiceLocator::ServiceLocator;
 
-/// The hub as far as a bought chest needs it: the way to the reward screen.
-class PurchaseHub : public Engine::Component, public IMetaUI {
-public:
-    Engine::Ref<ChestRewardScreenController> screen;
-    Engine::Ref<ChestRewardScreenController> ChestRewardScreenCtrl() const override { return screen; }
-    void ActivateBlockerObj(bool, bool) override {}
-    Engine::Routine AnimateCurrencies(Engine::Ref<Engine::Object>, Engine::Ref<Engine::Object>, float,
-                                      CurrencyType, int) override {
-        co_return;
-    }
-    void SettleCountUps() override {}
-};
-
 /// Hands a chest out from its own quit handler, as a paid offer whose success screen is still up does.
 class QuittingSeller : public Engine::Component {
 public:
@@ -49,7 +37,6 @@ public:
     void OnApplicationQuit() override { *saved = {coins->availableAmount, gems->availableAmount}; }
 };
 
-REGISTER_COMPONENT(PurchaseHub, "Kiro.MetaTest.PurchaseHub");
 REGISTER_COMPONENT(QuittingSeller, "Kiro.MetaTest.QuittingSeller");
 REGISTER_COMPONENT(SaveProbe, "Kiro.MetaTest.SaveProbe");
 
@@ -77,7 +64,7 @@ protected:
         screen->Initialize(meta);
     }
     void RegisterHub() {
-        auto& hub = Engine::Object::Create("Hub")->AddComponent<PurchaseHub>();
+        auto& hub = Engine::Object::Create("Hub")->AddComponent<RewardScreenHub>();
         hub.screen = *screen;
         ServiceLocator::Current()->Register<IMetaUI>(&hub);
     }

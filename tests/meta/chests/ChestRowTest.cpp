@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../MetaFixture.h"
+#include "RewardScreenHub.h"
 #include "core/fsm/FSM_StateManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/time/Time.h"
@@ -44,21 +45,8 @@ public:
     int shows = 0;
 };
 
-/// The hub as far as an opened chest needs it: the way to the reward screen.
-class TestHub : public Engine::Component, public IMetaUI {
-public:
-    Engine::Ref<ChestRewardScreenController> screen;
-    Engine::Ref<ChestRewardScreenController> ChestRewardScreenCtrl() const override { return screen; }
-    void ActivateBlockerObj(bool, bool) override {}
-    Engine::Routine AnimateCurrencies(Engine::Ref<Engine::Object>, Engine::Ref<Engine::Object>, float,
-                                      CurrencyType, int) override {
-        co_return;
-    }
-    void SettleCountUps() override {}
-};
-
 REGISTER_COMPONENT(TestMiniShop, "Kiro.MetaTest.TestMiniShop");
-REGISTER_COMPONENT(TestHub, "Kiro.MetaTest.TestHub");
+REGISTER_COMPONENT(RewardScreenHub, "Kiro.MetaTest.RewardScreenHub");
 
 class ChestRowTest : public MetaFixture {
 protected:
@@ -189,7 +177,7 @@ TEST_F(ChestRowTest, OpenNowPaysTheCurrentPriceOnceAndTheRewardsArePaidOnce) {
     auto* screen = screenObj->GetComponent<ChestRewardScreenController>();
     screen->Initialize(meta);
     // The hub is what leads an opened chest to its reward screen.
-    auto& hub = Engine::Object::Create("Hub")->AddComponent<TestHub>();
+    auto& hub = Engine::Object::Create("Hub")->AddComponent<RewardScreenHub>();
     hub.screen = *screen;
     ServiceLocator::Current()->Register<IMetaUI>(&hub);
 

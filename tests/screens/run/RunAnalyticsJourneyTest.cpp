@@ -13,7 +13,7 @@
 #include <string>
 
 #include "backends/local/LocalAnalytics.h"
-#include "playtest/Player.h"
+#include "playtest/Journey.h"
 
 namespace {
 
@@ -171,21 +171,11 @@ TEST_P(RunAnalyticsJourneyTest, SendsTheCatalogueEventsOfItsScreens) {
     const fs::path folder = fs::temp_directory_path() / (std::string("kiro-run-analytics-") + journey.name);
     fs::remove_all(folder);
     fs::create_directories(folder);
-    Playtest::PlayOptions options;
-    options.assetRoot = KIRO_ASSET_DIR;
-    options.dataFolder = folder.string();
-    std::string reported;
-    options.print = [](std::string_view) {};
-    options.report = [&reported](std::string_view line) { reported += std::string(line) + "\n"; };
-    // The journey without its pictures and recordings, which its own run takes.
-    std::ifstream in(fs::path(KIRO_TEST_DIR) / "journeys" / (std::string(journey.name) + ".play"));
-    std::string script;
-    for (std::string line; std::getline(in, line);)
-        if (!line.starts_with("screenshot") && !line.starts_with("record")) script += line + "\n";
+    const std::string script = Playtest::Journeys::Script(journey.name);
     ASSERT_FALSE(script.empty());
     {
-        Playtest::Player player(options);
-        ASSERT_EQ(player.Run(Playtest::ParseScript(script), journey.name), Playtest::Passed) << reported;
+        const auto played = Playtest::Journeys::Play(script, journey.name, folder);
+        ASSERT_EQ(played.status, Playtest::Passed) << played.reported;
     }
 
     std::ifstream written(folder / Backends::Local::LocalAnalytics::FileName);
