@@ -22,6 +22,7 @@
 #include "meta/gear/KiroButtonController.h"
 #include "meta/progression/IPlayerXP.h"
 #include "meta/progression/PlayerXPData.h"
+#include "meta/progression/PlayerXPUiController.h"
 #include "meta/shop/ShopScreenController.h"
 #include "screens/overlay/AnimateToScreenPointAdvanced.h"
 
@@ -49,6 +50,7 @@ void MetaUIController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(shopBtn));
     fields.Required(FIELD(blockerImg));
     fields.Optional(FIELD(optionsScreenCtrl));
+    fields.Optional(FIELD(playerXPCtrl));
     fields.State("Data", data);
 }
 

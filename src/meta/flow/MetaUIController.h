@@ -33,6 +33,7 @@ class ShopScreenController;
 class KiroButtonController;
 class MetaData;
 class OptionsScreenController;
+class PlayerXPUiController;
 
 class MetaUIController : public Engine::Component, public IMetaUI {
 public:
@@ -69,6 +70,8 @@ public:
     Engine::Ref<Engine::Button> ShopBtn() const { return shopBtn; }
     Engine::Ref<MetaData> Data() const { return data; }
     Engine::Ref<OptionsScreenController> OptionsScreenCtrl() const { return optionsScreenCtrl; }
+    /// The level display of the main screen.
+    Engine::Ref<PlayerXPUiController> PlayerXpCtrl() const { return playerXPCtrl; }
 
     Engine::Ref<Customization::CustomizationScreenController> customizationScreenCtrl;
     Engine::Ref<ShopScreenController> shopScreenCtrl;
@@ -86,6 +89,7 @@ public:
     Engine::Ref<Engine::Button> shopBtn;
     Engine::Ref<Engine::Image> blockerImg;
     Engine::Ref<OptionsScreenController> optionsScreenCtrl;
+    Engine::Ref<PlayerXPUiController> playerXPCtrl;
 
 private:
     void OnCreate() override;
