@@ -12,6 +12,9 @@
 #include "core/helpers/FloatVariable.h"
 #include "core/services/ServiceLocator.h"
 #include "creatures/enemies/BossController.h"
+#include "creatures/enemies/CrabController.h"
+#include "creatures/enemies/CrabDataOverride.h"
+#include "creatures/enemies/CrabInvisbleWall.h"
 #include "creatures/enemies/LaserController.h"
 #include "creatures/enemies/SharkController.h"
 #include "creatures/enemies/SharkData.h"
@@ -42,9 +45,9 @@
 #include "world/level/LevelController.h"
 #include "world/mechanics/GeysirController.h"
 #include "world/mechanics/ObstacleController.h"
+#include "world/mechanics/RailController.h"
 #include "world/mechanics/RampController.h"
 #include "world/mechanics/RampData.h"
-#include "world/mechanics/RailController.h"
 #include "world/mechanics/TriggerHeadJump.h"
 #include "world/mechanics/WindController.h"
 #include "world/wave/IWave.h"
@@ -73,6 +76,10 @@ constexpr float VerticalReach = 1.5f;  // units a box is expected to rise or sin
 constexpr float RoomCost = 0.02f;
 // A geyser carries the rider up and out of the wave, blind to what waits at the top beyond the horizon.
 constexpr float GeyserCost = 8;
+// A crab's walking pace when its segment does not set one (the crab's data walks at most 1.8), and how
+// much quicker than its pace it is feared to go.
+constexpr float CrabWalk = 1.8f;
+constexpr float CrabWalkMargin = 1.3f;
 
 // Where a box will have moved in t seconds: sideways as it goes, up or down only for a while, since
 // what bobs turns back.
@@ -230,8 +237,9 @@ void RiderModel::Step(const Tuning& t, bool hold, float dt) {
             if (inWind) {
                 // The channel lifts less towards its top.
                 const float above = y - windFloor, threshold = 0.8f * windHeight;
-                const float mult =
-                    above > threshold ? std::max(0.0f, 1 - (above - threshold) / (windHeight - threshold)) : 1;
+                const float mult = above > threshold
+                                       ? std::max(0.0f, 1 - (above - threshold) / (windHeight - threshold))
+                                       : 1;
                 v = std::clamp((t.windUpForce + v) * mult, t.windMin, t.windMax);
             } else {
                 glide *= t.glidingGravityIncrease;
@@ -505,7 +513,8 @@ bool Autopilot::ReadWorld() {
         // Running counts a press only after it has seen the thumb up.
         m.thumbReleased = !pressed || (rider.mode == Mode::Run && rider.thumbReleased);
         controllable = true;
-    } else if (dynamic_cast<State_Kiroer_RunningJump*>(state) || dynamic_cast<State_Kiroer_OnRailJump*>(state)) {
+    } else if (dynamic_cast<State_Kiroer_RunningJump*>(state) ||
+               dynamic_cast<State_Kiroer_OnRailJump*>(state)) {
         m.mode = Mode::Jump;
         m.v = body->CurrentVelocityY();
         m.onRail = dynamic_cast<State_Kiroer_OnRailJump*>(state) != nullptr;
@@ -552,6 +561,23 @@ bool Autopilot::ReadWorld() {
             hazards.back().straight =
                 hit->object().GetComponent<Kiro::Player::PlayerAimedBulletController>() ||
                 hit->object().GetComponent<Kiro::Player::TargetedBulletController>();
+    }
+    // A crab between walls: where its walk can take it.
+    for (auto* hit : Engine::FindObjectsOfType<PlayerHit>()) {
+        auto* crab = hit->object().GetComponentInParent<Kiro::Enemies::CrabController>();
+        auto walls = crab ? crab->OverrideCtrl() : nullptr;
+        auto* coll = hit->object().GetComponent<Engine::Collider2D>();
+        if (!walls || !walls->leftWall || !walls->rightWall || !walls->leftWall->Coll() ||
+            !walls->rightWall->Coll() || !coll || !coll->IsActiveAndEnabled())
+            continue;
+        auto b = coll->Bounds();
+        for (auto& h : hazards) {
+            if (h.min != b.min || h.max != b.max) continue;
+            // Its walking pace, a little quicker for walking left, which keeps up with the run.
+            h.walk = CrabWalkMargin * (walls->overrideSettings ? walls->speedMultiplier : CrabWalk);
+            h.patrolMin = walls->leftWall->Coll()->Bounds().max.x;
+            h.patrolMax = walls->rightWall->Coll()->Bounds().min.x;
+        }
     }
     for (auto* obstacle : Engine::FindObjectsOfType<Kiro::Obstacles::ObstacleController>())
         if (auto* coll = obstacle->object().GetComponent<Engine::Collider2D>()) See(*coll, 0, hazards);
@@ -706,8 +732,9 @@ float Autopilot::Score(const std::vector<bool>& slots) const {
                     glm::vec2 shift = Shift(g, t);
                     const float top = g.max.y + shift.y;
                     if (g.min.x + shift.x > hi.x || g.max.x + shift.x < lo.x) continue;
-                    const bool on = m.mode == RiderModel::Mode::Run ? top > m.y - 1.5f && top < m.y + 0.5f
-                                                                    : before >= top - 0.1f && m.y <= top + 0.1f;
+                    const bool on = m.mode == RiderModel::Mode::Run
+                                        ? top > m.y - 1.5f && top < m.y + 0.5f
+                                        : before >= top - 0.1f && m.y <= top + 0.1f;
                     if (on && (!under || g.max.y > under->max.y)) under = &g;
                 }
                 if (under && m.mode == RiderModel::Mode::Run)
@@ -745,7 +772,14 @@ float Autopilot::Score(const std::vector<bool>& slots) const {
             for (auto& h : hazards) {
                 if (m.Shielded()) break;
                 glm::vec2 shift = Shift(h, t);
-                if (!Overlaps(lo, hi, h.min + shift - HazardMargin, h.max + shift + HazardMargin)) continue;
+                glm::vec2 hMin = h.min + shift, hMax = h.max + shift;
+                if (h.walk > 0) {
+                    const float half = (h.max.x - h.min.x) * 0.5f, x = (h.min.x + h.max.x) * 0.5f;
+                    const float scroll = -levelSpeed * t;
+                    hMin.x = std::max(h.patrolMin, x - h.walk * t) + scroll - half;
+                    hMax.x = std::min(h.patrolMax, x + h.walk * t) + scroll + half;
+                }
+                if (!Overlaps(lo, hi, hMin - HazardMargin, hMax + HazardMargin)) continue;
                 score -= hit ? StayCost * (1 - 0.5f * t / Horizon) : HitCost * (2 - t / Horizon);
                 hit = true;
                 break;

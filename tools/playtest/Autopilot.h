@@ -53,6 +53,9 @@ struct SeenBox {
     float value = 0;        // what taking it is worth; a ramp's launch speed; hazards have none
     bool straight = false;  // flies on in a line (a bullet), rather than bobbing
     bool rail = false;      // ground that is a rail
+    // A crab patrols between two walls, turning at them and pausing on its way: it may be anywhere it can
+    // walk to at `walk` units a second within [patrolMin, patrolMax], as the ground carries all of it by.
+    float walk = 0, patrolMin = 0, patrolMax = 0;
     // A box that waits and then rises along a curve: its centre's height is `base` until `riseAt`
     // seconds from now, then `base` + rise((t - riseAt) x riseSpeed).
     const Engine::Curve* rise = nullptr;
@@ -69,10 +72,10 @@ struct RiderModel {
     float glide = 0;
     bool thumbReleased = false;  // in the air, on the ground: the thumb has been seen up since entering
     bool cameFromDiveUp = false;
-    bool onRail = false;      // running on a rail rather than on ground
-    float jumpStart = 0;      // a jump off the ground falls back to the wave below this height
-    float jumpTime = 0;       // seconds since the jump off the ground
-    bool inWind = false;      // a glide inside a wind channel, whose floor and height are these
+    bool onRail = false;  // running on a rail rather than on ground
+    float jumpStart = 0;  // a jump off the ground falls back to the wave below this height
+    float jumpTime = 0;   // seconds since the jump off the ground
+    bool inWind = false;  // a glide inside a wind channel, whose floor and height are these
     float windFloor = 0, windHeight = 1;
 
     // The tuning (the rider's data asset) and the wave at the rider.
