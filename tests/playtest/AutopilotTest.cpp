@@ -60,9 +60,9 @@ protected:
 };
 
 TEST_F(AutopilotTest, OneSeedGivesOneRideAndTheBotOutridesAFingerThatNeverTouches) {
-    const std::string bot = Ride("bot", 40);
-    EXPECT_EQ(Ride("bot", 40), bot);
-    const std::string never = Ride("never", 40);
+    const std::string bot = Ride("bot", 70);
+    EXPECT_EQ(Ride("bot", 70), bot);
+    const std::string never = Ride("never", 70);
     EXPECT_NE(never.find("end=died"), std::string::npos) << never;
     EXPECT_GT(Distance(bot), Distance(never)) << bot << "\n" << never;
 }
