@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
 
+#include "playtest/Autopilot.h"
 #include "playtest/Fairness.h"
 #include "playtest/Player.h"
 
@@ -58,11 +60,42 @@ protected:
 };
 
 TEST_F(AutopilotTest, OneSeedGivesOneRideAndTheBotOutridesAFingerThatNeverTouches) {
-    const std::string bot = Ride("bot", 40);
-    EXPECT_EQ(Ride("bot", 40), bot);
-    const std::string never = Ride("never", 40);
+    const std::string bot = Ride("bot", 70);
+    EXPECT_EQ(Ride("bot", 70), bot);
+    const std::string never = Ride("never", 70);
     EXPECT_NE(never.find("end=died"), std::string::npos) << never;
     EXPECT_GT(Distance(bot), Distance(never)) << bot << "\n" << never;
+}
+
+// Off a sand bar a press jumps only after the thumb has been up, as the running state counts it; a
+// second press in the jump glides; a jump that misses the bar falls back into the wave.
+TEST(RiderModelTest, RunningJumpsOnAFreshPressGlidesOnTheNextAndFallsBackIntoTheWave) {
+    using Mode = Playtest::RiderModel::Mode;
+    Playtest::RiderModel::Tuning t;
+    t.waveTop = 9;
+    t.glidingGravity = -1.5f;
+    t.glidingGravityIncrease = 1.01f;
+    Playtest::RiderModel m;
+    m.mode = Mode::Run;
+    m.y = 12;
+    for (int i = 0; i < 10; ++i) m.Step(t, true, 0.02f);  // held since landing: still running
+    EXPECT_EQ(m.mode, Mode::Run);
+    m.Step(t, false, 0.02f);
+    m.Step(t, true, 0.02f);
+    ASSERT_EQ(m.mode, Mode::Jump);
+    float top = m.y;
+    for (int i = 0; i < 20; ++i) {
+        m.Step(t, true, 0.02f);
+        top = std::max(top, m.y);
+    }
+    EXPECT_NEAR(top, 12 + 12 * 12 / 60.0f, 0.3f);  // v^2 / 2g above the bar
+    Playtest::RiderModel glide = m;
+    glide.Step(t, false, 0.02f);
+    glide.Step(t, true, 0.02f);
+    EXPECT_EQ(glide.mode, Mode::Glide);
+    for (int i = 0; i < 100 && m.mode == Mode::Jump; ++i) m.Step(t, true, 0.02f);
+    EXPECT_EQ(m.mode, Mode::WaveDown);
+    EXPECT_LT(m.y, t.waveTop);
 }
 
 TEST(FairnessTest, AVariantShowsFromTheSpeedThatReachesItsRangeToTheNext) {

@@ -12,6 +12,9 @@
 #include "core/helpers/FloatVariable.h"
 #include "core/services/ServiceLocator.h"
 #include "creatures/enemies/BossController.h"
+#include "creatures/enemies/CrabController.h"
+#include "creatures/enemies/CrabDataOverride.h"
+#include "creatures/enemies/CrabInvisbleWall.h"
 #include "creatures/enemies/LaserController.h"
 #include "creatures/enemies/SharkController.h"
 #include "creatures/enemies/SharkData.h"
@@ -42,8 +45,11 @@
 #include "world/level/LevelController.h"
 #include "world/mechanics/GeysirController.h"
 #include "world/mechanics/ObstacleController.h"
+#include "world/mechanics/RailController.h"
 #include "world/mechanics/RampController.h"
 #include "world/mechanics/RampData.h"
+#include "world/mechanics/TriggerHeadJump.h"
+#include "world/mechanics/WindController.h"
 #include "world/wave/IWave.h"
 
 namespace Playtest {
@@ -70,6 +76,10 @@ constexpr float VerticalReach = 1.5f;  // units a box is expected to rise or sin
 constexpr float RoomCost = 0.02f;
 // A geyser carries the rider up and out of the wave, blind to what waits at the top beyond the horizon.
 constexpr float GeyserCost = 8;
+// A crab's walking pace when its segment does not set one (the crab's data walks at most 1.8), and how
+// much quicker than its pace it is feared to go.
+constexpr float CrabWalk = 1.8f;
+constexpr float CrabWalkMargin = 1.3f;
 
 // Where a box will have moved in t seconds: sideways as it goes, up or down only for a while, since
 // what bobs turns back.
@@ -174,7 +184,26 @@ void RiderModel::Step(const Tuning& t, bool hold, float dt) {
         case DiveUp:
             if (!hold) restart(DiveDown);
             break;
+        case Run:
+            // A press that follows a release jumps off.
+            if (hold && thumbReleased) {
+                mode = Jump;
+                v = onRail ? t.railJumpForce : t.groundJumpForce;
+                jumpStart = onRail ? y : y - 1;
+                jumpTime = 0;
+                thumbReleased = false;
+            }
+            if (!hold) thumbReleased = true;
+            break;
+        case Jump:
+            if (hold && thumbReleased && (!onRail || y > t.waveTop)) {
+                mode = Glide;
+                glide = t.glidingGravity;
+            }
+            if (!hold) thumbReleased = true;
+            break;
         case Geyser:
+        case HeadJump:
         case Free:
             break;
     }
@@ -205,8 +234,27 @@ void RiderModel::Step(const Tuning& t, bool hold, float dt) {
             v += t.inAirGravity * dt;
             break;
         case Glide:
-            glide *= t.glidingGravityIncrease;
-            v = glide;
+            if (inWind) {
+                // The channel lifts less towards its top.
+                const float above = y - windFloor, threshold = 0.8f * windHeight;
+                const float mult = above > threshold
+                                       ? std::max(0.0f, 1 - (above - threshold) / (windHeight - threshold))
+                                       : 1;
+                v = std::clamp((t.windUpForce + v) * mult, t.windMin, t.windMax);
+            } else {
+                glide *= t.glidingGravityIncrease;
+                v = glide;
+            }
+            break;
+        case Jump:
+            v += t.jumpGravity * dt;
+            jumpTime += dt;
+            break;
+        case HeadJump:
+            v += t.headJumpGravity * dt;
+            break;
+        case Run:
+            v = 0;
             break;
         case DiveDown:
             lerp = std::clamp(lerp + dt * t.diveTurnTopSpeed, 0.0f, 1.0f);
@@ -255,8 +303,45 @@ void RiderModel::Step(const Tuning& t, bool hold, float dt) {
                 thumbReleased = !hold;
             }
             break;
+        case Jump:
+            // Falling back below where it started: into the wave, or under it.
+            if (v < 0 && y < jumpStart) {
+                if (y < t.divingThreshold)
+                    restart(DiveDown);
+                else if (y < t.waveTop)
+                    restart(WaveDown);
+            }
+            break;
+        case HeadJump:
+            if (y <= 0) {
+                v *= t.headJumpWater;
+                restart(DiveDown);
+            }
+            break;
+        case Run:
+            if (y < t.runningThreshold) restart(WaveDown);
+            break;
         case Free:
             break;
+    }
+}
+
+void RiderModel::Land(float top, bool rail) {
+    mode = Mode::Run;
+    y = top;
+    v = 0;
+    onRail = rail;
+    thumbReleased = false;
+}
+
+void RiderModel::LeaveGround(const Tuning& t, bool hold) {
+    if (y > t.waveTop) {
+        mode = Mode::Air;
+        thumbReleased = !hold;
+    } else {
+        mode = Mode::WaveDown;
+        initVelocity = v = 0;
+        lerp = 0;
     }
 }
 
@@ -350,6 +435,9 @@ bool Autopilot::ReadWorld() {
     pickups.clear();
     geysers.clear();
     ramps.clear();
+    grounds.clear();
+    winds.clear();
+    hoops.clear();
     controllable = false;
     auto* body = CurrentRider();
     auto* level = Engine::FindObjectOfType<Kiro::Level::LevelController>();
@@ -382,6 +470,15 @@ bool Autopilot::ReadWorld() {
     tuning.curveBottom = &data.diveTurnCurveBottom;
     tuning.waveTop = wave ? wave->GetWaveHeightAtPos(pos.x) : 9;
     tuning.geyserForce = data.geysirMaxForce;
+    tuning.groundJumpForce = data.onGroundJumpForce;
+    tuning.railJumpForce = data.onRailJumpForce;
+    tuning.jumpGravity = data.onRailJumpGravity;
+    tuning.runningThreshold = data.runningThreshold;
+    tuning.headJumpGravity = data.inAirGravity * data.headjumpGravityMultiplier;
+    tuning.headJumpWater = data.headjumpHitWaterSpeedMultiplier;
+    tuning.windUpForce = data.insideWindUpForce;
+    tuning.windMin = data.insideWindMinMaxGravity.x;
+    tuning.windMax = data.insideWindMinMaxGravity.y;
 
     // The rider's state, as far as the model knows it.
     using namespace Kiro::Player;
@@ -409,6 +506,32 @@ bool Autopilot::ReadWorld() {
     } else if (dynamic_cast<State_Kiroer_Geysir*>(state)) {
         m.mode = Mode::Geyser;
         controllable = true;
+    } else if (dynamic_cast<State_Kiroer_Running*>(state) || dynamic_cast<State_Kiroer_OnRail*>(state)) {
+        m.mode = Mode::Run;
+        m.v = 0;
+        m.onRail = dynamic_cast<State_Kiroer_OnRail*>(state) != nullptr;
+        // Running counts a press only after it has seen the thumb up.
+        m.thumbReleased = !pressed || (rider.mode == Mode::Run && rider.thumbReleased);
+        controllable = true;
+    } else if (dynamic_cast<State_Kiroer_RunningJump*>(state) ||
+               dynamic_cast<State_Kiroer_OnRailJump*>(state)) {
+        m.mode = Mode::Jump;
+        m.v = body->CurrentVelocityY();
+        m.onRail = dynamic_cast<State_Kiroer_OnRailJump*>(state) != nullptr;
+        if (rider.mode == Mode::Jump) {
+            m.jumpStart = rider.jumpStart;
+            m.jumpTime = rider.jumpTime + Engine::Time::Delta();
+            m.thumbReleased = !pressed || rider.thumbReleased;
+        } else {
+            m.jumpStart = m.onRail ? rider.y : rider.y - 1;
+            m.jumpTime = 0;
+            m.thumbReleased = !pressed;
+        }
+        controllable = true;
+    } else if (dynamic_cast<State_Kiroer_HeadJump*>(state) ||
+               dynamic_cast<State_Kiroer_HeadJumpTargeted*>(state)) {
+        m.mode = Mode::HeadJump;
+        m.v = body->Rb()->Velocity().y;
     } else if (dynamic_cast<State_Kiroer_InAir*>(state) || dynamic_cast<State_Kiroer_InAirBirdie*>(state)) {
         m.mode = Mode::Air;
         m.v = body->CurrentVelocityY();
@@ -439,6 +562,23 @@ bool Autopilot::ReadWorld() {
                 hit->object().GetComponent<Kiro::Player::PlayerAimedBulletController>() ||
                 hit->object().GetComponent<Kiro::Player::TargetedBulletController>();
     }
+    // A crab between walls: where its walk can take it.
+    for (auto* hit : Engine::FindObjectsOfType<PlayerHit>()) {
+        auto* crab = hit->object().GetComponentInParent<Kiro::Enemies::CrabController>();
+        auto walls = crab ? crab->OverrideCtrl() : nullptr;
+        auto* coll = hit->object().GetComponent<Engine::Collider2D>();
+        if (!walls || !walls->leftWall || !walls->rightWall || !walls->leftWall->Coll() ||
+            !walls->rightWall->Coll() || !coll || !coll->IsActiveAndEnabled())
+            continue;
+        auto b = coll->Bounds();
+        for (auto& h : hazards) {
+            if (h.min != b.min || h.max != b.max) continue;
+            // Its walking pace, a little quicker for walking left, which keeps up with the run.
+            h.walk = CrabWalkMargin * (walls->overrideSettings ? walls->speedMultiplier : CrabWalk);
+            h.patrolMin = walls->leftWall->Coll()->Bounds().max.x;
+            h.patrolMax = walls->rightWall->Coll()->Bounds().min.x;
+        }
+    }
     for (auto* obstacle : Engine::FindObjectsOfType<Kiro::Obstacles::ObstacleController>())
         if (auto* coll = obstacle->object().GetComponent<Engine::Collider2D>()) See(*coll, 0, hazards);
     // What carries the rider: geysers and ramps.
@@ -448,6 +588,19 @@ bool Autopilot::ReadWorld() {
         auto* data = dynamic_cast<Kiro::Mechanics::RampData*>(ramp->Data.Get());
         if (auto coll = ramp->Coll(); coll && data) See(*coll, data->rampForce, ramps);
     }
+    // What can be run on: sand bars, decks and rails, solid from above.
+    for (auto* coll : Engine::FindObjectsOfType<Engine::Collider2D>()) {
+        if (!coll->OneWay() || coll->IsTrigger() || coll == body->Coll().Get()) continue;
+        const std::size_t before = grounds.size();
+        See(*coll, 0, grounds);
+        if (grounds.size() > before)
+            grounds.back().rail = coll->object().GetComponent<Kiro::Mechanics::RailController>() != nullptr;
+    }
+    // What lifts a glide, and the hoops that send the rider diving head first.
+    for (auto* wind : Engine::FindObjectsOfType<Kiro::Mechanics::WindController>())
+        if (auto coll = wind->Coll()) See(*coll, 0, winds);
+    for (auto* hoop : Engine::FindObjectsOfType<Kiro::Mechanics::TriggerHeadJump>())
+        if (auto* coll = hoop->object().GetComponent<Engine::Collider2D>()) See(*coll, 0, hoops);
     // A torpedo fish dashes left along its own height: its whole lane is a hazard until it has gone by.
     // One dropping in from the sky lands at one of its data's heights, at or below where it is now.
     using namespace Kiro::Enemies;
@@ -553,10 +706,54 @@ float Autopilot::Score(const std::vector<bool>& slots) const {
     for (int slot = 0; slot < Slots; ++slot) {
         const bool hold = slots[static_cast<std::size_t>(slot)];
         for (int s = 0; s < StepsPerSlot; ++s) {
-            m.Step(tuning, hold, PhysicsStep);
             const float t = (static_cast<float>(slot * StepsPerSlot + s) + 1) * PhysicsStep;
+            const float before = m.y;
+            m.inWind = false;
+            if (m.mode == RiderModel::Mode::Glide) {
+                glm::vec2 c{riderX + riderCenterOffset.x, m.y + riderCenterOffset.y};
+                for (auto& w : winds) {
+                    glm::vec2 shift = Shift(w, t);
+                    if (!Overlaps(c - riderHalf, c + riderHalf, w.min + shift, w.max + shift)) continue;
+                    m.inWind = true;
+                    m.windFloor = w.min.y + shift.y;
+                    m.windHeight = std::max(0.1f, w.max.y - w.min.y);
+                }
+            }
+            m.Step(tuning, hold, PhysicsStep);
             glm::vec2 c{riderX + riderCenterOffset.x, m.y + riderCenterOffset.y};
             glm::vec2 lo = c - riderHalf, hi = c + riderHalf;
+            // Ground under the rider: running goes on while there is some; one coming down lands on it.
+            const bool falling = m.v <= 0 && m.y > tuning.runningThreshold &&
+                                 (m.mode == RiderModel::Mode::Air || m.mode == RiderModel::Mode::Glide ||
+                                  m.OnWave() || (m.mode == RiderModel::Mode::Jump && m.jumpTime >= 0.2f));
+            if (m.mode == RiderModel::Mode::Run || falling) {
+                const SeenBox* under = nullptr;
+                for (auto& g : grounds) {
+                    glm::vec2 shift = Shift(g, t);
+                    const float top = g.max.y + shift.y;
+                    if (g.min.x + shift.x > hi.x || g.max.x + shift.x < lo.x) continue;
+                    const bool on = m.mode == RiderModel::Mode::Run
+                                        ? top > m.y - 1.5f && top < m.y + 0.5f
+                                        : before >= top - 0.1f && m.y <= top + 0.1f;
+                    if (on && (!under || g.max.y > under->max.y)) under = &g;
+                }
+                if (under && m.mode == RiderModel::Mode::Run)
+                    m.y = under->max.y + Shift(*under, t).y;
+                else if (under)
+                    m.Land(under->max.y + Shift(*under, t).y, under->rail);
+                else if (m.mode == RiderModel::Mode::Run)
+                    m.LeaveGround(tuning, hold);
+            }
+            if (!m.Shielded()) {
+                for (auto& h : hoops) {
+                    glm::vec2 shift = Shift(h, t);
+                    if (Overlaps(lo, hi, h.min + shift, h.max + shift)) {
+                        m.mode = RiderModel::Mode::HeadJump;
+                        score += 3;
+                        break;
+                    }
+                }
+            }
             for (auto& g : geysers) {
                 glm::vec2 shift = Shift(g, t);
                 if (m.mode != RiderModel::Mode::Geyser && m.y < 0 &&
@@ -573,9 +770,16 @@ float Autopilot::Score(const std::vector<bool>& slots) const {
             // further step in harm's way costs a little, so that among plans that cannot miss everything
             // the one that gets out soonest wins.
             for (auto& h : hazards) {
-                if (m.mode == RiderModel::Mode::Geyser) break;
+                if (m.Shielded()) break;
                 glm::vec2 shift = Shift(h, t);
-                if (!Overlaps(lo, hi, h.min + shift - HazardMargin, h.max + shift + HazardMargin)) continue;
+                glm::vec2 hMin = h.min + shift, hMax = h.max + shift;
+                if (h.walk > 0) {
+                    const float half = (h.max.x - h.min.x) * 0.5f, x = (h.min.x + h.max.x) * 0.5f;
+                    const float scroll = -levelSpeed * t;
+                    hMin.x = std::max(h.patrolMin, x - h.walk * t) + scroll - half;
+                    hMax.x = std::min(h.patrolMax, x + h.walk * t) + scroll + half;
+                }
+                if (!Overlaps(lo, hi, hMin - HazardMargin, hMax + HazardMargin)) continue;
                 score -= hit ? StayCost * (1 - 0.5f * t / Horizon) : HitCost * (2 - t / Horizon);
                 hit = true;
                 break;
@@ -590,7 +794,8 @@ float Autopilot::Score(const std::vector<bool>& slots) const {
                 }
             }
             const float low = lowBand ? -1.0f : 2.0f, high = lowBand ? 1.0f : tuning.waveTop - 3;
-            score -= RoomCost * (m.y < low ? low - m.y : m.y > high ? m.y - high : 0);
+            if (m.mode != RiderModel::Mode::Run && m.mode != RiderModel::Mode::Jump)
+                score -= RoomCost * (m.y < low ? low - m.y : m.y > high ? m.y - high : 0);
             // In a boss fight the rider shoots from the wave: stay on it, level with the boss.
             if (shooting && m.OnWave()) {
                 score += 0.02f;
@@ -604,7 +809,11 @@ float Autopilot::Score(const std::vector<bool>& slots) const {
 }
 
 bool Autopilot::ChooseHold() const {
-    // Plans: the finger starts down or up, may change once, and may change back once.
+    // Plans: the finger starts down or up, may change once, and may change back once. Off the ground a
+    // press jumps and a second press glides: those plans also lift the finger for one slot soon after
+    // the press that jumps.
+    const bool grounded = rider.mode == RiderModel::Mode::Run || rider.mode == RiderModel::Mode::Jump;
+    const int taps[] = {0, 2, 4};
     std::vector<bool> slots(Slots);
     float best = -1e9f;
     bool bestHold = pressed;
@@ -613,14 +822,19 @@ bool Autopilot::ChooseHold() const {
         for (int a = 1; a <= Slots; ++a) {
             for (int b = a + 1; b <= Slots + 1; ++b) {
                 if (a == Slots && b != Slots + 1) continue;
-                for (int i = 0; i < Slots; ++i)
-                    slots[static_cast<std::size_t>(i)] = (i >= a && i < b) ? !start : start;
-                float score = Score(slots);
-                // Keep doing what the finger does unless something is better: it saves dithering.
-                if (start == pressed) score += 0.25f;
-                if (score > best) {
-                    best = score;
-                    bestHold = start;
+                const int press = start ? b : a;  // where the finger goes down again
+                for (int tap : taps) {
+                    if (tap && (!grounded || press + tap >= (start ? Slots : b))) continue;
+                    for (int i = 0; i < Slots; ++i)
+                        slots[static_cast<std::size_t>(i)] = (i >= a && i < b) ? !start : start;
+                    if (tap) slots[static_cast<std::size_t>(press + tap)] = false;
+                    float score = Score(slots);
+                    // Keep doing what the finger does unless something is better: it saves dithering.
+                    if (start == pressed) score += 0.25f;
+                    if (score > best) {
+                        best = score;
+                        bestHold = start;
+                    }
                 }
             }
         }

@@ -1,9 +1,11 @@
 #pragma once
 // The bot of `autoplay`: it rides with one finger, through the same pointer presses and releases as a
 // player, and sees the run as a player would: what hurts, what can be taken, where the wave is and what
-// the rider is doing. Each frame it tries a few hundred hold-and-release plans over the next second and
-// a half on a small copy of the rider's vertical motion, scores each by what it would hit and what it
-// would take, and follows the best one for a frame. The same seed and script give the same ride.
+// the rider is doing. Each frame it tries a few hundred hold-and-release plans over the next two seconds
+// on a small copy of the rider's vertical motion (on the wave, in the air and under it, and running on
+// sand bars, decks and rails, jumping off them and gliding through wind), scores each by what it would
+// hit and what it would take, and follows the best one for a frame. The same seed and script give the
+// same ride.
 
 #include <cstdint>
 #include <map>
@@ -50,6 +52,10 @@ struct SeenBox {
     glm::vec2 velocity{0};
     float value = 0;        // what taking it is worth; a ramp's launch speed; hazards have none
     bool straight = false;  // flies on in a line (a bullet), rather than bobbing
+    bool rail = false;      // ground that is a rail
+    // A crab patrols between two walls, turning at them and pausing on its way: it may be anywhere it can
+    // walk to at `walk` units a second within [patrolMin, patrolMax], as the ground carries all of it by.
+    float walk = 0, patrolMin = 0, patrolMax = 0;
     // A box that waits and then rises along a curve: its centre's height is `base` until `riseAt`
     // seconds from now, then `base` + rise((t - riseAt) x riseSpeed).
     const Engine::Curve* rise = nullptr;
@@ -58,13 +64,19 @@ struct SeenBox {
 
 /// The rider's vertical motion, as the rider's states compute it, for planning.
 struct RiderModel {
-    enum class Mode { WaveDown, WaveUp, Air, Glide, DiveDown, DiveUp, Geyser, Free };
+    // Run is running on a sand bar, deck or rail; Jump is the jump off one; HeadJump the dive of a hoop.
+    enum class Mode { WaveDown, WaveUp, Air, Glide, DiveDown, DiveUp, Geyser, Run, Jump, HeadJump, Free };
     Mode mode = Mode::Free;
     float y = 0, v = 0;
     float initVelocity = 0, lerp = 0;
     float glide = 0;
-    bool thumbReleased = false;  // in the air: the thumb has been seen up since leaving the wave
+    bool thumbReleased = false;  // in the air, on the ground: the thumb has been seen up since entering
     bool cameFromDiveUp = false;
+    bool onRail = false;  // running on a rail rather than on ground
+    float jumpStart = 0;  // a jump off the ground falls back to the wave below this height
+    float jumpTime = 0;   // seconds since the jump off the ground
+    bool inWind = false;  // a glide inside a wind channel, whose floor and height are these
+    float windFloor = 0, windHeight = 1;
 
     // The tuning (the rider's data asset) and the wave at the rider.
     struct Tuning {
@@ -74,6 +86,9 @@ struct RiderModel {
         float divingThreshold = -0.6f, diveUpForce = 5, diveDownForce = -5;
         float diveTurnTopSpeed = 0, diveTurnBottomSpeed = 0;
         float geyserForce = 5;
+        float groundJumpForce = 12, railJumpForce = 12, jumpGravity = -30, runningThreshold = 1;
+        float headJumpGravity = -12, headJumpWater = 0.5f;
+        float windUpForce = 1, windMin = -2, windMax = 8;
         float waveTop = 9;                           // the wave's height at the rider's x
         float floor = -7.5f;                         // the lowest the rider's position goes
         const Engine::Curve* curveTop = nullptr;     // the blend of diving down
@@ -86,6 +101,11 @@ struct RiderModel {
     /// falling.
     void EnterGeyser();
     void EnterRamp(float force);
+    /// Landing on ground or a rail whose top is at `top`; leaving it where it ends.
+    void Land(float top, bool rail);
+    void LeaveGround(const Tuning& t, bool hold);
+    /// Nothing hurts a rider in a geyser or diving head first out of a hoop.
+    bool Shielded() const { return mode == Mode::Geyser || mode == Mode::HeadJump; }
     bool OnWave() const { return mode == Mode::WaveDown || mode == Mode::WaveUp; }
 };
 
@@ -141,7 +161,7 @@ private:
     bool shooting = false;
     bool hasBossBox = false;
     glm::vec2 bossMin{0}, bossMax{0};
-    std::vector<SeenBox> hazards, pickups, geysers, ramps;
+    std::vector<SeenBox> hazards, pickups, geysers, ramps, grounds, winds, hoops;
     std::map<const Engine::Object*, Track> tracks;
     // The shark's jump from below: how long it has waited, and from where it rises.
     bool sharkWaiting = false;

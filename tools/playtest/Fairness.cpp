@@ -260,10 +260,11 @@ std::string RideSegments(FairnessHost& host, std::string_view pattern, std::vect
                     fault += fmt::format("{} variant {} at {:.1f} was hit {} times in {} rides; ",
                                          segment->AssetPath(), variant, s, row.hits, row.rides);
                 host.print(
-                    fmt::format("{:<10} {:<40} {:>7} {:>6} {:>5} {:>5} {:>7}", row.section, row.segment,
+                    fmt::format("{:<10} {:<40} {:>7} {:>6} {:>5} {:>5} {:>7}{}", row.section, row.segment,
                                 fmt::format("{}/{}", row.variant, row.variants),
                                 row.speed > 0 ? fmt::format("{:.1f}", row.speed) : std::string("never"),
-                                row.rides, row.hits, row.pickups));
+                                row.rides, row.hits, row.pickups,
+                                row.hits > 0 ? "  # last hit: " + bot.Tally().lastHit : std::string()));
                 rows.push_back(row);
             }
         }

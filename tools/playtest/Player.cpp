@@ -8,6 +8,7 @@
 
 #include "core/game/GameController.h"
 #include "core/game/GameData.h"
+#include "core/game/ILevelCollector.h"
 #include "core/save/SaveLoadController.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/assets/Assets.h"
@@ -254,10 +255,16 @@ std::string Player::Autoplay(double seconds, Riding riding) {
     auto& t = bot.Tally();
     std::string sections;
     for (auto& s : t.sections) sections += (sections.empty() ? "" : ",") + s;
+    // What the run's tally has earned so far: coins, gems, fish, XP and chests.
+    std::string earned;
+    if (auto tallied = ZUB::Common::ServiceLocator::ServiceLocator::Find<Kiro::Game::ILevelCollector>())
+        earned = fmt::format(" coins={} gems={} fish={} xp={} chests={}", tallied->CollectedCoinScore(),
+                             tallied->CollectedGemScore(), tallied->CollectedIngredients(),
+                             tallied->CollectedXP(), tallied->CollectedChests().size());
     Print(fmt::format(
-        "autoplay riding={} distance={:.0f} seconds={:.1f} end={} sections={} pickups={} hits={}{}",
+        "autoplay riding={} distance={:.0f} seconds={:.1f} end={} sections={} pickups={} hits={}{}{}",
         NameOf(riding), t.distance, t.seconds, t.died ? "died" : "time", sections.empty() ? "none" : sections,
-        t.pickups, t.hits, t.lastHit.empty() ? "" : " # last hit: " + t.lastHit));
+        t.pickups, t.hits, earned, t.lastHit.empty() ? "" : " # last hit: " + t.lastHit));
     return "";
 }
 

@@ -34,6 +34,7 @@ wait 1.2
 click BoosterScreenController.continueButton
 until State_Level_Kiroing 30
 """
+EARNED = ["coins", "gems", "fish", "xp", "chests"]  # what the run's tally holds at its end
 LINE = re.compile(r"^autoplay ([^#\n]*)(?:# last hit: (.*))?$", re.M)
 
 
@@ -49,7 +50,7 @@ def ride(playtest, seed, riding, limit):
     return {"seed": seed, "riding": riding, "distance": float(fields["distance"]), "end": fields["end"],
             "sections": fields["sections"].split(","), "hits": int(fields["hits"]),
             "pickups": int(fields["pickups"]), "seconds": float(fields["seconds"]),
-            "lastHit": found.group(2) or ""}
+            "earned": {k: int(fields.get(k, 0)) for k in EARNED}, "lastHit": found.group(2) or ""}
 
 
 def main():
@@ -58,11 +59,13 @@ def main():
     parser.add_argument("--seeds", type=int, default=20)
     parser.add_argument("--limit", type=float, default=900, help="simulated seconds a ride may last")
     parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--ridings", default=",".join(RIDINGS), help="the ways of riding, comma-separated")
     parser.add_argument("--require", action="store_true", help="check the course's aims")
     parser.add_argument("--slice", action="store_true", help="check what a short ride can show")
     args = parser.parse_args()
 
-    jobs = [(seed, riding) for seed in range(1, args.seeds + 1) for riding in RIDINGS]
+    ridings = [r for r in args.ridings.split(",") if r in RIDINGS]
+    jobs = [(seed, riding) for seed in range(1, args.seeds + 1) for riding in ridings]
     results = []
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         futures = [pool.submit(ride, args.playtest, s, r, args.limit) for s, r in jobs]
@@ -71,7 +74,7 @@ def main():
 
     print(f"{'riding':<8} {'runs':>4} {'died':>4} {'median m':>9} {'min m':>7} {'max m':>7}  sections reached")
     medians = {}
-    for riding in RIDINGS:
+    for riding in ridings:
         runs = [r for r in results if r["riding"] == riding]
         distances = [r["distance"] for r in runs]
         medians[riding] = statistics.median(distances)
@@ -82,12 +85,22 @@ def main():
         print(f"{riding:<8} {len(runs):>4} {sum(r['end'] == 'died' for r in runs):>4} {medians[riding]:>9.0f} "
               f"{min(distances):>7.0f} {max(distances):>7.0f}  "
               + ", ".join(f"{s} {n}" for s, n in reached.items()))
+    # What a run earns, per way of riding.
+    print(f"{'riding':<8} " + " ".join(f"{k + ' med (min-max)':>22}" for k in EARNED))
+    for riding in ridings:
+        runs = [r for r in results if r["riding"] == riding]
+        cells = []
+        for k in EARNED:
+            values = [r["earned"][k] for r in runs]
+            cells.append(f"{statistics.median(values):>8.0f} ({min(values)}-{max(values)})")
+        print(f"{riding:<8} " + " ".join(f"{c:>22}" for c in cells))
     for r in results:
+        earned = " ".join(f"{k} {v}" for k, v in r["earned"].items())
         print(f"  seed {r['seed']:>2} {r['riding']:<6} {r['distance']:>6.0f} m  {r['end']:<5} hits {r['hits']} "
-              f"pickups {r['pickups']:>3}  {'>'.join(r['sections']):<24} {r['lastHit']}")
+              f"pickups {r['pickups']:>3}  {earned}  {'>'.join(r['sections']):<24} {r['lastHit']}")
 
     faults = []
-    if args.require:
+    if args.require and set(ridings) == set(RIDINGS):
         for riding in ("never", "hold"):
             if medians[riding] >= 600:
                 faults.append(f"{riding}: median {medians[riding]:.0f} m, not under 600 m")
@@ -97,7 +110,7 @@ def main():
             faults.append(f"bot: median {medians['bot']:.0f} m, not over 1500 m")
         if not any("Volcano" in r["sections"] for r in results if r["riding"] == "bot"):
             faults.append("bot: no run reached the volcano")
-    if args.slice:
+    if args.slice and set(ridings) == set(RIDINGS):
         for seed in range(1, args.seeds + 1):
             bot = next(r for r in results if r["seed"] == seed and r["riding"] == "bot")
             for riding in ("never", "hold"):
