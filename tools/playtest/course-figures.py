@@ -6,7 +6,7 @@ the home screen of a player who has been through the tutorials, and prints, per 
 median, least and greatest distance and the sections reached.
 
     tools/playtest/course-figures.py                    # 20 seeds, the figures of a good course
-    tools/playtest/course-figures.py --seeds 2 --limit 60 --slice
+    tools/playtest/course-figures.py --seeds 2 --limit 150 --slice
 
 --require checks the course's aims: each plain way dies at a median under 600 m, the bot's median is
 over 1,500 m and some of its runs reach the volcano. --slice checks what a short ride can show: every
