@@ -29,6 +29,7 @@
 #include "creatures/pickups/FishBucketController.h"
 #include "creatures/pickups/GemController.h"
 #include "creatures/pickups/PickupController.h"
+#include "engine/assets/Fields.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -102,20 +103,6 @@ float Blend(const Engine::Curve* curve, float t) {
 
 bool Overlaps(glm::vec2 aMin, glm::vec2 aMax, glm::vec2 bMin, glm::vec2 bMax) {
     return aMin.x <= bMax.x && aMax.x >= bMin.x && aMin.y <= bMax.y && aMax.y >= bMin.y;
-}
-
-const char* ZoneName(Kiro::Gameplay::GameplayZoneType zone) {
-    switch (zone) {
-        case Kiro::Gameplay::GameplayZoneType::Beach:
-            return "Beach";
-        case Kiro::Gameplay::GameplayZoneType::Shipwreck:
-            return "Shipwreck";
-        case Kiro::Gameplay::GameplayZoneType::Volcano:
-            return "Volcano";
-        case Kiro::Gameplay::GameplayZoneType::Tutorial:
-            return "Tutorial";
-    }
-    return "?";
 }
 
 Kiro::Player::PlayerController* CurrentRider() {
@@ -878,8 +865,8 @@ void Autopilot::Observe() {
     if (level) {
         tally.distance = level->CurrentTotalDistance();
         if (auto data = level->Data()) {
-            const char* zone = ZoneName(data->zoneType);
-            if (tally.sections.empty() || tally.sections.back() != zone) tally.sections.emplace_back(zone);
+            const std::string zone(Engine::EnumName(data->zoneType));
+            if (tally.sections.empty() || tally.sections.back() != zone) tally.sections.push_back(zone);
         }
     }
     auto* body = CurrentRider();

@@ -1,6 +1,7 @@
 #include "playtest/Fairness.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -9,6 +10,7 @@
 #include "core/game/GameController.h"
 #include "core/game/GameplayData.h"
 #include "core/helpers/FloatVariable.h"
+#include "engine/assets/Fields.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
@@ -64,18 +66,12 @@ std::vector<Engine::Ref<SegmentObjectData>> SegmentsOf(const Pools& p) {
     return all;
 }
 
-const char* SectionName(const GameplayData& s) {
-    switch (s.zoneType) {
-        case Kiro::Gameplay::GameplayZoneType::Beach:
-            return "beach";
-        case Kiro::Gameplay::GameplayZoneType::Shipwreck:
-            return "shipwreck";
-        case Kiro::Gameplay::GameplayZoneType::Volcano:
-            return "volcano";
-        case Kiro::Gameplay::GameplayZoneType::Tutorial:
-            return "tutorial";
-    }
-    return "?";
+/// The section's zone in lower case, as its folder and the segment paths spell it.
+std::string SectionName(const GameplayData& s) {
+    std::string name(Engine::EnumName(s.zoneType));
+    std::ranges::transform(name, name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
 }
 
 float CurveSpeed(const GameplayData& s, float time) {

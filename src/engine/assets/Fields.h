@@ -456,4 +456,12 @@ DataNode SaveRecordFields(R& record) {
     return Detail::SaveRecord(&record, TraitsOf<R>().describe);
 }
 
+/// The name a REFLECT_ENUM list gives a value; "?" for a value it does not list.
+template <Detail::ReflectedEnum T>
+std::string_view EnumName(T value) {
+    for (const auto& [name, v] : Detail::EnumTable(KiroEnumNames(static_cast<T*>(nullptr))))
+        if (v == static_cast<long long>(value)) return name;
+    return "?";
+}
+
 }  // namespace Engine

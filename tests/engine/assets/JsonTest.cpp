@@ -11,6 +11,8 @@ namespace {
 
 enum class Kind { Plain, Fancy };
 REFLECT_ENUM(Kind, Plain, Fancy)
+enum class Tier { One = 1, Three = 3 };
+REFLECT_ENUM(Tier, One = 1, Three = 3)
 
 struct Slot {
     int index = 0;
@@ -57,6 +59,12 @@ TEST(JsonTest, ARecordRoundTripsWithItsKeysInOrder) {
     EXPECT_EQ(back.slots[0].name, "a \"quoted\" name");
     EXPECT_FALSE(back.slots[0].isEmpty);
     EXPECT_EQ(WriteJson(SaveRecordFields(back)), text);
+}
+
+TEST(JsonTest, AReflectedValueIsNamedAsItsListNamesIt) {
+    EXPECT_EQ(Engine::EnumName(Kind::Fancy), "Fancy");
+    EXPECT_EQ(Engine::EnumName(Tier::Three), "Three");
+    EXPECT_EQ(Engine::EnumName(static_cast<Tier>(2)), "?");
 }
 
 TEST(JsonTest, BrokenTextNamesItsLine) {
