@@ -92,6 +92,12 @@ void MetaUIController::ActivateBlockerObj(bool activate, bool showVisibility) {
 
 void MetaUIController::ShowMain(bool show) {
     if (mainScreenCanvas) mainScreenCanvas->SetShown(show);
+    ShowLevel(show);
+}
+
+void MetaUIController::ShowLevel(bool show) {
+    if (!playerXPCtrl) return;
+    if (auto* group = playerXPCtrl->object().GetComponent<Engine::CanvasGroup>()) group->SetShown(show);
 }
 
 void MetaUIController::ShowFullChestInfo(bool show) {

@@ -53,8 +53,10 @@ public:
                                       CurrencyType currencyType, int collectedValue) override;
     /// Takes the meta data and, at the end of the frame, sets up the screens.
     void Initialize();
-    /// The main screen seen and answering, or gone.
+    /// The main screen seen and answering, or gone; the level display comes and goes with it.
     void ShowMain(bool show);
+    /// The level display alone, for the after-run collection's XP to fly to.
+    void ShowLevel(bool show);
     /// The chests-full panel fades in, or goes at once.
     void ShowFullChestInfo(bool show);
     void SettleCountUps() override;

@@ -23,6 +23,7 @@
 #include "meta/flow/IMetaUI.h"
 #include "meta/flow/MetaController.h"
 #include "meta/flow/MetaTutorialController.h"
+#include "meta/flow/MetaUIController.h"
 #include "meta/flow/State_Meta_Main.h"
 #include "meta/flow/State_Meta_Tutorials.h"
 #include "meta/progression/IPlayerXP.h"
@@ -53,6 +54,8 @@ void State_Meta_LevelCollectSequence::OnActivate() {
         CurrencyCtrl->ShowCurrency(CurrencyType::Coin);
         CurrencyCtrl->ShowCurrency(CurrencyType::Gem);
     }
+    // The XP flies to the level display, which otherwise shows only with the main screen.
+    if (auto hub = Ctrl ? Ctrl->MetaUICtrl() : Engine::Ref<MetaUIController>{}) hub->ShowLevel(true);
     StartRoutine(CollectSequence());
     if (Data) Data->UseUpModifierInPlay();
     if (MetaUICtrl) MetaUICtrl->ActivateBlockerObj(true, false);
