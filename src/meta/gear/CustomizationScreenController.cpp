@@ -207,10 +207,9 @@ void CustomizationScreenController::RebuildGrid(std::vector<Engine::Ref<Customiz
         if (auto* ctrl = tile->GetComponent<CustomizableObjectController>()) ctrl->Initialize(*this, item);
     }
     customizableObjectContainer->ForceUpdate();
-    if (scrollRect && scrollRect->content && gridLayout) {
-        const float rows = static_cast<float>(items.size()) * 0.5f + 1.0f;
-        scrollRect->content->SetSizeAlong(1, rows * (gridLayout->cellSize.y + gridLayout->spacing.y));
-    }
+    // As tall as the grid's rows of tiles, so the scroll ends at the last row.
+    if (scrollRect && scrollRect->content && gridLayout)
+        scrollRect->content->SetSizeAlong(1, gridLayout->Sizes(1).preferred);
     for (auto& item : items)
         if (item && item->isSelected) {
             if (infoScreenCtrl) infoScreenCtrl->Initialize(*this, item);

@@ -2,6 +2,7 @@
 // data made here: the preview reset, the panel's decision, buying, equipping, shards and characters.
 
 #include <string>
+#include <utility>
 
 #include "../MetaFixture.h"
 #include "core/fsm/FSM_StateManager.h"
@@ -135,10 +136,15 @@ TEST_F(GearScreensTest, OpeningResetsThePreviewToTheWornGearAndListsTheHeads) {
     EXPECT_EQ(screen.characterNameText->text, "Kiro");
     EXPECT_EQ(previews, 0);
 
-    // Seven items give content of 4.5 rows of cell and spacing.
-    for (int i = 0; i < 4; ++i) Gear(meta.allCustomHeads, "Extra", ItemPurchaseType::None);
-    screen.Refresh();
-    EXPECT_FLOAT_EQ(screen.scrollRect->content->Size().y, 4.5f * (220 + 26));
+    // The content is as tall as the rows of two tiles (220 high, 26 apart, 24 of padding above and
+    // below): it ends at the last row, whether that row is full or not.
+    for (auto [items, rows] : {std::pair{7, 4}, std::pair{8, 4}, std::pair{9, 5}}) {
+        while (static_cast<int>(meta.allCustomHeads.size()) < items)
+            Gear(meta.allCustomHeads, "Extra", ItemPurchaseType::None);
+        screen.Refresh();
+        EXPECT_FLOAT_EQ(screen.scrollRect->content->Size().y, 48 + rows * 220.0f + (rows - 1) * 26.0f)
+            << items << " items";
+    }
 
     // Tapping an unowned item previews it without wearing it; back dresses the model in the worn gear.
     Tap(screen, *cap);
