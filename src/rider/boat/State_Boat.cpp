@@ -1,5 +1,6 @@
 #include "rider/boat/State_Boat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -224,18 +225,19 @@ void State_Boat_DropOffPlayer::OnActivate() {
     } else {
         PlayLooping(MainAnim, idleAnim);
     }
+    // Its work done, the boat sails off the right edge, where the end of a mission brings it back from,
+    // rather than rocking in the barrel's lip behind the rider for the whole run.
     auto dropOff = Ctrl->BoatPos().dropOffPos;
-    auto idle = Ctrl->BoatPos().idlePos;
     startPos = dropOff ? dropOff->Position() : Ctrl->object().Position();
-    targetPos = idle ? idle->Position() : startPos;
+    auto* cam = Engine::Camera::Main();
+    targetPos = cam ? glm::vec3(OffScreenRightAt(*cam, startPos).x, startPos.y, startPos.z) : startPos;
     lerpValue = 0;
 }
 
 void State_Boat_DropOffPlayer::OnUpdate() {
-    lerpValue += Engine::Time::Delta();
+    lerpValue = std::min(lerpValue + Engine::Time::Delta() * PickupSpeed, 1.0f);
     const float t = Ctrl->EaseInCurve().Evaluate(lerpValue);
     PlaceOnWave(std::lerp(startPos.x, targetPos.x, t), std::lerp(startPos.z, targetPos.z, t));
-    if (lerpValue >= 1) Fsm->ChangeState<State_Boat_Idle>();
 }
 
 // ---- fast forward

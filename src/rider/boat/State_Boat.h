@@ -115,7 +115,7 @@ private:
     float lerpValue = 0;
 };
 
-/// Lets the player jump into the wave and goes back to the idle point.
+/// Lets the player jump into the wave and sails off the right edge, to wait there out of view.
 class State_Boat_DropOffPlayer : public State_Boat_Base {
 public:
     void Describe(Engine::Fields& fields) override;

@@ -87,7 +87,7 @@ TEST_F(BoatTest, InDebugModeTheBoatMakesNoRider) {
     EXPECT_TRUE(In<State_Boat_Init>());
 }
 
-TEST_F(BoatTest, TheMissionStartTakesTheBoatToTheDropOffWhereTheRiderJumpsAndTheBoatGoesBack) {
+TEST_F(BoatTest, TheMissionStartTakesTheBoatToTheDropOffWhereTheRiderJumpsAndTheBoatSailsOffScreen) {
     auto& player = Aboard();
     events->InvokeLevelMissionStarted();
     EXPECT_TRUE(In<State_Boat_DropOffPlayerEnter>());
@@ -107,13 +107,20 @@ TEST_F(BoatTest, TheMissionStartTakesTheBoatToTheDropOffWhereTheRiderJumpsAndThe
     ASSERT_EQ(dropped.size(), 1u);
     EXPECT_EQ(dropped[0].Get(), static_cast<Player::IPlayer*>(&player));
     EXPECT_EQ(player.object().Parent(), level->playerContainer.Get());
-    Seconds(1.05f);
-    EXPECT_TRUE(In<State_Boat_Idle>());
-    EXPECT_NEAR(Pos().x, -6, 1e-4f);
+    // Then off the right edge (viewport x 1.2, x 14) at 0.35 of the way a second, on the wave top, and
+    // it waits there out of view: not back at its idle point (x -6) behind the rider.
+    const float sailing = Pos().x;
+    Seconds(1);
+    EXPECT_NEAR(Pos().x - sailing, 16 * 0.35f, 0.05f);
+    EXPECT_NEAR(Pos().y, WaveTop(Pos().x), 1e-4f);
+    Seconds(2.5f);
+    EXPECT_NEAR(Pos().x, 14, 1e-4f);
+    EXPECT_NEAR(Pos().y, WaveTop(14), 1e-4f);
 
     events->InvokeLevelMissionStarted();  // nobody aboard now
     Frames(1);
-    EXPECT_TRUE(In<State_Boat_Idle>());
+    EXPECT_TRUE(In<State_Boat_DropOffPlayer>());
+    EXPECT_NEAR(Pos().x, 14, 1e-4f);
 }
 
 TEST_F(BoatTest, AStartHeardBeforeTheRiderStandsOnTheDeckIsFollowedOnceItDoes) {
@@ -161,8 +168,8 @@ TEST_F(BoatTest, AFastForwardCarriesTheBoatOffTheWaveAndDropsTheRiderAtOnceWhenI
 TEST_F(BoatTest, AtTheEndOfAMissionTheBoatTakesAFallingLivingRiderAndSailsHomeInRealTime) {
     auto& player = Aboard();
     events->InvokeLevelMissionStarted();
-    Seconds(2.5f);  // dropped off, idle again
-    ASSERT_TRUE(In<State_Boat_Idle>());
+    Seconds(4.5f);  // dropped off and gone off the right edge
+    ASSERT_TRUE(In<State_Boat_DropOffPlayer>());
     boat->CollectPlayer();
     EXPECT_TRUE(In<State_Boat_PickupPlayer>());
     EXPECT_NEAR(Pos().x, 14, 1e-3f);  // viewport x 1.2
@@ -200,11 +207,11 @@ TEST_F(BoatTest, OnlyThePickUpTakesARiderThatTouchesTheBoat) {
     int touches = 0;
     boat->PlayerTouchedBoat.Subscribe(boat, 8, [&] { ++touches; });
     events->InvokeLevelMissionStarted();
-    Seconds(2.5f);  // dropped off, idle again
+    Seconds(4.5f);  // dropped off and gone off the right edge
     player.object().SetPosition(Pos() + glm::vec3(0, 0.5f, 0));
     Seconds(0.2f);
     EXPECT_EQ(touches, 0);
-    EXPECT_TRUE(In<State_Boat_Idle>());
+    EXPECT_TRUE(In<State_Boat_DropOffPlayer>());
 
     player.object().SetPosition({30, 30, 0});
     boat->CollectPlayer();
