@@ -82,9 +82,8 @@ void GameController::UpdateScreenResolution() {
     Log::Info("{}", "processor frequency is " + std::to_string(DeviceInfo::ProcessorFrequencyMHz()));
     Log::Info("{}", "graphics Device name is " + DeviceInfo::GraphicsDeviceName());
     Log::Info("{}", "graphics device type is " + DeviceInfo::GraphicsDeviceType());
-    Log::Info(
-        "{}", "{}",
-        std::string("graphicsMultiThreded is ") + (DeviceInfo::GraphicsMultiThreaded() ? "True" : "False"));
+    Log::Info("{}", std::string("graphicsMultiThreded is ") +
+                        (DeviceInfo::GraphicsMultiThreaded() ? "True" : "False"));
     const int memory = Screen::GraphicsMemoryMB();
     Log::Info("{}", "graphicsMemory size is " + std::to_string(memory));
     if (memory >= 4000) return;

@@ -37,12 +37,6 @@ void File() {
     Interface* found = Engine::FindObjectOfType<Class>();
     ServiceLocator::Current()->Register<Interface>(found);
 }
-
-/// A service whose controller is not in the game yet keeps its place in the order, filed as none.
-template <class Interface>
-void FileNone() {
-    ServiceLocator::Current()->Register<Interface>(nullptr);
-}
 }  // namespace
 
 void ServicesContainer::OnCreate() {

@@ -122,8 +122,14 @@ void State_Meta_Main::OnKiroButtonPressed() {
     if (MusicCtrl) MusicCtrl->Stop(&meta->metaMusic, false);
     meta->MarkModifierInPlay();
     if (GameCtrl) GameCtrl->SetGameplay(meta->allEndlessGameplays);
+    StartRoutine(ClearCharacterDisplayLate());
     if (OverlayUICtrl) OverlayUICtrl->FadeInBlackScreen(1);
     if (EventCtrl) EventCtrl->InvokeGoKiroPressed();
+}
+
+Engine::Routine State_Meta_Main::ClearCharacterDisplayLate() {
+    co_await Engine::Wait(0.99f);
+    if (auto display = Ctrl ? Ctrl->PlayerUiCtrl() : nullptr) display->ClearRenderTexture();
 }
 
 void State_Meta_Main::OnOptionButtonPressed() {

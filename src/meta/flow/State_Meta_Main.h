@@ -3,6 +3,7 @@
 // screen, and the start button begins a run.
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
 #include "meta/flow/State_Meta_Base.h"
 
 namespace Engine {
@@ -27,6 +28,8 @@ private:
     /// The run starts: the rider's cheer, the music stops, the sections are set, black fades in and the
     /// game flow is told.
     void OnKiroButtonPressed();
+    /// The rider on the home screen goes just before the screen does, behind the black.
+    Engine::Routine ClearCharacterDisplayLate();
     void OnChestsFullInfoCancel();
     void OnChestRewardScreenShown();
     /// Debug keys, in every build: L plays the collection of a made-up run, C the chest tutorial again.

@@ -144,11 +144,13 @@ void DebugMenue::ResetGame(bool tutorialsPlayed) {
         Engine::Assets::Get().ReleaseInstance(level->object());
     if (auto* meta = dynamic_cast<Engine::Component*>(top.GetComponentInChildren<Meta::IMeta>(true)))
         Engine::Assets::Get().ReleaseInstance(meta->object());
+    // And the loading screen's preload of the meta root: the new start-up loads it again.
+    auto* game = dynamic_cast<Game::GameController*>(gameCtrl.Get());
+    if (game) Engine::Assets::Get().ReleaseTemplate(game->metaPrefab);
     // A mini shop left open would freeze the new start-up as it did the old game.
     if (auto miniShop = ServiceLocator::Find<Meta::IMiniShop>(); miniShop && miniShop->IsActive())
         miniShop->Hide();
     if (eventCtrl) eventCtrl->InvokeGameReset();
-    auto* game = dynamic_cast<Game::GameController*>(gameCtrl.Get());
     if (game && game->Fsm()) game->Fsm()->ChangeState<Game::State_Game_Init>();
     // The start-up loads in game time: whatever scale the menu found, the new game runs at 1.
     origTimeScale = 1;

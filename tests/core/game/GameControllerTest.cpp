@@ -46,6 +46,7 @@ TEST_F(GameControllerTest, TheScreenIsAskedForTheLowerResolutionAtCreation) {
     Start();
     EXPECT_EQ(Engine::Screen::RequestedResolution(), glm::ivec2(1200, 540));
     EXPECT_TRUE(Said("newHeight is 540"));
+    EXPECT_TRUE(Said("graphicsMultiThreded is "));
     Engine::Screen::Reset();
     Engine::Screen::SetReportedGraphicsMemoryMB(0);
 }

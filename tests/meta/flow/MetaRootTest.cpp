@@ -1,5 +1,5 @@
-// The meta root and its hub: filing the services once, switching the flow on, the blocker and panels,
-// and the count-up of collected currencies over an XP level.
+// The meta root and its hub: filing the services once, switching the flow on, the start of a run, the
+// blocker and panels, and the count-up of collected currencies over an XP level.
 
 #include "../MetaFixture.h"
 #include "core/fsm/FSM_StateManager.h"
@@ -15,6 +15,7 @@
 #include "meta/gear/UpgradeableCurveData.h"
 #include "meta/progression/PlayerXPController.h"
 #include "meta/progression/PlayerXPData.h"
+#include "rider/appearance/PlayerUIController.h"
 #include "screens/overlay/AnimateToScreenPointAdvanced.h"
 
 namespace Kiro::MetaTest {
@@ -59,6 +60,8 @@ protected:
         state.template operator()<State_Meta_Main>("Main");
         ctrl->fsm = fsm;
         ctrl->metaUICtrl = *hub;
+        display = &Engine::Object::Create("Rider", root)->AddComponent<Player::PlayerUIController>();
+        ctrl->playerUiCtrl = *display;
         root->SetActive(true);
     }
 
@@ -68,6 +71,7 @@ protected:
     Engine::Ref<Engine::Object> root;
     MetaController* ctrl = nullptr;
     MetaUIController* hub = nullptr;
+    Player::PlayerUIController* display = nullptr;
 };
 
 TEST_F(MetaRootTest, InitializeFilesTheRootOnceAndOpensOnTheMainScreen) {
@@ -88,6 +92,11 @@ TEST_F(MetaRootTest, InitializeFilesTheRootOnceAndOpensOnTheMainScreen) {
     hub->kiroBtn->onClick.Invoke();
     EXPECT_EQ(goes, 1);
     EXPECT_TRUE(hub->blockerImg->object().ActiveSelf());
+    // The rider on the home screen goes just before the root does, a second after the press.
+    Seconds(0.9f);
+    EXPECT_TRUE(display->object().ActiveSelf());
+    Seconds(0.15f);
+    EXPECT_FALSE(display->object().ActiveSelf());
 
     root->SetActive(false);
     EXPECT_FALSE(ServiceLocator::Current()->HasService<IMeta>());
