@@ -65,7 +65,8 @@ TEST_F(EconomyContentTest, EverythingButTheShopsOwnGearIsEarnedWithoutMoney) {
 
     bool coinsAndGemsAreDrawn = true;
     for (auto type : {CurrencyType::Coin, CurrencyType::Gem}) {
-        auto currency = std::ranges::find_if(content.allCurrencies, [&](auto& c) { return c->currencyType == type; });
+        auto currency =
+            std::ranges::find_if(content.allCurrencies, [&](auto& c) { return c->currencyType == type; });
         coinsAndGemsAreDrawn = coinsAndGemsAreDrawn && currency != content.allCurrencies.end() &&
                                (*currency)->purchaseType == ItemPurchaseType::Rewarded &&
                                (*currency)->rewardProbability > 0;
@@ -80,9 +81,12 @@ TEST_F(EconomyContentTest, EverythingButTheShopsOwnGearIsEarnedWithoutMoney) {
                     << item->itemName;
                 EXPECT_GT(item->price, 0) << item->itemName;
                 break;
-            case ItemPurchaseType::None: EXPECT_TRUE(item->isPurchasedDefault) << item->itemName; break;
+            case ItemPurchaseType::None:
+                EXPECT_TRUE(item->isPurchasedDefault) << item->itemName;
+                break;
             case ItemPurchaseType::Rewarded:
-            case ItemPurchaseType::Shop: break;
+            case ItemPurchaseType::Shop:
+                break;
         }
     }
 
@@ -93,15 +97,15 @@ TEST_F(EconomyContentTest, EverythingButTheShopsOwnGearIsEarnedWithoutMoney) {
         for (auto& item : items)
             if (item->purchaseType == ItemPurchaseType::Rewarded && !item->isPurchased) return true;
         for (auto& modifier : content.allGameModifiers)
-            if (modifier->purchaseType == ItemPurchaseType::Rewarded && !modifiersWon.contains(modifier->type))
+            if (modifier->purchaseType == ItemPurchaseType::Rewarded &&
+                !modifiersWon.contains(modifier->type))
                 return true;
         return false;
     };
     for (; opened < 1000 && locked(); ++opened) {
         auto& chest = content.allChests[1 + opened % (content.allChests.size() - 1)];
         for (auto& reward : chest->GetRewards()) {
-            if (auto modifier = reward.As<GameModifierData>())
-                modifiersWon.insert(modifier->type);
+            if (auto modifier = reward.As<GameModifierData>()) modifiersWon.insert(modifier->type);
             if (reward->rewardCategory != RewardCategory::Customization) continue;
             reward->collectedShards += reward->rewardOutputAmount;
             if (reward->collectedShards >= reward->neededShards) reward->isPurchased = true;
