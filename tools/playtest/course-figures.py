@@ -7,6 +7,7 @@ median, least and greatest distance and the sections reached.
 
     tools/playtest/course-figures.py                    # 20 seeds, the figures of a good course
     tools/playtest/course-figures.py --seeds 2 --limit 150 --slice
+    tools/playtest/course-figures.py --ridings bot --result    # XP and level, read after the result screen
 
 --require checks the course's aims: each plain way dies at a median under 600 m, the bot's median is
 over 1,500 m and some of its runs reach the volcano. --slice checks what a short ride can show: every
@@ -36,10 +37,26 @@ until State_Level_Kiroing 30
 """
 EARNED = ["coins", "gems", "fish", "xp", "chests"]  # what the run's tally holds at its end
 LINE = re.compile(r"^autoplay ([^#\n]*)(?:# last hit: (.*))?$", re.M)
+# The run's XP is credited on the way home: decline the revive, let the result screen count, go home and
+# read the tally's XP and the level it brought the player to.
+RESULT = """\
+until State_UI_Revive 30
+wait 0.5
+click ReviveScreenController.closeBtn
+until State_UI_Result 5
+wait 8
+click KiroResultScreenController.continueBtn
+until State_Meta_Main 30
+wait 4
+print LevelCollector.collectedXP
+print GameController.metaData.playerXPData.currentLevel
+"""
+PRINTED = re.compile(r"^(LevelCollector\.collectedXP|GameController\.metaData\.playerXPData\.currentLevel) = (\d+)$",
+                     re.M)
 
 
-def ride(playtest, seed, riding, limit):
-    script = START + f"autoplay {limit} {riding}\n"
+def ride(playtest, seed, riding, limit, result=False):
+    script = START + f"autoplay {limit} {riding}\n" + (RESULT if result else "")
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
     done = subprocess.run([playtest, "--veteran", "--seed", str(seed), "-"], input=script, text=True,
                           capture_output=True, env=env, timeout=limit * 4 + 300)
@@ -47,10 +64,14 @@ def ride(playtest, seed, riding, limit):
     if done.returncode != 0 or not found:
         raise RuntimeError(f"seed {seed} {riding}: exit {done.returncode}\n{done.stdout}{done.stderr}")
     fields = dict(item.split("=", 1) for item in found.group(1).split())
+    printed = {name.rsplit(".", 1)[1]: int(value) for name, value in PRINTED.findall(done.stdout)}
+    if result:
+        fields["xp"] = printed["collectedXP"]
     return {"seed": seed, "riding": riding, "distance": float(fields["distance"]), "end": fields["end"],
             "sections": fields["sections"].split(","), "hits": int(fields["hits"]),
             "pickups": int(fields["pickups"]), "seconds": float(fields["seconds"]),
-            "earned": {k: int(fields.get(k, 0)) for k in EARNED}, "lastHit": found.group(2) or ""}
+            "earned": {k: int(fields.get(k, 0)) for k in EARNED}, "lastHit": found.group(2) or "",
+            "level": printed.get("currentLevel", 0)}
 
 
 def main():
@@ -62,13 +83,15 @@ def main():
     parser.add_argument("--ridings", default=",".join(RIDINGS), help="the ways of riding, comma-separated")
     parser.add_argument("--require", action="store_true", help="check the course's aims")
     parser.add_argument("--slice", action="store_true", help="check what a short ride can show")
+    parser.add_argument("--result", action="store_true",
+                        help="go home through the result screen, reading the XP credited and the level reached")
     args = parser.parse_args()
 
     ridings = [r for r in args.ridings.split(",") if r in RIDINGS]
     jobs = [(seed, riding) for seed in range(1, args.seeds + 1) for riding in ridings]
     results = []
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        futures = [pool.submit(ride, args.playtest, s, r, args.limit) for s, r in jobs]
+        futures = [pool.submit(ride, args.playtest, s, r, args.limit, args.result) for s, r in jobs]
         for f in futures:
             results.append(f.result())
 
@@ -96,6 +119,8 @@ def main():
         print(f"{riding:<8} " + " ".join(f"{c:>22}" for c in cells))
     for r in results:
         earned = " ".join(f"{k} {v}" for k, v in r["earned"].items())
+        if args.result:
+            earned += f"  level {r['level']}"
         print(f"  seed {r['seed']:>2} {r['riding']:<6} {r['distance']:>6.0f} m  {r['end']:<5} hits {r['hits']} "
               f"pickups {r['pickups']:>3}  {earned}  {'>'.join(r['sections']):<24} {r['lastHit']}")
 
