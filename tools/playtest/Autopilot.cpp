@@ -285,6 +285,7 @@ bool Autopilot::ReadWorld() {
                 hit->object().GetComponent<Kiro::Player::TargetedBulletController>();
     }
     ForecastCrabs(planner.hazards);
+    ForecastBombs(planner.hazards);
     for (auto* obstacle : Engine::FindObjectsOfType<Kiro::Obstacles::ObstacleController>())
         if (auto* coll = obstacle->object().GetComponent<Engine::Collider2D>())
             See(*coll, 0, planner.hazards);
@@ -309,7 +310,8 @@ bool Autopilot::ReadWorld() {
         if (auto coll = wind->Coll()) See(*coll, 0, planner.winds);
     for (auto* hoop : Engine::FindObjectsOfType<Kiro::Mechanics::TriggerHeadJump>())
         if (auto* coll = hoop->object().GetComponent<Engine::Collider2D>()) See(*coll, 0, planner.hoops);
-    forecast.Read(planner.hazards, planner.riderX, (planner.levelSpeed + 6) * Horizon, *level);
+    forecast.Read(planner.hazards, planner.riderX, (planner.levelSpeed + 6) * Horizon, planner.levelSpeed,
+                  *level);
     planner.lowBand = forecast.KeepLow();
     // What can be taken, and what it is worth to a player.
     using namespace Kiro::Pickup;

@@ -1,6 +1,7 @@
 #include "playtest/Forecast.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/fsm/FSM_StateManager.h"
 #include "creatures/enemies/BossController.h"
@@ -8,12 +9,17 @@
 #include "creatures/enemies/CrabDataOverride.h"
 #include "creatures/enemies/CrabInvisbleWall.h"
 #include "creatures/enemies/LaserController.h"
+#include "creatures/enemies/SharkBombController.h"
 #include "creatures/enemies/SharkController.h"
 #include "creatures/enemies/SharkData.h"
 #include "creatures/enemies/SharkStates.h"
 #include "creatures/enemies/TorpedoFishController.h"
 #include "creatures/enemies/TorpedoFishData.h"
 #include "creatures/enemies/TorpedoFishStates.h"
+#include "creatures/enemies/UrchinController.h"
+#include "creatures/enemies/UrchinData.h"
+#include "creatures/enemies/UrchinStates.h"
+#include "engine/assets/Fields.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +27,7 @@
 #include "engine/tween/Curve.h"
 #include "rider/player/PlayerHit.h"
 #include "world/level/LevelController.h"
+#include "world/wave/IWave.h"
 
 namespace Playtest {
 namespace {
@@ -30,6 +37,10 @@ constexpr float VerticalReach = 1.5f;  // units a box is expected to rise or sin
 // much quicker than its pace it is feared to go.
 constexpr float CrabWalk = 1.8f;
 constexpr float CrabWalkMargin = 1.3f;
+// An urchin's beam, as its template draws it: 28.6 units left of its centre, 0.3 below it; where it
+// turns in its swim; and how far above and below its line the beam is feared, for the turns missed.
+constexpr float UrchinBeam = 28.6f, UrchinBeamDrop = -0.3f, UrchinBeamReach = 0.8f;
+constexpr float UrchinTurnAbove = 0.5f, UrchinTurnBelowTop = 1.5f;
 
 }  // namespace
 
@@ -39,6 +50,11 @@ glm::vec2 Shift(const SeenBox& box, float t) {
         const float y =
             t < box.riseAt ? box.base : box.base + box.rise->Evaluate((t - box.riseAt) * box.riseSpeed);
         return {0, y - centre};
+    }
+    if (box.hop) {
+        if (t > box.endsIn) return {0, 1000};  // burst and gone
+        const float at = box.hopAt + t * box.hopSpeed;
+        return {box.velocity.x * t, box.hop->Evaluate(at - std::floor(at)) - box.hop->Evaluate(box.hopAt)};
     }
     if (box.straight) return box.velocity * t;
     return {box.velocity.x * t, std::clamp(box.velocity.y * t, -VerticalReach, VerticalReach)};
@@ -67,7 +83,23 @@ void ForecastCrabs(std::vector<SeenBox>& hazards) {
     }
 }
 
-void AttackForecast::Read(std::vector<SeenBox>& hazards, float riderX, float ahead,
+void ForecastBombs(std::vector<SeenBox>& hazards) {
+    for (auto* bomb : Engine::FindObjectsOfType<Kiro::Enemies::SharkBombController>()) {
+        auto* coll = bomb->object().GetComponent<Engine::Collider2D>();
+        auto across = Engine::FindField(*bomb, "lerpValueX"), bounce = Engine::FindField(*bomb, "lerpValueY");
+        if (!coll || !coll->IsActiveAndEnabled() || !across || !bounce || bomb->xSpeed <= 0) continue;
+        auto b = coll->Bounds();
+        for (auto& h : hazards) {
+            if (h.min != b.min || h.max != b.max) continue;
+            h.hop = &bomb->yCurve;
+            h.hopAt = *static_cast<float*>(bounce.value);
+            h.hopSpeed = bomb->ySpeed;
+            h.endsIn = (1 - *static_cast<float*>(across.value)) / bomb->xSpeed;
+        }
+    }
+}
+
+void AttackForecast::Read(std::vector<SeenBox>& hazards, float riderX, float ahead, float levelSpeed,
                           Kiro::Level::LevelController& level) {
     // A torpedo fish dashes left along its own height: its whole lane is a hazard until it has gone by.
     // One dropping in from the sky lands at one of its data's heights, at or below where it is now.
@@ -135,6 +167,28 @@ void AttackForecast::Read(std::vector<SeenBox>& hazards, float riderX, float ahe
         glm::vec2 center = glm::vec2(hitObj->Position()) + box->Offset() * scale;
         glm::vec2 half = box->Size() * scale * 0.5f + glm::vec2(0, 0.3f);
         hazards.push_back({center - half, center + half, {0, 0}, 0});
+    }
+    // An urchin swims up and down before it fires, and fires where its swim has taken it: that line is
+    // feared from then on, a little wider for where a turn may put it.
+    auto wave = level.WaveCtrl();
+    for (auto* urchin : Engine::FindObjectsOfType<UrchinController>()) {
+        auto* swim =
+            dynamic_cast<State_Urchin_Swimming*>(urchin->Fsm() ? urchin->Fsm()->currentState.Get() : nullptr);
+        auto data = urchin->UrchinSettings();
+        if (!swim || !data) continue;
+        auto timer = Engine::FindField(*swim, "attackTimer"), dir = Engine::FindField(*swim, "moveDir");
+        if (!timer || !dir) continue;
+        const glm::vec2 at = urchin->object().Position();
+        if (at.x < riderX - 2 || at.x - UrchinBeam > riderX + ahead) continue;
+        const float in = std::max(0.0f, data->shootLaserAfter - *static_cast<float*>(timer.value));
+        const float top = wave ? wave->GetWaveHeightAtPos(at.x) - UrchinTurnBelowTop : at.y;
+        const float y = std::clamp(at.y + *static_cast<float*>(dir.value) * data->ySpeed * in,
+                                   UrchinTurnAbove, std::max(UrchinTurnAbove, top)) +
+                        UrchinBeamDrop;
+        SeenBox beam{{at.x - UrchinBeam, y - UrchinBeamReach}, {at.x, y + UrchinBeamReach}, {-levelSpeed, 0}};
+        beam.straight = true;
+        beam.from = in;
+        hazards.push_back(beam);
     }
 }
 

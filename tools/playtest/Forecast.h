@@ -29,6 +29,11 @@ struct SeenBox {
     // seconds from now, then `base` + rise((t - riseAt) x riseSpeed).
     const Engine::Curve* rise = nullptr;
     float base = 0, riseAt = 0, riseSpeed = 0;
+    // A box that hops along a curve over and over, `hopAt` of the way through a hop now and `hopSpeed`
+    // hops a second, and is gone in `endsIn` seconds.
+    const Engine::Curve* hop = nullptr;
+    float hopAt = 0, hopSpeed = 0, endsIn = 0;
+    float from = 0;  // seconds from now before it hurts
 };
 
 /// Where a box will have moved in `t` seconds: sideways as it goes, up or down only for a while, since
@@ -39,13 +44,18 @@ bool Overlaps(glm::vec2 aMin, glm::vec2 aMax, glm::vec2 bMin, glm::vec2 bMax);
 /// Gives each crab among `hazards` (as seen this frame) the stretch between its walls that its walk can
 /// reach.
 void ForecastCrabs(std::vector<SeenBox>& hazards);
+/// Gives each of the shark's bombs among `hazards` the bounces of its path, to where it bursts.
+void ForecastBombs(std::vector<SeenBox>& hazards);
 
 /// The attacks that are coming: a torpedo fish's lane, the shark's dashes and its jump from below, a
-/// laser's beam while it charges. The shark's jump is timed from the frame it was first seen waiting.
+/// laser's beam while it charges, and the beam of an urchin still swimming to where it will fire. The shark's
+/// jump is timed from the frame it was first seen waiting.
 class AttackForecast {
 public:
-    /// Adds what will hurt to `hazards`; `ahead` is how far past the rider the plans can reach.
-    void Read(std::vector<SeenBox>& hazards, float riderX, float ahead, Kiro::Level::LevelController& level);
+    /// Adds what will hurt to `hazards`; `ahead` is how far past the rider the plans can reach, and the
+    /// course scrolls by at `levelSpeed`.
+    void Read(std::vector<SeenBox>& hazards, float riderX, float ahead, float levelSpeed,
+              Kiro::Level::LevelController& level);
     /// Against the shark the foot of the wave leaves the most room to climb to a leap over its jump.
     bool KeepLow() const { return keepLow; }
 

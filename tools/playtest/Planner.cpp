@@ -90,6 +90,7 @@ float Planner::Score(const std::vector<bool>& slots) const {
             // the one that gets out soonest wins.
             for (auto& h : hazards) {
                 if (m.Shielded()) break;
+                if (t < h.from) continue;
                 glm::vec2 shift = Shift(h, t);
                 glm::vec2 hMin = h.min + shift, hMax = h.max + shift;
                 if (h.walk > 0) {
