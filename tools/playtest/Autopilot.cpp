@@ -23,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "rider/player/PlayerController.h"
@@ -39,12 +40,14 @@
 #include "world/mechanics/RampData.h"
 #include "world/mechanics/TriggerHeadJump.h"
 #include "world/mechanics/WindController.h"
+#include "world/segment/SegmentController.h"
 #include "world/wave/IWave.h"
 
 namespace Playtest {
 namespace {
 
 constexpr int HitListenerBase = 0xa070;
+constexpr float WidestAspect = 21.0f / 9.0f;
 int nextListener = 0;
 
 Kiro::Player::PlayerController* CurrentRider() {
@@ -54,6 +57,18 @@ Kiro::Player::PlayerController* CurrentRider() {
 }
 
 }  // namespace
+
+float CourseLead() {
+    auto* camera = Engine::Camera::Main();
+    auto segments = Engine::FindObjectsOfType<Kiro::Segment::SegmentController>();
+    if (!camera || segments.empty()) return RideTally::NoLead;
+    float end = -RideTally::NoLead;
+    for (auto* segment : segments)
+        if (auto coll = segment->Coll()) end = std::max(end, coll->Bounds().max.x);
+    const glm::vec3 lens = camera->object().Position();
+    const float halfWidth = camera->HalfHeightAt(std::abs(lens.z)) * std::max(camera->Aspect(), WidestAspect);
+    return end - (lens.x + halfWidth);
+}
 
 bool ParseRiding(std::string_view name, Riding& out) {
     if (name == "bot")
@@ -374,6 +389,7 @@ void Autopilot::Release(glm::vec2 point) {
 
 void Autopilot::Observe() {
     tally.seconds += Engine::Time::UnscaledDelta();
+    tally.lead = std::min(tally.lead, CourseLead());
     auto* level = Engine::FindObjectOfType<Kiro::Level::LevelController>();
     if (level) {
         tally.distance = level->CurrentTotalDistance();

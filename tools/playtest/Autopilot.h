@@ -45,7 +45,17 @@ struct RideTally {
     bool died = false;
     std::string lastHit;                // what hurt the rider last, and in which state
     std::vector<std::string> sections;  // zones entered, in order
+    /// The least lead the course kept on the view, in world units (see CourseLead); none when no
+    /// course was in view.
+    float lead = NoLead;
+    static constexpr float NoLead = 1e9f;
 };
+
+/// How far the course reaches past the right edge of the widest view the game is played at (21:9, or
+/// the screen if it is wider), in world units at the rider's depth: the furthest right edge of the
+/// segments placed, less the view's. Below zero a gap opens between segments. NoLead when there is no
+/// course or no camera.
+float CourseLead();
 
 class Autopilot {
 public:
