@@ -7,7 +7,7 @@ PACKAGES := clang-19 libclang-rt-19-dev clang-format-19 clang-tidy-19 cmake make
 JOBS ?= $(shell nproc)
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: deps build run test lint bench format clean
+.PHONY: deps build run test lint bench format clean fairness
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -36,6 +36,10 @@ test: build/asan/build.ninja build
 bench: build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target kiro_bench
 	./build/release/kiro_bench
+
+# Every variant of every segment ridden by the bot without a hit (half an hour; CI rides a slice).
+fairness: build
+	./tools/playtest/fairness.sh build/release/playtest
 
 lint: build/release/build.ninja
 	./tools/lint.sh

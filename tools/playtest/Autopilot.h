@@ -15,11 +15,12 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Ref.h"
+#include "playtest/Forecast.h"
+#include "playtest/Planner.h"
 
 namespace Engine {
 class Object;
 class Collider2D;
-class Curve;
 }  // namespace Engine
 
 namespace Playtest {
@@ -44,70 +45,17 @@ struct RideTally {
     bool died = false;
     std::string lastHit;                // what hurt the rider last, and in which state
     std::vector<std::string> sections;  // zones entered, in order
+    /// The least lead the course kept on the view, in world units (see CourseLead); none when no
+    /// course was in view.
+    float lead = NoLead;
+    static constexpr float NoLead = 1e9f;
 };
 
-/// One box of the world, where it is now and how fast it moves (units per scaled second).
-struct SeenBox {
-    glm::vec2 min{0}, max{0};
-    glm::vec2 velocity{0};
-    float value = 0;        // what taking it is worth; a ramp's launch speed; hazards have none
-    bool straight = false;  // flies on in a line (a bullet), rather than bobbing
-    bool rail = false;      // ground that is a rail
-    // A crab patrols between two walls, turning at them and pausing on its way: it may be anywhere it can
-    // walk to at `walk` units a second within [patrolMin, patrolMax], as the ground carries all of it by.
-    float walk = 0, patrolMin = 0, patrolMax = 0;
-    // A box that waits and then rises along a curve: its centre's height is `base` until `riseAt`
-    // seconds from now, then `base` + rise((t - riseAt) x riseSpeed).
-    const Engine::Curve* rise = nullptr;
-    float base = 0, riseAt = 0, riseSpeed = 0;
-};
-
-/// The rider's vertical motion, as the rider's states compute it, for planning.
-struct RiderModel {
-    // Run is running on a sand bar, deck or rail; Jump is the jump off one; HeadJump the dive of a hoop.
-    enum class Mode { WaveDown, WaveUp, Air, Glide, DiveDown, DiveUp, Geyser, Run, Jump, HeadJump, Free };
-    Mode mode = Mode::Free;
-    float y = 0, v = 0;
-    float initVelocity = 0, lerp = 0;
-    float glide = 0;
-    bool thumbReleased = false;  // in the air, on the ground: the thumb has been seen up since entering
-    bool cameFromDiveUp = false;
-    bool onRail = false;  // running on a rail rather than on ground
-    float jumpStart = 0;  // a jump off the ground falls back to the wave below this height
-    float jumpTime = 0;   // seconds since the jump off the ground
-    bool inWind = false;  // a glide inside a wind channel, whose floor and height are these
-    float windFloor = 0, windHeight = 1;
-
-    // The tuning (the rider's data asset) and the wave at the rider.
-    struct Tuning {
-        float downForce = -5, topTurnSpeed = 1.6f, downForceIncreaseMult = 0.1f;
-        float upForce = 5, bottomTurnSpeed = 2.5f, upForceIncreaseMult = 1.03f;
-        float inAirGravity = 0, glidingGravity = 0, glidingGravityIncrease = 0.1f, hitWaterMultiplier = 0.5f;
-        float divingThreshold = -0.6f, diveUpForce = 5, diveDownForce = -5;
-        float diveTurnTopSpeed = 0, diveTurnBottomSpeed = 0;
-        float geyserForce = 5;
-        float groundJumpForce = 12, railJumpForce = 12, jumpGravity = -30, runningThreshold = 1;
-        float headJumpGravity = -12, headJumpWater = 0.5f;
-        float windUpForce = 1, windMin = -2, windMax = 8;
-        float waveTop = 9;                           // the wave's height at the rider's x
-        float floor = -7.5f;                         // the lowest the rider's position goes
-        const Engine::Curve* curveTop = nullptr;     // the blend of diving down
-        const Engine::Curve* curveBottom = nullptr;  // the blend of diving up
-    };
-
-    /// One physics step of `dt` with the thumb held or not.
-    void Step(const Tuning& t, bool hold, float dt);
-    /// A geyser takes a rider under the water up and out of the wave; a ramp launches one that is not
-    /// falling.
-    void EnterGeyser();
-    void EnterRamp(float force);
-    /// Landing on ground or a rail whose top is at `top`; leaving it where it ends.
-    void Land(float top, bool rail);
-    void LeaveGround(const Tuning& t, bool hold);
-    /// Nothing hurts a rider in a geyser or diving head first out of a hoop.
-    bool Shielded() const { return mode == Mode::Geyser || mode == Mode::HeadJump; }
-    bool OnWave() const { return mode == Mode::WaveDown || mode == Mode::WaveUp; }
-};
+/// How far the course reaches past the right edge of the widest view the game is played at (21:9, or
+/// the screen if it is wider), in world units at the rider's depth: the furthest right edge of the
+/// segments placed, less the view's. Below zero a gap opens between segments. NoLead when there is no
+/// course or no camera.
+float CourseLead();
 
 class Autopilot {
 public:
@@ -141,8 +89,6 @@ private:
     bool ReadWorld();
     void NoteHit();
     void See(Engine::Collider2D& coll, float value, std::vector<SeenBox>& into);
-    bool ChooseHold() const;
-    float Score(const std::vector<bool>& slots) const;
 
     Riding riding;
     bool pressed = false;
@@ -150,23 +96,11 @@ private:
     int frame = 0;
     int hitListener = 0;
 
-    // This frame's view.
-    RiderModel rider;
-    RiderModel::Tuning tuning;
-    glm::vec2 riderHalf{0.5f};
-    glm::vec2 riderCenterOffset{0};
-    float riderX = 0;
-    float levelSpeed = 0;
+    // This frame's view, and the plans weighed against it.
+    Planner planner;
     bool controllable = false;
-    bool shooting = false;
-    bool hasBossBox = false;
-    glm::vec2 bossMin{0}, bossMax{0};
-    std::vector<SeenBox> hazards, pickups, geysers, ramps, grounds, winds, hoops;
     std::map<const Engine::Object*, Track> tracks;
-    // The shark's jump from below: how long it has waited, and from where it rises.
-    bool sharkWaiting = false;
-    bool lowBand = false;  // keep to the foot of the wave
-    float sharkClock = 0, sharkBase = 0;
+    AttackForecast forecast;
     /// Pickups already counted (kept by handle, so that a new object at an old address counts anew).
     std::map<const Engine::Object*, Engine::Ref<Engine::Object>> taken;
     /// Pickups next to the rider before the frame: one that is gone after it was taken in it.

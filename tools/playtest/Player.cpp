@@ -262,9 +262,12 @@ std::string Player::Autoplay(double seconds, Riding riding) {
                              tallied->CollectedGemScore(), tallied->CollectedIngredients(),
                              tallied->CollectedXP(), tallied->CollectedChests().size());
     Print(fmt::format(
-        "autoplay riding={} distance={:.0f} seconds={:.1f} end={} sections={} pickups={} hits={}{}{}",
+        "autoplay riding={} distance={:.0f} seconds={:.1f} end={} sections={} pickups={} hits={}{}{}{}",
         NameOf(riding), t.distance, t.seconds, t.died ? "died" : "time", sections.empty() ? "none" : sections,
-        t.pickups, t.hits, earned, t.lastHit.empty() ? "" : " # last hit: " + t.lastHit));
+        t.pickups, t.hits, earned, t.lead < RideTally::NoLead ? fmt::format(" lead={:.1f}", t.lead) : "",
+        t.lastHit.empty() ? "" : " # last hit: " + t.lastHit));
+    if (t.lead < 0)
+        return fmt::format("a gap opened between segments: the view passed the course by {:.1f}", -t.lead);
     return "";
 }
 
