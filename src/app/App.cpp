@@ -87,15 +87,17 @@ std::string FindAssetFolder() {
                                        App::SceneTemplate));
         return env;
     }
+    // Beside the program first, so that an installed game never reads the tree it was built from.
     std::vector<fs::path> tried;
-    tried.emplace_back(KIRO_ASSET_DIR);
     char self[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (n > 0) {
         fs::path folder = fs::path(std::string(self, static_cast<std::size_t>(n))).parent_path();
+        tried.push_back(folder / KIRO_INSTALLED_ASSET_DIR);
         tried.push_back(folder / ".." / ".." / "assets");
         tried.push_back(folder / "assets");
     }
+    tried.emplace_back(KIRO_ASSET_DIR);
     for (auto& folder : tried)
         if (HoldsContent(folder)) return fs::weakly_canonical(folder).string();
     std::string list;

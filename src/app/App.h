@@ -68,8 +68,10 @@ private:
     bool quit = false;
 };
 
-/// The assets/ folder: $NOMKI_KIRO_ASSETS, else the one the build was made from, else beside the
-/// program (<program folder>/../../assets, then <program folder>/assets). Throws AppError.
+/// The assets/ folder: $NOMKI_KIRO_ASSETS, else the one installed beside the program (<program
+/// folder>/../share/nomki-kiro/assets), else the source tree's as seen from a build folder inside it
+/// (<program folder>/../../assets), else <program folder>/assets, else the one the build was made from.
+/// Throws AppError.
 std::string FindAssetFolder();
 
 }  // namespace Kiro

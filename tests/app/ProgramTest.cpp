@@ -287,6 +287,51 @@ TEST_F(ProgramTest, UnderAVirtualDisplayTheGameShowsAWindowAndQuitsOnSigterm) {
     EXPECT_TRUE(Contains(broken.Err(), "scene.yaml:4: speed: is not a field here")) << broken.Err();
 }
 
+// `cmake --install` into a fresh prefix gives a game that reads its content from beside itself, not
+// from the tree it was built from, with a desktop entry whose program and icon are installed too.
+TEST_F(ProgramTest, TheInstalledGameStartsWithTheContentInstalledBesideIt) {
+    if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool: make deps";
+    const fs::path prefix = data / "prefix";
+    Process install({KIRO_CMAKE, "--install", KIRO_BIN_DIR, "--prefix", prefix.string()});
+    ASSERT_EQ(install.Wait(120), 0) << install.Out() << install.Err();
+    const fs::path content = prefix / KIRO_INSTALL_ASSET_DIR;
+    EXPECT_TRUE(fs::is_regular_file(content / "templates" / "scene.yaml"));
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share/icons/hicolor/scalable/apps/nomki-kiro.svg"));
+    std::ifstream entryFile(prefix / "share/applications/nomki-kiro.desktop");
+    std::string entry{std::istreambuf_iterator<char>(entryFile), {}};
+    for (auto line :
+         {"[Desktop Entry]", "\nExec=nomki-kiro\n", "\nIcon=nomki-kiro\n", "\nType=Application\n"})
+        EXPECT_TRUE(Contains(entry, line)) << line << " in:\n" << entry;
+
+    std::optional<VirtualDisplay> server;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        server.emplace();
+        if (!server->display.empty() && DisplayAnswers(server->display, 15)) break;
+        server.reset();
+    }
+    ASSERT_TRUE(server) << "Xvfb did not start or does not answer";
+    Process game({(prefix / "bin" / "nomki-kiro").string(), "--data-dir", (data / "save").string(), "--size",
+                  "640x360"},
+                 {{"DISPLAY", server->display},
+                  {"SDL_VIDEODRIVER", "x11"},
+                  {"SDL_AUDIODRIVER", "dummy"},
+                  {"NOMKI_KIRO_ASSETS", ""}});
+    if (auto early = game.Wait(1)) {
+        if (Contains(game.Err(), "not available yet")) GTEST_SKIP() << game.Err();
+        FAIL() << "the installed game stopped at once with " << *early << ": " << game.Err();
+    }
+    EXPECT_TRUE(WindowAppears(server->display, "Nomki Kiro", 30)) << game.Err();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_TRUE(game.Running()) << game.Err();
+    game.Signal(SIGTERM);
+    ASSERT_EQ(game.Wait(10), 0) << game.Err();
+    std::ifstream logFile(data / "save" / "log.txt");
+    std::string log{std::istreambuf_iterator<char>(logFile), {}};
+    EXPECT_TRUE(Contains(log, "content in " + fs::weakly_canonical(content).string() + "\n")) << log;
+    EXPECT_FALSE(Contains(log, "[error]")) << log;
+}
+
 }  // namespace
 
 // ---- Riding in a real window ----

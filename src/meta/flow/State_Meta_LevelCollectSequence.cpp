@@ -77,7 +77,8 @@ Engine::Routine State_Meta_LevelCollectSequence::CollectSequence() {
             rewardCtrl->ChestIcon()->GetSkeleton().SetSkin(chest->chestSkinName);
         co_await ChestSequence(chest);
     }
-    if (LevelCollector && tutorialPlayed && MetaUICtrl && rewardCtrl) {
+    // Every run's coins, gems and XP come home, also those a new player earns before the first chest.
+    if (LevelCollector && MetaUICtrl && rewardCtrl) {
         auto* sfx = SfxCtrl && SfxCtrl->Data() ? SfxCtrl->Data().Get() : nullptr;
         if (const int coins = LevelCollector->CollectedCoinScore(); coins > 0) {
             if (sfx) SfxCtrl->Play(&sfx->sfxCountUpCoins, false, true);
