@@ -6,10 +6,12 @@
 Runs, in order:
   1. the engine's micro-benchmarks (kiro_bench);
   2. without drawing: the scripted player's bot rides one run per seed through the beach, the wrecks and
-     the volcano, its rider unhittable so that every run reaches the volcano, and the frames' host
-     times are taken from the start of the run to its end (new segments included);
-  3. drawn: the same ride on one seed in a real 1280x720 window under Xvfb, on Mesa's software
-     renderer with LP_NUM_THREADS=8: every frame's host time with drawing and presenting, the most
+     the volcano (6 minutes: the volcano begins near 5,000 m), its rider unhittable so that every run
+     gets there, and the frames' processor and wall-clock times are taken from the start of the run
+     to its end (new segments included);
+  3. drawn: a ride on one seed in a real 1280x720 window under Xvfb, on Mesa's software renderer
+     with LP_NUM_THREADS=8, a third of it in each section (the debug key N moves the run on to the
+     next): every frame's host time with drawing and presenting, the most
      draw calls and overdraw of any frame, and how many frames had art still being rasterised;
   4. start: the game's first frame and resident memory against an empty window opened the same way
      (empty-window), under the same Xvfb.
@@ -57,9 +59,11 @@ stats
 AUTOPLAY = re.compile(r"^autoplay (.*?)(?: #.*)?$", re.M)
 
 
-def ride_script(seconds):
-    chunks = [f"set KiroerController.isHitable false\nautoplay {CHUNK}\n"] * int(seconds // CHUNK)
-    return START + "".join(chunks) + "stats\n"
+def ride_script(seconds, sections=1):
+    """The bot rides `seconds` in all; with sections > 1, the debug key N moves the run on to the next
+    section at even intervals (a drawn frame costs too much to ride all the way there)."""
+    per = [f"set KiroerController.isHitable false\nautoplay {CHUNK}\n"] * max(1, int(seconds / sections // CHUNK))
+    return START + "key N\n".join("".join(per) for _ in range(sections)) + "stats\n"
 
 
 def peak_rss_mib(pid, peak):
@@ -110,7 +114,8 @@ def sections(text):
 
 def ride(args, seed, env, window):
     cmd = [args.playtest, "--veteran", "--seed", str(seed), "--size", SIZE] + (["--window"] if window else [])
-    status, out, err, peak = run(cmd + ["-"], env=env, stdin=ride_script(args.seconds))
+    script = ride_script(args.drawn_seconds, 3) if window else ride_script(args.seconds)
+    status, out, err, peak = run(cmd + ["-"], env=env, stdin=script)
     found = stats_lines(out)
     if status != 0 or len(found) < 2:
         raise RuntimeError(f"the ride on seed {seed} failed ({status}):\n{out}{err}")
@@ -172,7 +177,9 @@ def main():
     parser.add_argument("--build", default="build/release")
     parser.add_argument("--repeat", type=int, default=3)
     parser.add_argument("--seeds", default="1,2,3")
-    parser.add_argument("--seconds", type=float, default=200, help="simulated seconds of riding")
+    parser.add_argument("--seconds", type=float, default=360, help="simulated seconds of riding")
+    parser.add_argument("--drawn-seconds", type=float, default=120,
+                        help="simulated seconds of the drawn ride, split over the three sections")
     parser.add_argument("--out", default="build/bench")
     parser.add_argument("--skip", default="", help="comma-separated steps to leave out: micro,headless,drawn,start")
     args = parser.parse_args()
@@ -202,17 +209,22 @@ def main():
                 f = ride(args, seed, env, window=False)
                 f["load"] = load()[0]
                 tries.append(f)
-                print(f"  seed {seed}: {f['frames']} frames, mean {f['meanMs']:.4f} ms, p99.9 {f['p999Ms']:.3f} ms, "
-                      f"max {f['maxMs']:.3f} ms, sections {','.join(f['sections'])}, load {f['load']:.1f}", flush=True)
-            best = min(tries, key=lambda f: (f["meanMs"], f["p999Ms"]))
-            best["tries"] = [{k: t[k] for k in ("meanMs", "p999Ms", "maxMs", "load")} for t in tries]
+                print(f"  seed {seed}: {f['frames']} frames; processor time: mean {f['cpuMeanMs']:.4f} ms, p99.9 "
+                      f"{f['cpuP999Ms']:.3f} ms, max {f['cpuMaxMs']:.3f} ms; wall clock: mean {f['meanMs']:.4f} ms, "
+                      f"p99.9 {f['p999Ms']:.3f} ms, max {f['maxMs']:.3f} ms; sections {','.join(f['sections'])}, "
+                      f"peak {f['peakRssMiB']:.0f} MiB, load {f['load']:.1f}", flush=True)
+            best = min(tries, key=lambda f: (f["cpuMeanMs"], f["cpuP999Ms"]))
+            best["tries"] = [{k: t[k] for k in ("cpuMeanMs", "cpuP999Ms", "meanMs", "p999Ms", "maxMs", "load")}
+                             for t in tries]
             headless.append(best)
         report["headless"] = headless
-        worst_mean = max(f["meanMs"] for f in headless)
-        worst_p999 = max(f["p999Ms"] for f in headless)
-        check("mean frame, ms", f"{worst_mean:.4f} ({1000 / 60 / worst_mean:.0f} x real time)", f"{MEAN_MS:.3f}",
-              worst_mean <= MEAN_MS)
-        check("99.9 % of frames under, ms", f"{worst_p999:.3f}", P999_MS, worst_p999 <= P999_MS)
+        # Judged on the frames' processor time, which other programs on a shared machine do not stretch;
+        # the wall clock's figures are printed beside it.
+        worst_mean = max(f["cpuMeanMs"] for f in headless)
+        worst_p999 = max(f["cpuP999Ms"] for f in headless)
+        check("mean frame, ms of processor time", f"{worst_mean:.4f} ({1000 / 60 / worst_mean:.0f} x real time)",
+              f"{MEAN_MS:.3f}", worst_mean <= MEAN_MS)
+        check("99.9 % of frames under, ms of processor time", f"{worst_p999:.3f}", P999_MS, worst_p999 <= P999_MS)
         check("sections ridden", ",".join(sorted({s for f in headless for s in f["sections"]})), "all three",
               all(len(f["sections"]) >= 3 for f in headless))
 

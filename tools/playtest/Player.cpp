@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <set>
 
 #include <fmt/format.h>
@@ -48,6 +49,14 @@ const std::set<std::string, std::less<>>& NotAvailableYet() {
 }
 
 constexpr const char* BackgroundHold = "background";
+
+// The processor time this thread has used: unlike the clock on the wall, it does not grow when other
+// programs share the machine.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 // A text as the script would write it: in quotes, with line breaks shown.
 std::string Quoted(std::string_view text) {
@@ -141,13 +150,17 @@ void Player::Frames(int count) {
     auto& runtime = app->GetRuntime();
     float dt = 1.0f / static_cast<float>(options.fps);
     for (int i = 0; i < count && !gameQuit; ++i) {
+        double cpuBefore = ThreadCpuMs();
         if (window) {
             DrawnFrame(dt);
         } else {
             runtime.FrameWithoutDrawing(dt);
         }
         if (veteranPending) MarkTutorialsPlayed();
-        if (!runtime.IsPaused()) frameMs.push_back(runtime.LastFrameMs());
+        if (!runtime.IsPaused()) {
+            frameMs.push_back(runtime.LastFrameMs());
+            if (!window) frameCpuMs.push_back(ThreadCpuMs() - cpuBefore);
+        }
         if (runtime.QuitRequested()) gameQuit = true;
     }
 }
@@ -217,6 +230,12 @@ std::string Player::Stats() {
         R"("stateHash":"{:016x}","drawCalls":{},"overdraw":{}}})",
         frameMs.size(), frames.mean, frames.p999, frames.max, scene.ObjectCount(),
         Engine::Application::ResidentMiB(), StateHash(scene), drawCalls, overdraw);
+    if (!frameCpuMs.empty()) {
+        Spread cpu = SpreadOf(frameCpuMs);
+        line.pop_back();
+        line += fmt::format(R"(,"cpuMeanMs":{:.4f},"cpuP999Ms":{:.4f},"cpuMaxMs":{:.4f}}})", cpu.mean,
+                            cpu.p999, cpu.max);
+    }
     if (window) {
         Spread drawn = SpreadOf(drawnMs);
         line.pop_back();
@@ -226,6 +245,7 @@ std::string Player::Stats() {
             drawnMs.size(), drawn.mean, drawn.p999, drawn.max, mostDrawCalls, mostOverdraw, artPendingFrames);
     }
     frameMs.clear();
+    frameCpuMs.clear();
     drawnMs.clear();
     mostDrawCalls = 0;
     mostOverdraw = 0;

@@ -90,6 +90,7 @@ private:
     bool drewFrame = false;
     glm::vec2 pointer{0};
     std::vector<double> frameMs;
+    std::vector<double> frameCpuMs;  // the same frames' processor time (without a window)
     /// Drawn frames since the last `stats` (with a window): the whole frame's host time, drawing and
     /// presenting included, and the most draw calls and overdraw of any of them.
     std::vector<double> drawnMs;
