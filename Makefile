@@ -33,9 +33,11 @@ test: build/asan/build.ninja build
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 300
 
+# The whole measurement (docs/performance.md): the engine's micro-benchmarks, then the game's frames
+# without and with drawing, its first frame and its memory.
 bench: build/release/build.ninja
-	cmake --build build/release -j $(JOBS) --target kiro_bench
-	./build/release/kiro_bench
+	cmake --build build/release -j $(JOBS) --target kiro_bench playtest nomki-kiro empty-window
+	python3 tools/bench/bench.py --build build/release
 
 # Every variant of every segment ridden by the bot without a hit (half an hour; CI rides a slice).
 fairness: build

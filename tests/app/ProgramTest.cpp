@@ -250,6 +250,44 @@ bool DisplayAnswers(const std::string& display, double seconds) {
     return false;
 }
 
+// The scripted player's --window draws every frame as the game would, and its stats tell what the
+// drawn frames cost; without it nothing is drawn, and the frames' processor time is told instead.
+TEST_F(ProgramTest, ThePlayerDrawsEveryFrameInAWindowWhenAsked) {
+    if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool: make deps";
+    std::optional<VirtualDisplay> server;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        server.emplace();
+        if (!server->display.empty() && DisplayAnswers(server->display, 15)) break;
+        server.reset();
+    }
+    ASSERT_TRUE(server) << "Xvfb did not start or does not answer";
+    fs::create_directories(data);
+    std::ofstream(data / "home.play") << "until State_Meta_Main 60\nstats\nwait 0.5\nstats\n";
+    std::map<std::string, std::string> env{
+        {"DISPLAY", server->display}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}};
+    auto lastStats = [](const std::string& out) {
+        auto at = out.rfind("{\"frames\"");
+        return at == std::string::npos ? std::string() : out.substr(at);
+    };
+
+    Process drawn({Playtest, "--veteran", "--window", "--size", "640x360", (data / "home.play").string()},
+                  env);
+    ASSERT_EQ(drawn.Wait(180), 0) << drawn.Err();
+    std::string stats = lastStats(drawn.Out());
+    EXPECT_TRUE(Contains(stats, "\"frames\":30,")) << stats;
+    EXPECT_TRUE(Contains(stats, "\"drawnFrames\":30,")) << stats;
+    EXPECT_FALSE(Contains(stats, "\"mostDrawCalls\":0,")) << stats;
+    EXPECT_FALSE(Contains(stats, "\"drawCalls\":null")) << stats;
+
+    Process headless({Playtest, "--veteran", (data / "home.play").string()}, env);
+    ASSERT_EQ(headless.Wait(180), 0) << headless.Err();
+    stats = lastStats(headless.Out());
+    EXPECT_TRUE(Contains(stats, "\"drawCalls\":null")) << stats;
+    EXPECT_FALSE(Contains(stats, "drawnFrames")) << stats;
+    EXPECT_TRUE(Contains(stats, "\"cpuMeanMs\":")) << stats;
+}
+
 TEST_F(ProgramTest, UnderAVirtualDisplayTheGameShowsAWindowAndQuitsOnSigterm) {
     if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool: make deps";

@@ -73,7 +73,7 @@ int Main(int argc, char** argv) {
     std::string scriptPath, dataDir, size = "1280x720", now = "2030-01-01T10:00:00", platform = "desktop";
     std::uint64_t seed = 1;
     int fps = 60;
-    bool veteran = false, touch = false, offline = false, log = false, checkContent = false;
+    bool veteran = false, touch = false, offline = false, log = false, checkContent = false, window = false;
     cli.footer(
         "\nCommands, one a line (# starts a comment; a TARGET is Class.field, going on through references "
         "and\n"
@@ -105,6 +105,7 @@ int Main(int argc, char** argv) {
     cli.add_option("--platform", platform, "the device the game behaves as on: desktop, android or iphone")
         ->check(CLI::IsMember({"desktop", "android", "iphone"}))
         ->capture_default_str();
+    cli.add_flag("--window", window, "every frame is drawn into a real window, for measuring drawing");
     cli.add_flag("--log", log, "the game's log goes to standard error");
     cli.add_flag("--check-content", checkContent, "load every asset; print each fault with file and line");
     try {
@@ -135,6 +136,7 @@ int Main(int argc, char** argv) {
     if (!Engine::DateTime::Parse(now.c_str(), options.now))
         return usage(fmt::format("--now {} is not a time such as 2030-01-01T10:00:00", now));
     options.veteran = veteran;
+    options.window = window;
 
     Engine::Log::SetTerminalEnabled(log);
     Engine::Log::SetTerminalLevel(Engine::LogLevel::Debug);

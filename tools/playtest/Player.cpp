@@ -1,7 +1,9 @@
 #include "playtest/Player.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <set>
 
 #include <fmt/format.h>
@@ -21,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/InterfaceQueries.h"
 #include "engine/ui/RectTransform.h"
@@ -46,6 +49,14 @@ const std::set<std::string, std::less<>>& NotAvailableYet() {
 }
 
 constexpr const char* BackgroundHold = "background";
+
+// The processor time this thread has used: unlike the clock on the wall, it does not grow when other
+// programs share the machine.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 // A text as the script would write it: in quotes, with line breaks shown.
 std::string Quoted(std::string_view text) {
@@ -102,10 +113,15 @@ void Player::StartGame(Engine::DateTime now) {
     a.touch = options.touch;
     a.offline = options.offline;
     a.platform = options.platform;
-    a.headless = true;
+    a.headless = !options.window;
     a.batch = true;
     gameQuit = false;
     app = std::make_unique<Kiro::App>(a);
+    if (options.window && !window) {
+        std::string error;
+        window = Engine::Window::Open({.width = options.size.x, .height = options.size.y}, error);
+        if (!window) throw Kiro::AppError(fmt::format("cannot open the window: {}", error));
+    }
     // A save document with something in it is an old player's, veteran or not.
     std::string saved;
     const std::string saveFile = Engine::Files::DataPath(Kiro::Save::SaveLoadController::FileName);
@@ -134,11 +150,36 @@ void Player::Frames(int count) {
     auto& runtime = app->GetRuntime();
     float dt = 1.0f / static_cast<float>(options.fps);
     for (int i = 0; i < count && !gameQuit; ++i) {
-        runtime.FrameWithoutDrawing(dt);
+        double cpuBefore = ThreadCpuMs();
+        if (window) {
+            DrawnFrame(dt);
+        } else {
+            runtime.FrameWithoutDrawing(dt);
+        }
         if (veteranPending) MarkTutorialsPlayed();
-        if (!runtime.IsPaused()) frameMs.push_back(runtime.LastFrameMs());
+        if (!runtime.IsPaused()) {
+            frameMs.push_back(runtime.LastFrameMs());
+            if (!window) frameCpuMs.push_back(ThreadCpuMs() - cpuBefore);
+        }
         if (runtime.QuitRequested()) gameQuit = true;
     }
+}
+
+void Player::DrawnFrame(float dt) {
+    auto& runtime = app->GetRuntime();
+    auto begin = std::chrono::steady_clock::now();
+    window->PumpEvents();
+    runtime.Frame(dt);  // draws and presents
+    if (runtime.IsPaused()) return;
+    drawnMs.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    drewFrame = true;
+    if (auto* graphics = Engine::Graphics::GetOrNull()) {
+        mostDrawCalls = std::max(mostDrawCalls, graphics->LastFrameStats().drawCalls);
+        mostOverdraw = std::max(mostOverdraw, graphics->LastFrameStats().overdraw);
+    }
+    if (auto* sprites = Engine::SpriteLibrary::GetOrNull(); sprites && sprites->Pending() > 0)
+        ++artPendingFrames;
 }
 
 glm::vec2 Player::ScreenPoint(const Command& c, std::size_t from) const {
@@ -154,15 +195,29 @@ std::string Player::ActiveStates() const {
     return list.empty() ? "none" : list;
 }
 
+namespace {
+
+struct Spread {
+    double mean = 0, p999 = 0, max = 0;
+};
+
+Spread SpreadOf(const std::vector<double>& ms) {
+    Spread s;
+    if (ms.empty()) return s;
+    double sum = 0;
+    for (double m : ms) sum += m, s.max = std::max(s.max, m);
+    s.mean = sum / static_cast<double>(ms.size());
+    auto sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    auto at = static_cast<std::size_t>(std::ceil(0.999 * static_cast<double>(sorted.size()))) - 1;
+    s.p999 = sorted[std::min(at, sorted.size() - 1)];
+    return s;
+}
+
+}  // namespace
+
 std::string Player::Stats() {
-    double sum = 0, max = 0, p999 = 0;
-    for (double ms : frameMs) sum += ms, max = std::max(max, ms);
-    if (!frameMs.empty()) {
-        auto sorted = frameMs;
-        std::sort(sorted.begin(), sorted.end());
-        auto at = static_cast<std::size_t>(std::ceil(0.999 * static_cast<double>(sorted.size()))) - 1;
-        p999 = sorted[std::min(at, sorted.size() - 1)];
-    }
+    Spread frames = SpreadOf(frameMs);
     auto& scene = app->GetRuntime().GetScene();
     // Of the last frame drawn: nothing is drawn without a screenshot.
     std::string drawCalls = "null", overdraw = "null";
@@ -173,9 +228,28 @@ std::string Player::Stats() {
     std::string line = fmt::format(
         R"({{"frames":{},"meanMs":{:.4f},"p999Ms":{:.4f},"maxMs":{:.4f},"objects":{},"rssMiB":{:.1f},)"
         R"("stateHash":"{:016x}","drawCalls":{},"overdraw":{}}})",
-        frameMs.size(), frameMs.empty() ? 0.0 : sum / static_cast<double>(frameMs.size()), p999, max,
-        scene.ObjectCount(), Engine::Application::ResidentMiB(), StateHash(scene), drawCalls, overdraw);
+        frameMs.size(), frames.mean, frames.p999, frames.max, scene.ObjectCount(),
+        Engine::Application::ResidentMiB(), StateHash(scene), drawCalls, overdraw);
+    if (!frameCpuMs.empty()) {
+        Spread cpu = SpreadOf(frameCpuMs);
+        line.pop_back();
+        line += fmt::format(R"(,"cpuMeanMs":{:.4f},"cpuP999Ms":{:.4f},"cpuMaxMs":{:.4f}}})", cpu.mean,
+                            cpu.p999, cpu.max);
+    }
+    if (window) {
+        Spread drawn = SpreadOf(drawnMs);
+        line.pop_back();
+        line += fmt::format(
+            R"(,"drawnFrames":{},"drawnMeanMs":{:.4f},"drawnP999Ms":{:.4f},"drawnMaxMs":{:.4f},)"
+            R"("mostDrawCalls":{},"mostOverdraw":{:.3f},"artPendingFrames":{}}})",
+            drawnMs.size(), drawn.mean, drawn.p999, drawn.max, mostDrawCalls, mostOverdraw, artPendingFrames);
+    }
     frameMs.clear();
+    frameCpuMs.clear();
+    drawnMs.clear();
+    mostDrawCalls = 0;
+    mostOverdraw = 0;
+    artPendingFrames = 0;
     return line;
 }
 

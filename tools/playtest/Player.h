@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real game from a script, without a window, in simulated time: each frame is 1/fps of a
-// second, and nothing is drawn unless a command asks for a picture.
+// second, and nothing is drawn unless a command asks for a picture. With `window` every frame is drawn
+// into a real window as the game would, so that the cost of drawing can be measured.
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "app/App.h"
+#include "engine/device/Window.h"
 #include "playtest/Autopilot.h"
 #include "playtest/Script.h"
 
@@ -28,6 +30,7 @@ struct PlayOptions {
     bool offline = false;
     Engine::Application::RuntimePlatform platform = Engine::Application::RuntimePlatform::Desktop;
     bool veteran = false;  // a new save has all tutorials played
+    bool window = false;   // every frame is drawn into a real window
     /// Where the commands' output goes (standard output unless a test listens).
     std::function<void(std::string_view)> print;
     /// Where failures go (standard error unless a test listens).
@@ -55,6 +58,7 @@ private:
     };
     void StartGame(Engine::DateTime now);
     void Frames(int count);
+    void DrawnFrame(float dt);
     int FramesFor(double seconds) const;
     glm::vec2 ScreenPoint(const Command& c, std::size_t from) const;
     std::string ActiveStates() const;
@@ -72,6 +76,7 @@ private:
     void Report(std::string_view text) const;
 
     PlayOptions options;
+    std::unique_ptr<Engine::Window> window;  // outlives the game, so its graphics go while GL is there
     std::unique_ptr<Kiro::App> app;
     int listener = 0;
     int currentLine = 0;
@@ -85,6 +90,13 @@ private:
     bool drewFrame = false;
     glm::vec2 pointer{0};
     std::vector<double> frameMs;
+    std::vector<double> frameCpuMs;  // the same frames' processor time (without a window)
+    /// Drawn frames since the last `stats` (with a window): the whole frame's host time, drawing and
+    /// presenting included, and the most draw calls and overdraw of any of them.
+    std::vector<double> drawnMs;
+    int mostDrawCalls = 0;
+    float mostOverdraw = 0;
+    int artPendingFrames = 0;  // drawn frames in which art was still being rasterised
 };
 
 /// Loads every template and data asset below `assetRoot`; prints each fault with its file and line.
