@@ -68,6 +68,7 @@ private:
     std::string Stats();
     std::string Autoplay(double seconds, Riding riding);
     std::string Fairness(const std::string& pattern);
+    std::string Monkey(double seconds);
     void Print(std::string_view text) const;
     void Report(std::string_view text) const;
 
