@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <map>
 #include <random>
 #include <set>
 #include <vector>
@@ -84,10 +85,11 @@ public:
         }
         Release();
         if (failure.empty())
-            host.print(fmt::format(
-                "monkey seconds={:.0f} actions={} clicks={} rides={} runs={} backgrounds={} "
-                "clock={} states={}",
-                Seconds(frame), actions, clicks, rides, runs, backgrounds, clockJumps, VisitedStates()));
+            host.print(
+                fmt::format("monkey seconds={:.0f} actions={} clicks={} rides={} runs={} backgrounds={} "
+                            "clock={} restarts={} states={}",
+                            Seconds(frame), actions, clicks, rides, runs, backgrounds, clockJumps, restarts,
+                            VisitedStates()));
         return failure;
     }
 
@@ -204,13 +206,21 @@ private:
     bool ClickButton() {
         auto buttons = VisibleButtons();
         if (buttons.empty()) return false;
-        auto& b = buttons[Below(buttons.size())];
+        // Most often one pressed least so far, so every screen gets its turn and the monkey goes on
+        // past the first it finds.
+        double sum = 0;
+        std::vector<double> weights;
+        for (auto& one : buttons) sum += weights.emplace_back(1.0 / (1 + pressed[one.path]));
+        std::size_t pick = 0;
+        for (double r = Uniform(0, sum); pick + 1 < buttons.size() && (r -= weights[pick]) > 0;) ++pick;
+        auto& b = buttons[pick];
         // The debug menu's faint corner button, and the debug buttons it can show, are a developer's:
         // pressed now and then, not at every other press. Inside the menu its buttons are the screen.
         if (b.path.find("Debug") != std::string::npos && b.path.find("Debug Menu") == std::string::npos &&
             !Chance(0.03))
             return false;
         ++clicks;
+        ++pressed[b.path];
         Tap(b.at, "click " + b.path);
         return true;
     }
@@ -246,6 +256,14 @@ private:
         Run(0);
     }
 
+    void Restart() {
+        Note("restart");
+        ++restarts;
+        Release();
+        host.restart();
+        Run(0);
+    }
+
     void JumpClock(double seconds) {
         Note(fmt::format("clock {:+.0f} s", seconds));
         ++clockJumps;
@@ -274,6 +292,7 @@ private:
             if ((r -= 0.03) < 0) return Wait(Uniform(0.5, 4));
             if ((r -= 0.03) < 0) return Away();
             if ((r -= 0.02) < 0) return JumpClock();
+            if ((r -= 0.003) < 0) return Restart();
             return Drag();
         }
         if ((r -= 0.50) < 0 && ClickButton()) {
@@ -286,6 +305,7 @@ private:
         if ((r -= 0.10) < 0) return Wait(Uniform(0.5, 4));
         if ((r -= 0.05) < 0) return Away();
         if ((r -= 0.07) < 0) return JumpClock();
+        if ((r -= 0.005) < 0) return Restart();
         Wait(Uniform(0.2, 1));
     }
 
@@ -344,12 +364,13 @@ private:
     long frame = 0, lastChangeFrame = 0;
     std::string signature, failure;
     std::set<std::string> visited;
+    std::map<std::string, int> pressed;  // clicks by button
     std::deque<std::string> trail;
     glm::vec2 pointer{0};
     bool pointerDown = false, background = false, inRun = false;
     const Kiro::Level::LevelController* lastLevel = nullptr;  // compared, never followed
     float lastDistance = 0;
-    int actions = 0, clicks = 0, rides = 0, runs = 0, backgrounds = 0, clockJumps = 0;
+    int actions = 0, clicks = 0, rides = 0, runs = 0, backgrounds = 0, clockJumps = 0, restarts = 0;
 };
 
 }  // namespace

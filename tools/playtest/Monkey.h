@@ -1,7 +1,8 @@
 #pragma once
 // The monkey of `monkey`: a player who presses anything. It presses the visible buttons, taps, holds and
 // drags anywhere (so runs start, go on and end), types into a focused field, sends the game to the
-// background and back, and moves the local clock forwards and backwards. Its choices come from a
+// background and back, moves the local clock forwards and backwards, and now and then closes the game and
+// starts it again. Its choices come from a
 // generator of its own, seeded with the player's seed, so the same seed and script replay the same
 // session exactly.
 //
@@ -27,6 +28,8 @@ struct MonkeyHost {
     std::function<int()> errors;
     /// The game has quit.
     std::function<bool()> quit;
+    /// Quits the game in the ordinary way and starts it again on the same save.
+    std::function<void()> restart;
     /// The active states, comma-separated.
     std::function<std::string()> states;
     std::function<void(std::string_view)> print;

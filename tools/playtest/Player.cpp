@@ -272,6 +272,13 @@ std::string Player::Fairness(const std::string& pattern) {
     return RideSegments(host, pattern, rows);
 }
 
+void Player::Restart() {
+    auto now = Engine::Time::LocalNow();
+    app.reset();  // quits in the ordinary way
+    StartGame(now);
+    drewFrame = false;
+}
+
 std::string Player::Monkey(double seconds) {
     MonkeyHost host;
     host.frame = [this] { Frames(1); };
@@ -281,6 +288,7 @@ std::string Player::Monkey(double seconds) {
     };
     host.errors = [this] { return errorCount; };
     host.quit = [this] { return gameQuit; };
+    host.restart = [this] { Restart(); };
     host.states = [this] { return ActiveStates(); };
     host.print = [this](std::string_view line) { Print(line); };
     host.screen = glm::vec2(options.size);
@@ -359,10 +367,7 @@ std::string Player::Execute(const Command& c) {
     } else if (name == "clock") {
         Engine::Time::SetLocalNow(Engine::Time::LocalNow().AddSeconds(c.Number(0)));
     } else if (name == "restart") {
-        auto now = Engine::Time::LocalNow();
-        app.reset();  // quits in the ordinary way
-        StartGame(now);
-        drewFrame = false;
+        Restart();
     } else if (name == "spawn") {
         return Spawn(c);
     } else if (name == "buy") {

@@ -54,6 +54,8 @@ private:
         std::string message;
     };
     void StartGame(Engine::DateTime now);
+    /// Quits in the ordinary way and starts again on the same data folder.
+    void Restart();
     void Frames(int count);
     int FramesFor(double seconds) const;
     glm::vec2 ScreenPoint(const Command& c, std::size_t from) const;

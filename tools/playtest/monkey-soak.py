@@ -67,7 +67,7 @@ def main():
     a = parser.parse_args()
     rates = [int(r) for r in a.fps.split(",")]
     if a.slice:
-        runs = [(seed, rates[seed % len(rates)], 40) for seed in range(1, 4)]
+        runs = [(seed, rates[seed % len(rates)], 120) for seed in range(1, 4)]
     else:
         runs = [(seed, fps, a.seconds) for seed in range(1, a.seeds + 1) for fps in rates]
     logs = a.logs or tempfile.mkdtemp(prefix="nomki-kiro-monkey-")
