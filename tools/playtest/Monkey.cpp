@@ -70,7 +70,8 @@ public:
     Session(MonkeyHost& host, double seconds)
         : host(host),
           total(static_cast<long>(std::llround(seconds * host.fps))),
-          rng(host.seed * 0x9E3779B97F4A7C15ull + 77) {}
+          rng(host.seed * 0x9E3779B97F4A7C15ull + 77),
+          errorsBefore(host.errors()) {}
 
     std::string Play() {
         Observe();
@@ -112,7 +113,7 @@ private:
         for (long i = 0, n = std::max(1L, Frames(seconds)); i < n && frame < total && failure.empty(); ++i) {
             host.frame();
             ++frame;
-            if (host.errors() > 0)
+            if (host.errors() > errorsBefore)
                 Fail("the game logged an error");
             else if (host.quit())
                 Fail("the game quit by itself");
@@ -361,6 +362,7 @@ private:
     MonkeyHost& host;
     long total;
     std::mt19937_64 rng;
+    int errorsBefore;  // logged before the monkey began
     long frame = 0, lastChangeFrame = 0;
     std::string signature, failure;
     std::set<std::string> visited;
