@@ -7,7 +7,7 @@ PACKAGES := clang-19 libclang-rt-19-dev clang-format-19 clang-tidy-19 cmake make
 JOBS ?= $(shell nproc)
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: deps build run test lint bench format clean fairness
+.PHONY: deps build run test soak lint bench format clean fairness
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -32,6 +32,11 @@ run: build
 test: build/asan/build.ninja build
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# The monkey on the sanitized build: 40 seeds at 30, 60 and 144 frames a second, 10 hours of game time.
+soak: build/asan/build.ninja
+	cmake --build build/asan -j $(JOBS) --target playtest
+	./tools/playtest/monkey-soak.py --playtest build/asan/playtest --jobs $(JOBS)
 
 # The whole measurement (docs/performance.md): the engine's micro-benchmarks, then the game's frames
 # without and with drawing, its first frame and its memory.

@@ -138,8 +138,8 @@ TEST_F(PlayerTest, AnErrorInTheGameFailsTheScript) {
 TEST_F(PlayerTest, BadUsageAndFaultyContentExitWithTwo) {
     EXPECT_EQ(Play("wait 1\nfly away\n"), BadUsage);
     EXPECT_NE(err.find("journey:2: \"fly\" is not a command"), std::string::npos) << err;
-    EXPECT_EQ(Play("monkey 10\n"), BadUsage);
-    EXPECT_NE(err.find("monkey is not available yet"), std::string::npos) << err;
+    EXPECT_EQ(Play("monkey\n"), BadUsage);
+    EXPECT_NE(err.find("journey:1: monkey: usage: monkey SECONDS"), std::string::npos) << err;
     EXPECT_EQ(Play("autoplay 10 sideways\n"), BadUsage);
     EXPECT_NE(err.find("journey:1: autoplay: \"sideways\" is not one of bot, never, hold"), std::string::npos)
         << err;
@@ -187,6 +187,47 @@ TEST_F(PlayerTest, ClickPressesAVisibleElementThatWouldGetThePress) {
     EXPECT_EQ(Play(std::string(menu) + "expect-text \"QUIT\"\n"), Failed);
     EXPECT_EQ(Play(std::string(menu) + "click PlayProbe.updates\n"), Failed);
     EXPECT_NE(err.find("PlayProbe.updates is a value, not an element"), std::string::npos) << err;
+}
+
+// The menu's one reachable button counts its clicks and changes nothing else, so after a while the monkey
+// finds it a screen that cannot be left. The probe logs an error after 600 frames.
+TEST_F(PlayerTest, TheMonkeyPressesWhatShowsAndReplaysFromItsSeed) {
+    const char* script = "spawn menu\nmonkey 8\nstats\n";
+    ASSERT_EQ(Play(script), Passed) << err;
+    auto line = out.substr(0, out.find('\n'));
+    EXPECT_TRUE(line.starts_with("monkey seconds=8 ")) << out;
+    EXPECT_NE(line.find("states=State_emptyState,Test.State_Go,Test.State_Wait"), std::string::npos) << out;
+    std::string hash = Hash();
+    // Each on a new data folder, so that nothing but the seed differs.
+    fs::remove_all(folder);
+    ASSERT_EQ(Play(script + std::string("expect ClickCounter.clicks > 0\n")), Passed) << err;
+    EXPECT_EQ(out.substr(0, out.find('\n')), line);
+    EXPECT_EQ(Hash(), hash);
+    options.seed = 2;
+    fs::remove_all(folder);
+    ASSERT_EQ(Play(script), Passed) << err;
+    EXPECT_NE(out.substr(0, out.find('\n')), line);
+}
+
+TEST_F(PlayerTest, TheMonkeyFailsOnAScreenThatCannotBeLeftAndOnALoggedError) {
+    options.fps = 5;  // the probe's error comes after two minutes
+    EXPECT_EQ(Play("spawn menu\nmonkey 90\n"), Failed);
+    EXPECT_NE(err.find("journey:2: monkey failed: a screen that cannot be left: nothing has changed since "),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("none of the 1 visible buttons (Scene(Clone)/Menu(Clone)/Play) nor a tap changes"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("active states: State_emptyState, Test.State_Go\n  showing: \"PLAY\", \"SHOP\""),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("way out? click Scene(Clone)/Menu(Clone)/Play"), std::string::npos) << err;
+    options.fps = 60;
+    EXPECT_EQ(Play("spawn menu\nmonkey 20\n"), Failed);
+    EXPECT_NE(err.find("monkey failed: the game logged an error at 10.00 s (seed 1, 60 fps)"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("the game logged 1 error, the first: the probe is tired"), std::string::npos) << err;
 }
 
 TEST(CheckContentTest, EveryFaultIsPrintedWithItsFileAndLine) {

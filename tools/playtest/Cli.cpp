@@ -85,8 +85,7 @@ int Main(int argc, char** argv) {
         "states, texts, "
         "tree,\n"
         "  screenshot FILE.png, gizmos on|off, record FILE.wav SECONDS, stats\n"
-        "  autoplay SECONDS [bot|never|hold], fairness [SEGMENT]\n"
-        "  (monkey SECONDS is not available yet)\n"
+        "  autoplay SECONDS [bot|never|hold], fairness [SEGMENT], monkey SECONDS\n"
         "Exit status: 0; 1 when a command failed or the game logged an error; 2 for bad usage or content.");
     cli.add_option("SCRIPT", scriptPath, "the script, or - for standard input");
     cli.add_option("--data-dir", dataDir, "the persistent data folder (default: a new temporary one)")

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <set>
 
 #include <fmt/format.h>
 
@@ -34,6 +33,7 @@
 #include "online/purchases/IInAppPurchase.h"
 #include "playtest/Autopilot.h"
 #include "playtest/Fairness.h"
+#include "playtest/Monkey.h"
 #include "playtest/SceneText.h"
 #include "playtest/Target.h"
 #include "screens/overlay/OverlayUIController.h"
@@ -41,12 +41,6 @@
 
 namespace Playtest {
 namespace {
-
-// Commands that need parts of the game or engine that are not there yet.
-const std::set<std::string, std::less<>>& NotAvailableYet() {
-    static const std::set<std::string, std::less<>> names = {"monkey"};
-    return names;
-}
 
 constexpr const char* BackgroundHold = "background";
 
@@ -355,6 +349,31 @@ std::string Player::Fairness(const std::string& pattern) {
     return RideSegments(host, pattern, rows);
 }
 
+void Player::Restart() {
+    auto now = Engine::Time::LocalNow();
+    app.reset();  // quits in the ordinary way
+    StartGame(now);
+    drewFrame = false;
+}
+
+std::string Player::Monkey(double seconds) {
+    MonkeyHost host;
+    host.frame = [this] { Frames(1); };
+    host.background = [this](bool away) {
+        if (away) Engine::InputFeed::Get().ReleaseAll();
+        away ? app->GetRuntime().Pause(BackgroundHold) : app->GetRuntime().Resume(BackgroundHold);
+    };
+    host.errors = [this] { return errorCount; };
+    host.quit = [this] { return gameQuit; };
+    host.restart = [this] { Restart(); };
+    host.states = [this] { return ActiveStates(); };
+    host.print = [this](std::string_view line) { Print(line); };
+    host.screen = glm::vec2(options.size);
+    host.fps = options.fps;
+    host.seed = options.seed;
+    return RunMonkey(host, seconds);
+}
+
 std::string Player::Spawn(const Command& c) {
     auto& runtime = app->GetRuntime();
     Engine::Placement at;
@@ -425,10 +444,7 @@ std::string Player::Execute(const Command& c) {
     } else if (name == "clock") {
         Engine::Time::SetLocalNow(Engine::Time::LocalNow().AddSeconds(c.Number(0)));
     } else if (name == "restart") {
-        auto now = Engine::Time::LocalNow();
-        app.reset();  // quits in the ordinary way
-        StartGame(now);
-        drewFrame = false;
+        Restart();
     } else if (name == "spawn") {
         return Spawn(c);
     } else if (name == "buy") {
@@ -491,6 +507,8 @@ std::string Player::Execute(const Command& c) {
         return Autoplay(c.Number(0), riding);
     } else if (name == "fairness") {
         return Fairness(c.args.empty() ? std::string() : c.Text(0));
+    } else if (name == "monkey") {
+        return Monkey(c.Number(0));
     } else {
         return fmt::format("{} is not available yet", name);
     }
@@ -498,14 +516,8 @@ std::string Player::Execute(const Command& c) {
 }
 
 int Player::Run(const Script& script, std::string_view scriptName) {
-    bool usable = script.faults.empty();
     for (auto& f : script.faults) Report(fmt::format("{}:{}: {}", scriptName, f.line, f.message));
-    for (auto& c : script.commands)
-        if (NotAvailableYet().contains(c.name)) {
-            Report(fmt::format("{}:{}: {} is not available yet", scriptName, c.line, c.name));
-            usable = false;
-        }
-    if (!usable) return BadUsage;
+    if (!script.faults.empty()) return BadUsage;
 
     try {
         StartGame(options.now);

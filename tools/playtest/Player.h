@@ -57,6 +57,8 @@ private:
         std::string message;
     };
     void StartGame(Engine::DateTime now);
+    /// Quits in the ordinary way and starts again on the same data folder.
+    void Restart();
     void Frames(int count);
     void DrawnFrame(float dt);
     int FramesFor(double seconds) const;
@@ -72,6 +74,7 @@ private:
     std::string Stats();
     std::string Autoplay(double seconds, Riding riding);
     std::string Fairness(const std::string& pattern);
+    std::string Monkey(double seconds);
     void Print(std::string_view text) const;
     void Report(std::string_view text) const;
 

@@ -1,5 +1,7 @@
 #include "core/game/State_Game_LoadingMain.h"
 
+#include <memory>
+
 #include "core/fsm/FSM_StateManager.h"
 #include "core/game/GameController.h"
 #include "core/game/State_Game_Main.h"
@@ -23,8 +25,14 @@ void State_Game_LoadingMain::OnActivate() {
     Ctrl->FreeMemory();
     const int here = entry;
     auto request = Ctrl->LoadLevel(Ctrl->levelPrefab);
-    request.OnComplete(this, [this, here, request](const Engine::Ref<Engine::Object>&) {
-        if (here == entry && RootArrived(request, "level")) OnLoaded(request.Result());
+    // The request keeps its callbacks, so this one holds it weakly: a load still pending when the game
+    // quits must not keep itself alive.
+    std::weak_ptr pending = request.Shared();
+    request.OnComplete(this, [this, here, pending](const Engine::Ref<Engine::Object>&) {
+        auto state = pending.lock();
+        if (!state || here != entry) return;
+        const Engine::Request<Engine::Ref<Engine::Object>> done(state);
+        if (RootArrived(done, "level")) OnLoaded(done.Result());
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "core/audio/IMusic.h"
 #include "core/fsm/FSM_StateManager.h"
@@ -36,8 +37,14 @@ void State_Game_LoadingMeta::OnActivate() {
     Ctrl->FreeMemory();
     const int here = entry;
     auto request = Ctrl->LoadLevel(Ctrl->metaPrefab);
-    request.OnComplete(this, [this, here, request](const Engine::Ref<Engine::Object>&) {
-        if (here == entry && RootArrived(request, "meta screen")) OnLoaded(request.Result());
+    // The request keeps its callbacks, so this one holds it weakly: a load still pending when the game
+    // quits must not keep itself alive.
+    std::weak_ptr pending = request.Shared();
+    request.OnComplete(this, [this, here, pending](const Engine::Ref<Engine::Object>&) {
+        auto state = pending.lock();
+        if (!state || here != entry) return;
+        const Engine::Request<Engine::Ref<Engine::Object>> done(state);
+        if (RootArrived(done, "meta screen")) OnLoaded(done.Result());
     });
 }
 
