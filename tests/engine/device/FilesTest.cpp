@@ -58,7 +58,7 @@ TEST_F(FilesTest, AWriteClearsWhatAKilledWriteOfTheSameFileLeft) {
     ASSERT_EQ(::waitpid(ended, &status, 0), ended);
     auto leftover = [&](const std::string& file, long pid) {
         auto path = folder / ("." + file + "." + std::to_string(pid) + ".tmp");
-        ASSERT_TRUE(Files::WriteAtomic(path.string(), "half a save"));
+        EXPECT_TRUE(Files::WriteAtomic(path.string(), "half a save"));
         return path;
     };
     const auto dead = leftover("save.json", ended);
