@@ -212,6 +212,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--keep", help="a folder for the saves that fail")
+    parser.add_argument("--progress", type=int, default=0, help="say how far it is every so many saves")
     args = parser.parse_args()
 
     # In memory where there is room: the saves need no disk, and the starts go faster without one.
@@ -234,6 +235,9 @@ def main():
             name, fault = future.result()
             if fault:
                 faults.setdefault(name, []).append(f"save {i} ({name}): {fault}")
+            if args.progress and (i + 1) % args.progress == 0:
+                failed = sum(len(v) for v in faults.values())
+                print(f"{i + 1} saves in {time.monotonic() - began:.0f} s, {failed} failed", flush=True)
     shutil.rmtree(root, ignore_errors=True)
     failed = sum(len(v) for v in faults.values())
     print(f"{args.saves} broken saves in {time.monotonic() - began:.0f} s: {args.saves - failed} started, "
