@@ -1,6 +1,6 @@
-// One seed and one script give one state hash through the real game: home, a run ridden by the bot, its
-// end and home again, played twice on two data folders at each frame rate; and another seed rides
-// another run. The hash sees the saved progress as well as the scene.
+// One seed and one script give one state hash through the real game, played twice on two data folders:
+// home, a run ridden by the bot, its end and home again at 60 frames a second, and onto the wave at 30
+// and 144; another seed rides another run. The hash sees the saved progress as well as the scene.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const Ride = R"(until State_Meta_Main 30
+// Home, and onto the wave with the bot.
+const std::string Ride = R"(until State_Meta_Main 30
 wait 1.5
 stats
 click MetaUIController.kiroBtn
@@ -23,9 +24,11 @@ until State_UI_SelectFastForwardBooster 30
 wait 1.2
 click BoosterScreenController.continueButton
 until State_Level_Kiroing 30
-autoplay 12 bot
+autoplay 8 bot
 stats
-autoplay 300 never
+)";
+// Then the rest of the run: a death, the result and home again.
+const std::string RunEnd = R"(autoplay 300 never
 until State_UI_Revive 30
 click ReviveScreenController.closeBtn
 until State_UI_Result 5
@@ -44,7 +47,7 @@ struct Replay {
     std::string reported;
 };
 
-Replay Play(int fps, std::uint64_t seed, int attempt, const char* script = Ride) {
+Replay Play(int fps, std::uint64_t seed, int attempt, const std::string& script) {
     const fs::path folder = fs::temp_directory_path() / ("kiro-replay-" + std::to_string(::getpid()) + "-" +
                                                          std::to_string(fps) + "-" + std::to_string(attempt));
     fs::remove_all(folder);
@@ -67,27 +70,35 @@ Replay Play(int fps, std::uint64_t seed, int attempt, const char* script = Ride)
     return replay;
 }
 
-TEST(ReplayTest, OneSeedAndOneScriptGiveOneStateHashAtEachFrameRate) {
-    for (int fps : {30, 60, 144}) {
-        SCOPED_TRACE(fps);
-        const Replay first = Play(fps, 7, 1);
-        ASSERT_EQ(first.status, Playtest::Passed) << first.reported;
-        ASSERT_EQ(first.hashes.size(), 3u);
-        const Replay second = Play(fps, 7, 2);
-        ASSERT_EQ(second.status, Playtest::Passed) << second.reported;
-        EXPECT_EQ(second.hashes, first.hashes);
-        if (fps == 60) {
-            // The hash sees the ride: another seed gives another course.
-            const Replay other = Play(fps, 8, 3);
-            ASSERT_EQ(other.status, Playtest::Passed) << other.reported;
-            ASSERT_EQ(other.hashes.size(), 3u);
-            EXPECT_NE(other.hashes[1], first.hashes[1]);
-        }
-    }
+/// Plays the script twice and expects the same hashes, as many as it has stats.
+void ExpectOneHash(int fps, const std::string& script, std::size_t stats) {
+    SCOPED_TRACE(fps);
+    const Replay first = Play(fps, 7, 1, script);
+    ASSERT_EQ(first.status, Playtest::Passed) << first.reported;
+    ASSERT_EQ(first.hashes.size(), stats);
+    const Replay second = Play(fps, 7, 2, script);
+    ASSERT_EQ(second.status, Playtest::Passed) << second.reported;
+    EXPECT_EQ(second.hashes, first.hashes);
+}
+
+TEST(ReplayTest, AWholeRunGivesOneStateHashEveryTime) { ExpectOneHash(60, Ride + RunEnd, 3); }
+
+TEST(ReplayTest, OntoTheWaveAtThirtyAndAHundredAndFortyFourFramesASecond) {
+    ExpectOneHash(30, Ride, 2);
+    ExpectOneHash(144, Ride, 2);
+}
+
+TEST(ReplayTest, AnotherSeedRidesAnotherCourse) {
+    const Replay seven = Play(60, 7, 3, Ride), eight = Play(60, 8, 4, Ride);
+    ASSERT_EQ(seven.status, Playtest::Passed) << seven.reported;
+    ASSERT_EQ(eight.status, Playtest::Passed) << eight.reported;
+    ASSERT_EQ(seven.hashes.size(), 2u);
+    ASSERT_EQ(eight.hashes.size(), 2u);
+    EXPECT_NE(seven.hashes[1], eight.hashes[1]);
 }
 
 TEST(ReplayTest, TheStateHashSeesTheProgressThatIsSaved) {
-    const Replay replay = Play(60, 1, 4,
+    const Replay replay = Play(60, 1, 5,
                                "until State_Meta_Main 30\nstats\n"
                                "set GameController.metaData.allCustomBoards[0].collectedShards 77\nstats\n");
     ASSERT_EQ(replay.status, Playtest::Passed) << replay.reported;

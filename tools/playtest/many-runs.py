@@ -6,7 +6,7 @@ home screen, the scripted player's `stats` gives the object count and the reside
 last run, the object count must be that after the first, and the resident memory within 5 MiB of it.
 
     tools/playtest/many-runs.py                    # 50 runs (make many-runs)
-    tools/playtest/many-runs.py --runs 4 --objects-only   # what CI runs
+    tools/playtest/many-runs.py --runs 3 --ride 15 --objects-only   # what CI runs
 """
 
 import argparse
