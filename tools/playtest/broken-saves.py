@@ -176,6 +176,8 @@ def run(playtest, folder, script, veteran=False):
         done = subprocess.run(args, input=script, text=True, capture_output=True, env=ENV, timeout=180)
     except subprocess.TimeoutExpired:
         return -1, "it did not finish within 180 s"
+    except OSError as e:
+        return -1, f"it could not be started: {e}"
     return done.returncode, done.stdout + done.stderr
 
 
