@@ -56,3 +56,14 @@ format:
 
 clean:
 	rm -rf build
+
+# The long checks that CI runs a slice of: kills while saving, broken saves, many runs in one game.
+.PHONY: save-kills broken-saves many-runs
+save-kills: build
+	python3 tools/playtest/save-kills.py --kills 500
+
+broken-saves: build
+	python3 tools/playtest/broken-saves.py --saves 5000
+
+many-runs: build
+	python3 tools/playtest/many-runs.py --runs 50

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Fields.h"
+#include "engine/device/Files.h"
 #include "engine/scene/Component.h"
 
 namespace Playtest {
@@ -55,11 +57,19 @@ protected:
                 traits.itemTraits->describe(traits.item(value, i), inner);
             }
         } else {
-            h.Add(traits.toText ? traits.toText(value) : "");
+            h.Add(traits.toText ? Portable(traits.toText(value)) : "");
         }
     }
 
 private:
+    // A path into the data folder (a new temporary one for each play) hashes the same from any folder.
+    static std::string Portable(std::string text) {
+        const std::string& folder = Engine::Files::DataFolder();
+        if (!folder.empty())
+            for (auto at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
+                text.replace(at, folder.size(), "<data>");
+        return text;
+    }
     Hasher& h;
 };
 
@@ -94,6 +104,13 @@ std::string TreeText(Engine::Scene& scene) {
 std::uint64_t StateHash(Engine::Scene& scene) {
     Hasher h;
     for (auto& child : scene.Top().Children()) HashObject(*child, h);
+    // The data assets hold the progress that the save document is made of.
+    if (auto* assets = Engine::Assets::GetOrNull())
+        for (Engine::DataAsset* asset : assets->LoadedData()) {
+            h.Add(asset->AssetPath());
+            FieldHasher fields(h);
+            asset->Describe(fields);
+        }
     return h.value;
 }
 

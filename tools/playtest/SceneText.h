@@ -12,7 +12,8 @@ namespace Playtest {
 std::string TreeText(Engine::Scene& scene);
 
 /// A hash of names, active flags, transforms and every component's fields as text (records and lists
-/// of records included). The same seed and script give the same hash.
+/// of records included), and of every loaded data asset's fields (the progress). The same seed and
+/// script give the same hash, whatever the data folder.
 std::uint64_t StateHash(Engine::Scene& scene);
 
 }  // namespace Playtest

@@ -19,10 +19,21 @@ namespace {
 
 Assets* current = nullptr;
 
-// Instances remember their template, so that releasing one drops its hold.
-std::unordered_map<std::uint32_t, std::pair<std::uint32_t, std::string>>& InstanceTemplates() {
-    static std::unordered_map<std::uint32_t, std::pair<std::uint32_t, std::string>> map;
+// Instances remember their template, so that their hold goes with them: at their release, or once they
+// are freed without one (with a parent that was released).
+struct InstanceOf {
+    std::uint32_t generation;
+    std::string path;
+    const Assets* owner;
+    bool Freed(std::uint32_t index) const { return Detail::HandleGenerationOf(index) != generation; }
+};
+std::unordered_map<std::uint32_t, InstanceOf>& InstanceTemplates() {
+    static std::unordered_map<std::uint32_t, InstanceOf> map;
     return map;
+}
+
+void DropHold(int& holds) {
+    if (holds > 0) --holds;
 }
 
 class CloneMap : public RemapContext {
@@ -85,6 +96,7 @@ Assets::Assets(std::string root_) : root(std::move(root_)) { current = this; }
 
 Assets::~Assets() {
     if (current == this) current = nullptr;
+    std::erase_if(InstanceTemplates(), [this](auto& entry) { return entry.second.owner == this; });
 }
 
 Assets& Assets::Get() {
@@ -291,7 +303,12 @@ Ref<Object> Assets::InstantiateNow(std::string_view path, const Placement& place
     clone->SetLocalPosition(pos);
     clone->SetLocalRotation(rot);
     ++t.holds;
-    InstanceTemplates()[clone->HandleIndex()] = {clone->HandleGeneration(), t.path};
+    // The slot was last used by an instance freed without a release: its hold goes now.
+    auto& instances = InstanceTemplates();
+    if (auto old = instances.find(clone->HandleIndex()); old != instances.end() && old->second.owner == this)
+        if (auto held = templates.find(old->second.path); held != templates.end())
+            DropHold(held->second->holds);
+    instances[clone->HandleIndex()] = {clone->HandleGeneration(), t.path, this};
     Object& o = Scene::Current().Adopt(std::move(clone), parent);
     return Ref<Object>(o);
 }
@@ -326,8 +343,8 @@ Request<Ref<Object>> Assets::Instantiate(const TemplateRef& ref, const Placement
 void Assets::ReleaseInstance(Object& instance) {
     auto& map = InstanceTemplates();
     auto it = map.find(instance.HandleIndex());
-    if (it != map.end() && it->second.first == instance.HandleGeneration()) {
-        if (auto t = templates.find(it->second.second); t != templates.end()) --t->second->holds;
+    if (it != map.end() && it->second.generation == instance.HandleGeneration() && it->second.owner == this) {
+        if (auto t = templates.find(it->second.path); t != templates.end()) DropHold(t->second->holds);
         map.erase(it);
     }
     instance.Destroy();
@@ -357,10 +374,20 @@ void Assets::ReleaseTemplate(const TemplateRef& ref) {
 
 int Assets::Holds(std::string_view templatePath) const {
     auto t = templates.find(templatePath);
-    return t == templates.end() ? 0 : t->second->holds;
+    if (t == templates.end()) return 0;
+    int freed = 0;  // instances gone without a release, whose holds UnloadUnused drops
+    for (auto& [index, entry] : InstanceTemplates())
+        freed += entry.owner == this && entry.path == templatePath && entry.Freed(index);
+    return std::max(0, t->second->holds - freed);
 }
 
 int Assets::UnloadUnused() {
+    std::erase_if(InstanceTemplates(), [this](auto& item) {
+        auto& [index, entry] = item;
+        if (entry.owner != this || !entry.Freed(index)) return false;
+        if (auto t = templates.find(entry.path); t != templates.end()) DropHold(t->second->holds);
+        return true;
+    });
     int freed = 0;
     for (auto it = templates.begin(); it != templates.end();) {
         if (it->second->holds <= 0) {

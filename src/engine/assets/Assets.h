@@ -92,7 +92,7 @@ public:
     /// An instance on a later frame. It is released on arrival when the routine that awaited it has
     /// ended, or when its parent has gone; otherwise it arrives even if the requester has gone.
     Request<Ref<Object>> Instantiate(const TemplateRef& ref, const Placement& placement = {});
-    /// Destroys an instance and drops its hold on its template.
+    /// Destroys an instance and drops its hold on its template; one freed with its parent drops it too.
     void ReleaseInstance(Object& instance);
     /// Copies a detached tree (a prototype) with references inside it following the copy.
     static std::unique_ptr<Object> CloneTree(const Object& source);

@@ -12,6 +12,33 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Deeper than any document the game writes; a damaged file nested thousands deep would otherwise
+// exhaust the stack in Convert.
+constexpr int MostDepth = 64;
+
+// The line of the first bracket nested deeper than MostDepth, or 0. Brackets inside strings do not count.
+int TooDeep(std::string_view text) {
+    int depth = 0, line = 1;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') ++line;
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MostDepth) return line;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return 0;
+}
+
 DataNode Convert(const Json& j, const std::shared_ptr<const std::string>& file) {
     switch (j.type()) {
         case Json::value_t::object: {
@@ -122,6 +149,7 @@ void Write(std::string& out, const DataNode& n, int indent, int depth) {
 
 DataNode ParseJson(std::string_view text, const std::string& fileName) {
     auto file = std::make_shared<const std::string>(fileName);
+    if (int line = TooDeep(text)) throw ContentError(fileName, line, "", "nested too deep");
     try {
         return Convert(Json::parse(text.begin(), text.end()), file);
     } catch (const Json::parse_error& e) {

@@ -1,6 +1,7 @@
 #include "engine/device/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +53,28 @@ void SyncFolder(const std::string& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// The temporary file of a write into `target`, by the process `pid`.
+std::string TemporaryName(const fs::path& target, long pid) {
+    return fmt::format(".{}.{}.tmp", target.filename().string(), pid);
+}
+
+// A program killed while it wrote leaves its temporary file behind; once that program is gone, the file
+// is only litter. Those of programs still running are theirs.
+void RemoveLeftovers(const fs::path& target, const std::string& folder) {
+    const std::string prefix = "." + target.filename().string() + ".";
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+        const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const long pid = std::strtol(digits.c_str(), nullptr, 10);
+        if (pid <= 0 || pid == ::getpid() || name != TemporaryName(target, pid)) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+    }
 }
 
 }  // namespace
@@ -122,7 +145,7 @@ FileResult ReadAll(const std::string& path, std::string& out) {
 FileResult WriteAtomic(const std::string& path, std::string_view content) {
     fs::path target(path);
     std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-    std::string temp = fmt::format("{}/.{}.{}.tmp", folder, target.filename().string(), ::getpid());
+    std::string temp = folder + "/" + TemporaryName(target, ::getpid());
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return FileResult::Failed(fmt::format("cannot write {}: {}", path, Describe(errno)));
     int error = 0;
@@ -135,6 +158,7 @@ FileResult WriteAtomic(const std::string& path, std::string_view content) {
         return FileResult::Failed(fmt::format("cannot write {}: {}", path, Describe(error)));
     }
     SyncFolder(folder);
+    RemoveLeftovers(target, folder);
     return {};
 }
 

@@ -35,7 +35,8 @@ bool Exists(const std::string& path);
 /// Reads a whole file.
 FileResult ReadAll(const std::string& path, std::string& out);
 /// Replaces `path` with `content` by write, sync and rename. On failure the old file is untouched and
-/// no temporary file is left behind.
+/// no temporary file is left behind; one left by a program killed while it wrote goes with the next
+/// write.
 FileResult WriteAtomic(const std::string& path, std::string_view content);
 FileResult Remove(const std::string& path);
 

@@ -77,4 +77,20 @@ TEST(JsonTest, BrokenTextNamesItsLine) {
     }
 }
 
+TEST(JsonTest, NestingThousandsDeepIsRefusedWithoutExhaustingTheStack) {
+    for (std::string deep : {std::string(100000, '['), std::string(200000, '{') + "\"a\":1"}) {
+        try {
+            ParseJson(deep, "SaveData.json");
+            FAIL();
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.File(), "SaveData.json");
+            EXPECT_NE(std::string(e.what()).find("nested too deep"), std::string::npos) << e.what();
+        }
+    }
+    // Brackets inside texts are only text, and the depth of a real document is far from the limit.
+    const std::string brackets(1000, '[');
+    EXPECT_EQ(ParseJson("{\"name\": \"" + brackets + "\\\"\"}", "x").Get("name")->Scalar(), brackets + "\"");
+    EXPECT_TRUE(ParseJson(std::string(60, '[') + std::string(60, ']'), "x").IsList());
+}
+
 }  // namespace

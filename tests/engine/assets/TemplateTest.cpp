@@ -100,6 +100,27 @@ TEST_F(TemplateTest, AnInstanceCopiesItsTemplateAndItsReferencesFollowTheCopy) {
     EXPECT_EQ(heights("Deck/Lookout/Lanterns"), (std::vector<float>{1, 7}));
 }
 
+TEST_F(TemplateTest, AnInstanceFreedWithItsParentDropsItsHoldAndItsTemplateCanBeUnloaded) {
+    auto& assets = runtime.GetAssets();
+    auto boat = assets.InstantiateNow("test/boat");
+    auto aboard = assets.InstantiateNow("test/sailor", {.parent = boat});
+    auto ashore = assets.InstantiateNow("test/sailor");
+    EXPECT_EQ(assets.Holds("test/sailor"), 2);
+    assets.ReleaseInstance(*boat);  // the sailor aboard goes with it, unreleased
+    Frames(1);
+    EXPECT_FALSE(aboard);
+    EXPECT_EQ(assets.Holds("test/boat"), 0);
+    EXPECT_EQ(assets.Holds("test/sailor"), 1);
+    // A new instance may take a freed one's slot: the counts stay right.
+    auto again = assets.InstantiateNow("test/boat");
+    EXPECT_EQ(assets.Holds("test/boat"), 1);
+    assets.ReleaseInstance(*again);
+    assets.ReleaseInstance(*ashore);
+    Frames(1);
+    EXPECT_EQ(assets.Holds("test/sailor"), 0);
+    EXPECT_GE(assets.UnloadUnused(), 2);
+}
+
 TEST_F(TemplateTest, FieldsAreFoundByNameWithRunStateAndComputedValues) {
     auto a = runtime.GetAssets().InstantiateNow("test/boat");
     auto& hull = *a->GetComponent<Hull>();

@@ -1,6 +1,10 @@
-// The data folder and atomic replacement: a failed write must leave the old file whole.
+// The data folder and atomic replacement: a failed write must leave the old file whole, and a killed
+// one only litter that the next write clears.
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -43,6 +47,28 @@ TEST_F(FilesTest, AWriteReplacesTheWholeFile) {
     ASSERT_TRUE(Files::WriteAtomic(path, "short"));
     EXPECT_EQ(Read(path), "short");
     EXPECT_EQ(Entries(), 1u);  // no temporary file left beside it
+}
+
+TEST_F(FilesTest, AWriteClearsWhatAKilledWriteOfTheSameFileLeft) {
+    // A process that has ended, and one that still runs (ours, and the one that started us).
+    pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(ended, &status, 0), ended);
+    auto leftover = [&](const std::string& file, long pid) {
+        auto path = folder / ("." + file + "." + std::to_string(pid) + ".tmp");
+        EXPECT_TRUE(Files::WriteAtomic(path.string(), "half a save"));
+        return path;
+    };
+    const auto dead = leftover("save.json", ended);
+    const auto running = leftover("save.json", ::getppid());
+    const auto another = leftover("prefs.json", ended);
+    ASSERT_TRUE(Files::WriteAtomic(Path("save.json"), "whole"));
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(another));
+    EXPECT_EQ(Read(Path("save.json")), "whole");
 }
 
 TEST_F(FilesTest, AFailedWriteReportsWhyAndLeavesTheOldFileWhole) {
