@@ -14,8 +14,6 @@ namespace Kiro::Enemies {
 
 REGISTER_COMPONENT(SharkController, "Kiro.Enemies.SharkController");
 
-namespace {}
-
 void SharkController::Describe(Engine::Fields& fields) {
     BossController::Describe(fields);
     fields.Required(FIELD(fsm));

@@ -12,24 +12,12 @@
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
+#include "engine/tween/SmoothDamp.h"
 
 namespace Kiro::Pickup {
 
 REGISTER_COMPONENT(State_FlyingFish_Jump, "Kiro.Pickup.State_FlyingFish_Jump");
 REGISTER_COMPONENT(State_FlyingFish_Pickup, "Kiro.Pickup.State_FlyingFish_Pickup");
-
-namespace {
-/// A critically damped spring toward the target, the usual smoothing of a heading.
-glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float dt) {
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const glm::vec3 change = current - target;
-    const glm::vec3 temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    return target + (change + temp) * decay;
-}
-}  // namespace
 
 void State_FlyingFish_Base::OnCreate() {
     Ctrl = Engine::Ref<FlyingFishController>(GetComponentInParent<FlyingFishController>());
@@ -89,7 +77,7 @@ void State_FlyingFish_Jump::OnUpdate() {
     const glm::vec3 step = p - oldPos;
     const glm::vec3 d = glm::dot(step, step) > 0 ? glm::normalize(step) : glm::vec3(0);
     const glm::vec3 right =
-        SmoothDamp(geo->Right(), {-d.x, d.y, d.z}, currentAlignDirVelocity, AlignSmoothTime, dt);
+        Engine::SmoothDamp(geo->Right(), {-d.x, d.y, d.z}, currentAlignDirVelocity, AlignSmoothTime, dt);
     if (glm::dot(right, right) > 1e-8f)
         geo->SetRotation(std::atan2(right.y, right.x) * 180 / std::numbers::pi_v<float>);
 }

@@ -122,6 +122,25 @@ TEST_F(PlayerBodyTest, AGeyserTakesALivingRiderAndIsOnlyRememberedByADeadOne) {
     EXPECT_TRUE(FramesUntil<State_Kiroer_InAir>(600)) << StateName() << " at y " << Y();
 }
 
+// A rider dead on the wave stays dead when a geyser reaches it: only the revive brings it back.
+TEST_F(PlayerBodyTest, AGeyserDoesNotRaiseARiderDeadOnTheWave) {
+    auto geyser = Engine::Object::Create("Geyser");
+    auto& box = geyser->AddComponent<Engine::BoxCollider2D>();
+    box.SetTrigger(true);
+    box.SetSize({4, 12});
+    geyser->SetPosition({25, -2, 0});
+    auto& ctrl = geyser->AddComponent<Mechanics::GeysirController>();
+    Frames(1);
+    Engine::Ref<Mechanics::GeysirController> ref(&ctrl);
+
+    DieAt(4);
+    ASSERT_TRUE(In<State_Kiroer_DiedOnWave>()) << StateName();
+    body->EnteredGeysir(ref);
+    EXPECT_TRUE(In<State_Kiroer_DiedOnWave>()) << StateName();
+    EXPECT_EQ(body->CurrentGeysirCtrl().Get(), &ctrl) << "remembered all the same";
+    EXPECT_FALSE(body->IsHitable());
+}
+
 TEST_F(PlayerBodyTest, AGeyserWhoseEdgeIsLevelWithTheRiderAtEntryHasArrived) {
     auto geyser = Engine::Object::Create("Geyser");
     auto& box = geyser->AddComponent<Engine::BoxCollider2D>();
