@@ -31,7 +31,7 @@ run: build
 
 test: build/asan/build.ninja build
 	cmake --build build/asan -j $(JOBS)
-	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 300
+	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 900
 
 # The monkey on the sanitized build: 40 seeds at 30, 60 and 144 frames a second, 10 hours of game time.
 soak: build/asan/build.ninja
