@@ -1,7 +1,12 @@
 #include "meta/flow/State_Meta_Customization.h"
 
+#include "core/audio/ISfx.h"
+#include "core/audio/SfxData.h"
 #include "core/fsm/FSM_StateManager.h"
+#include "meta/chests/ChestScreenController.h"
 #include "meta/economy/ICurrencyManager.h"
+#include "meta/flow/IMetaUI.h"
+#include "meta/flow/MetaCameraController.h"
 #include "meta/flow/MetaController.h"
 #include "meta/flow/MetaUIController.h"
 #include "meta/flow/State_Meta_Main.h"
@@ -31,7 +36,8 @@ void State_Meta_Customization::OnDeactivate() {
         CurrencyCtrl->HideCurrency(CurrencyType::Coin);
         CurrencyCtrl->HideCurrency(CurrencyType::Gem);
     }
-    // The chest row fades back in here once it is on the meta screen.
+    if (auto row = MetaUICtrl ? MetaUICtrl->ChestScreenCtrl() : Engine::Ref<ChestScreenController>{})
+        row->Show();
 }
 
 void State_Meta_Customization::RegisterEvents() {
@@ -42,6 +48,16 @@ void State_Meta_Customization::RegisterEvents() {
 void State_Meta_Customization::UnregisterEvents() {
     if (auto* screen = Screen())
         screen->BackButtonPressed.Unsubscribe(this, &State_Meta_Customization::OnBackButtonPressed);
+}
+
+Engine::Routine State_Meta_Customization::TransitionToGears() {
+    if (auto row = MetaUICtrl ? MetaUICtrl->ChestScreenCtrl() : Engine::Ref<ChestScreenController>{})
+        row->Hide();
+    if (SfxCtrl && SfxCtrl->Data()) SfxCtrl->Play(&SfxCtrl->Data()->sfxSwooshIn, false, true);
+    auto camera = Ctrl ? Ctrl->metaCamCtrl : Engine::Ref<MetaCameraController>{};
+    if (camera && camera->GearsPos()) camera->TransitionTo(*camera->GearsPos(), 1.2f);
+    co_await Engine::Wait(1.1f);
+    if (auto* screen = Screen()) screen->Show();
 }
 
 void State_Meta_Customization::OnBackButtonPressed() {

@@ -8,6 +8,7 @@
 #include "core/game/GameData.h"
 #include "core/game/IGame.h"
 #include "core/game/ILevelCollector.h"
+#include "creatures/letters/IWordsCollector.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "meta/chests/ChestData.h"
@@ -64,6 +65,11 @@ void State_Meta_Main::OnUpdate() {
         LevelCollector->AddXPScore(600);
     }
     LevelCollector->AddCollectedIngredient(Data->allChests[0]->ingredientsNeeded);
+    if (l && WordsCollector) {
+        // ...that also spelt out a fresh title word, letter by letter.
+        WordsCollector->Initialize();
+        for (char letter : WordsCollector->GetCurrentWord()) WordsCollector->PlayerPickedLetter(letter);
+    }
     if (l && Data->letterChest) LevelCollector->SetCollectedRewards(Data->letterChest->GetRewards());
     if (c && GameCtrl && GameCtrl->Data()) GameCtrl->Data()->isMetaChestTutorialPlayed = false;
     Fsm->ChangeState<State_Meta_LevelCollectSequence>();

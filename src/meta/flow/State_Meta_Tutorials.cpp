@@ -111,7 +111,7 @@ Engine::Routine State_Meta_TutorialKiro::Sequence() {
         if (AnalyticsCtrl)
             AnalyticsCtrl->SendTutorialSegmentAnalyticEvent(currentSequenceIndex,
                                                             static_cast<int>(MetaTutorialId::Kiro));
-        co_await ShowStep(step, {true, false});
+        co_await ShowStep(step, {false, false});
         if (IsCustom(step, "KiroButton")) co_await Engine::Until([this] { return isKiroButtonPressed; });
     }
     HideGranny();

@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "meta/chests/ChestRewardScreenController.h"
 #include "meta/economy/MetaData.h"
 #include "meta/flow/IMetaUI.h"
 #include "meta/gear/CharacterData.h"
@@ -115,6 +116,10 @@ void CustomizationScreenController::Show() {
     UpdateCharacterName();
     UpdateCharacterToggles();
 
+    // Gear won from a chest shows on the tiles once its reward screen closes.
+    if (auto screen =
+            metaUICtrl ? metaUICtrl->ChestRewardScreenCtrl() : Engine::Ref<ChestRewardScreenController>{})
+        screen->ChestRewardScreenClosed.Subscribe(this, &CustomizationScreenController::Refresh);
     const std::pair<Engine::Toggle*, CustomizationCategory> tabs[] = {
         {headToggle.Get(), CustomizationCategory::Head},
         {upperBodyToggle.Get(), CustomizationCategory::UpperBody},
@@ -147,6 +152,9 @@ void CustomizationScreenController::Show() {
 
 void CustomizationScreenController::Hide() {
     object().SetActive(false);
+    if (auto screen =
+            metaUICtrl ? metaUICtrl->ChestRewardScreenCtrl() : Engine::Ref<ChestRewardScreenController>{})
+        screen->ChestRewardScreenClosed.Unsubscribe(this, &CustomizationScreenController::Refresh);
     for (auto* toggle : CategoryToggles())
         if (toggle) toggle->onValueChanged.Clear();
     for (auto* toggle : {dirudorToggle.Get(), vedeToggle.Get()})

@@ -4,12 +4,16 @@
 #include "../MetaFixture.h"
 #include "core/fsm/FSM_StateManager.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "meta/chests/ChestScreenController.h"
 #include "meta/economy/CurrencyManager.h"
+#include "meta/flow/MetaCameraController.h"
 #include "meta/flow/MetaController.h"
 #include "meta/flow/MetaUIController.h"
+#include "meta/flow/State_Meta_Customization.h"
 #include "meta/flow/State_Meta_Init.h"
 #include "meta/flow/State_Meta_Main.h"
 #include "meta/gear/UpgradeableCurveData.h"
@@ -58,6 +62,7 @@ protected:
         };
         fsm.initialState = state.template operator()<State_Meta_Init>("Init");
         state.template operator()<State_Meta_Main>("Main");
+        customization = &state.template operator()<State_Meta_Customization>("Customization");
         ctrl->fsm = fsm;
         ctrl->metaUICtrl = *hub;
         display = &Engine::Object::Create("Rider", root)->AddComponent<Player::PlayerUIController>();
@@ -72,6 +77,7 @@ protected:
     MetaController* ctrl = nullptr;
     MetaUIController* hub = nullptr;
     Player::PlayerUIController* display = nullptr;
+    State_Meta_Customization* customization = nullptr;
 };
 
 TEST_F(MetaRootTest, InitializeFilesTheRootOnceAndOpensOnTheMainScreen) {
@@ -117,6 +123,32 @@ TEST_F(MetaRootTest, TheBlockerAndTheChestsFullPanel) {
     EXPECT_FLOAT_EQ(hub->chestsFullInfoCanvas->alpha, 1);
     hub->ShowFullChestInfo(false);
     EXPECT_FALSE(hub->chestsFullInfoCanvas->object().ActiveSelf());  // at once, in the same frame
+}
+
+TEST_F(MetaRootTest, TheGearTransitionFadesTheChestRowAndGlidesTheCameraToTheGearView) {
+    auto& row = Engine::Object::Create("Chests", hub->object())->AddComponent<ChestScreenController>();
+    row.canvasGroup = row.object().AddComponent<Engine::CanvasGroup>();
+    hub->chestScreenCtrl = row;
+    auto& camera = Engine::Object::Create("MetaCamera", root)->AddComponent<MetaCameraController>();
+    camera.cam = camera.object().AddComponent<Engine::Camera>();
+    camera.gearsPos = Engine::Object::Create("GearsView", root);
+    camera.gearsPos->SetPosition({4, 2, -6});
+    ctrl->metaCamCtrl = camera;
+    ctrl->Initialize();
+    Frames();
+    ctrl->fsm->ChangeState<State_Meta_Customization>();
+    customization->StartRoutine(customization->TransitionToGears());
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(row.canvasGroup->alpha, 0);
+    EXPECT_FALSE(row.canvasGroup->interactable);
+    EXPECT_NE(camera.object().Position(), glm::vec3(4, 2, -6));
+    Seconds(1);
+    EXPECT_NEAR(glm::distance(camera.object().Position(), glm::vec3(4, 2, -6)), 0, 1e-4f);
+    // Leaving the gear screen brings the row back.
+    ctrl->fsm->ChangeState<State_Meta_Main>();
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(row.canvasGroup->alpha, 1);
+    EXPECT_TRUE(row.canvasGroup->interactable);
 }
 
 TEST_F(MetaRootTest, CollectedXPCountsUpOverALevelAndTheIconsLeaveOneAfterAnother) {

@@ -15,7 +15,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "meta/chests/ChestRewardScreenController.h"
 #include "meta/economy/CurrencyManager.h"
+#include "meta/flow/IMetaUI.h"
 #include "meta/gear/CharacterContainerController.h"
 #include "meta/gear/CharacterData.h"
 #include "meta/gear/CharacterSelectScreenController.h"
@@ -46,6 +48,19 @@ public:
     int shown = 0;
     CurrencyType missingType = CurrencyType::Xp;
     int missingAmount = 0;
+};
+
+/// The hub as far as the gear screen reaches it: the chest opening screen, whose closing it follows.
+class FakeHub : public Engine::Component, public IMetaUI {
+public:
+    Engine::Ref<ChestRewardScreenController> ChestRewardScreenCtrl() const override { return rewardScreen; }
+    void ActivateBlockerObj(bool, bool) override {}
+    Engine::Routine AnimateCurrencies(Engine::Ref<Engine::Object>, Engine::Ref<Engine::Object>, float,
+                                      CurrencyType, int) override {
+        co_return;
+    }
+    void SettleCountUps() override {}
+    Engine::Ref<ChestRewardScreenController> rewardScreen;
 };
 
 class GearScreensTest : public MetaFixture {
@@ -161,6 +176,29 @@ TEST_F(GearScreensTest, OpeningResetsThePreviewToTheWornGearAndListsTheHeads) {
     EXPECT_EQ(changed, std::vector<bool>{false});
     EXPECT_EQ(back, 1);
     EXPECT_FALSE(screen.object().ActiveSelf());
+}
+
+TEST_F(GearScreensTest, TheTilesFollowAChestOpenedWhileTheScreenIsUp) {
+    auto hubObject = Engine::Object::Create("Hub");
+    auto& hub = hubObject->AddComponent<FakeHub>();
+    hub.rewardScreen =
+        Engine::Object::Create("Chest reward", hubObject)->AddComponent<ChestRewardScreenController>();
+    ServiceLocator::Current()->Register<IMetaUI>(&hub);
+    auto& screen = OpenScreen();
+    Gear(meta.allCustomHeads, "Won Hat", ItemPurchaseType::Rewarded);
+    hub.rewardScreen->ChestRewardScreenClosed.Invoke();
+    Frames(1);
+    EXPECT_EQ(TileNames(screen).back(), "Won Hat");
+    // Once the screen is hidden it no longer listens.
+    screen.backButton->onClick.Invoke();
+    Gear(meta.allCustomHeads, "Later Hat", ItemPurchaseType::Rewarded);
+    hub.rewardScreen->ChestRewardScreenClosed.Invoke();
+    Frames(1);
+    for (auto* tile :
+         screen.customizableObjectContainer->object().GetComponentsInChildren<CustomizableObjectController>(
+             true))
+        EXPECT_NE(tile->Data()->itemName, "Later Hat");
+    ServiceLocator::Current()->Unregister<IMetaUI>();
 }
 
 TEST_F(GearScreensTest, ThePanelDecidesByTheItemsFlagsAndHowItIsUnlocked) {
