@@ -134,7 +134,17 @@ void Autopilot::NoteHit() {
         auto b = coll->Bounds();
         if (Overlaps(rb.min, rb.max, b.min, b.max)) tally.lastHit = name(obstacle->object());
     }
-    tally.lastHit += fmt::format(" at y {:.1f} ({})", body->Rb()->Position().y, state);
+    const glm::vec2 at = body->Rb()->Position();
+    tally.lastHit += fmt::format(" at y {:.1f} ({})", at.y, state);
+    // Where in its segment, to find it in the segment's file.
+    for (auto* segment : Engine::FindObjectsOfType<Kiro::Segment::SegmentController>()) {
+        auto coll = segment->Coll();
+        if (!coll) continue;
+        auto b = coll->Bounds();
+        if (b.min.x <= at.x && at.x < b.max.x)
+            tally.lastHit +=
+                fmt::format(", x {:.1f} into the segment", at.x - segment->object().Position().x);
+    }
 }
 
 void Autopilot::See(Engine::Collider2D& coll, float value, std::vector<SeenBox>& into) {
