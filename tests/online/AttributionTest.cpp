@@ -7,6 +7,7 @@
 #include "OnlineFixture.h"
 #include "backends/Backends.h"
 #include "core/services/ServiceLocator.h"
+#include "online/ads/IVideoAdController.h"
 #include "online/analytics/AppFlyerController.h"
 #include "online/analytics/Attribution.h"
 #include "online/analytics/FirebaseAnalyticsController.h"
@@ -27,6 +28,17 @@ public:
     Engine::Event<const Purchases::StoreProduct*, Purchases::StoreFailureReason> failed;
 };
 REGISTER_COMPONENT(TestStore, "Kiro.OnlineTest.TestStore");
+
+class TestVideoAds : public Engine::Component, public Ad::IVideoAdController {
+public:
+    Engine::Event<>& AdRewardEarned() override { return none; }
+    Engine::Event<>& AdRewardFailed() override { return none; }
+    Engine::Event<>& AdRewardClosed() override { return none; }
+    bool IsLoaded() override { return false; }
+    void ShowRewardedAd(Ad::PlacementType) override {}
+    Engine::Event<> none;
+};
+REGISTER_COMPONENT(TestVideoAds, "Kiro.OnlineTest.TestVideoAds");
 
 namespace {
 
@@ -56,6 +68,7 @@ protected:
 TEST_F(AttributionTest, EveryCompletedPurchaseIsSentWithItsCurrencyAndPrice) {
     auto& store = AddService<TestStore>();
     ServiceLocator::Current()->Register<Purchases::IInAppPurchase>(&store);
+    ServiceLocator::Current()->Register<Ad::IVideoAdController>(&AddService<TestVideoAds>());
     auto& controller = AddService<AppFlyerController>();
     Purchases::StoreProduct product{"gems_small", true, 4.99, "4,99 €", "EUR"};
     store.succeeded.Invoke(product);  // no shop screen is listening

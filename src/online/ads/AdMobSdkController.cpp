@@ -83,6 +83,16 @@ void AdMobSdkController::LoadAds() {
             {{Analytics::AnalyticParam::ad_placement, Analytics::NameOf(PlacementType::None)}});
 }
 
+void AdMobSdkController::SetReleaseIds() {
+    rewardIdAndroid = rewardIDAndroidRelease;
+    rewardIdIos = rewardIDiosRelease;
+}
+
+void AdMobSdkController::SetDevelopIds() {
+    rewardIdAndroid = rewardIDAndroidDevelop;
+    rewardIdIos = rewardIDiosDevelop;
+}
+
 void AdMobSdkController::ShowRewardedAd() {
     if (rewardAd && rewardAd->IsLoaded()) rewardAd->Show();
 }

@@ -35,6 +35,17 @@ public:
     /// The unit for the other mobile platform (a setting); nothing loads it.
     std::string rewardIdIos;
 
+    /// The ad network's test units for rewarded video, and the game's own production units.
+    static inline const std::string rewardIDAndroidDevelop = "kiro-rewarded-video-test-android";
+    static inline const std::string rewardIDiosDevelop = "kiro-rewarded-video-test-ios";
+    static inline const std::string rewardIDAndroidRelease = "kiro-rewarded-video-android";
+    static inline const std::string rewardIDiosRelease = "kiro-rewarded-video-ios";
+
+    /// Points both units at the production ones.
+    void SetReleaseIds();
+    /// Points both units at the test ones.
+    void SetDevelopIds();
+
     bool IsLoaded() const { return isLoaded; }
     /// Starts the kit; once it has started, the first load.
     virtual void Initialize(VideoAdController* controller);

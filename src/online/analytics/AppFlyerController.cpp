@@ -2,6 +2,7 @@
 
 #include "core/services/ServiceLocator.h"
 #include "engine/assets/Fields.h"
+#include "online/ads/IVideoAdController.h"
 #include "online/analytics/Attribution.h"
 #include "online/purchases/IInAppPurchase.h"
 
@@ -14,6 +15,7 @@ using ZUB::Common::ServiceLocator::ServiceLocator;
 void AppFlyerController::OnCreate() {
     // Filed as none while the game has no store.
     inAppPurchaseCtrl = ServiceLocator::Current()->Get<Purchases::IInAppPurchase>();
+    videoAdCtrl = ServiceLocator::Current()->Get<Ad::IVideoAdController>();
 }
 
 void AppFlyerController::OnEnable() {

@@ -8,6 +8,9 @@ namespace Kiro::Purchases {
 class IInAppPurchase;
 struct StoreProduct;
 }  // namespace Kiro::Purchases
+namespace Kiro::Ad {
+class IVideoAdController;
+}
 
 namespace Kiro::Analytics {
 
@@ -19,6 +22,7 @@ private:
     void OnPurchaseSucceeded(const Purchases::StoreProduct& product);
 
     Engine::Ref<Purchases::IInAppPurchase> inAppPurchaseCtrl;
+    Engine::Ref<Ad::IVideoAdController> videoAdCtrl;  // held beside the store; no event of it is sent
 };
 
 }  // namespace Kiro::Analytics

@@ -94,6 +94,14 @@ Engine::Routine OverlayUIController::FadeOutBlackScreenAndTurnOff(float duration
     screenFade->object().SetActive(false);
 }
 
+Engine::Routine OverlayUIController::FadeOutCanvasGroupAfter(Engine::Ref<Engine::CanvasGroup> group,
+                                                             float waitingTime) {
+    if (!group) co_return;
+    group->alpha = 1;
+    co_await Engine::Wait(waitingTime);
+    if (group) Engine::Fade::Alpha(*group, 0, 1);
+}
+
 void OverlayUIController::ShowOverlayInfo(const std::string& text, float duration, float opacity,
                                           float fontSize) {
     infoOverlayCtrl->Show(text, duration, opacity, fontSize);

@@ -54,6 +54,10 @@ public:
 
     virtual Engine::Ref<Engine::Button> DebugBtn() { return debugBtn; }
 
+    /// Shows the group at once and fades it out over 1 s after `waitingTime` game seconds; run it on the
+    /// overlay with StartRoutine.
+    Engine::Routine FadeOutCanvasGroupAfter(Engine::Ref<Engine::CanvasGroup> group, float waitingTime);
+
     Engine::Ref<Engine::CanvasGroup> screenFade;
     Engine::Ref<Engine::CanvasGroup> screenFadePlayerHit;
     Engine::Ref<Engine::Button> debugBtn;

@@ -17,6 +17,7 @@
 #include "online/analytics/IFirebaseAnalytics.h"
 #include "screens/run/BoosterScreenController.h"
 #include "screens/run/BoosterToasts.h"
+#include "screens/run/KiroResultScreenController.h"
 #include "screens/run/LevelLoadingScreenController.h"
 #include "screens/run/OnWaveModifierUIController.h"
 #include "screens/run/PauseScreenController.h"
@@ -45,6 +46,7 @@ void MainUIController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(pauseCloseButton));
     fields.Optional(FIELD(pausePanelCtrl));
     fields.Required(FIELD(levelLoadingScreenCtrl));
+    fields.Optional(FIELD(resultScreenCtrl));
     fields.Optional(FIELD(boosterToastScreenCtrl));
     fields.Optional(FIELD(modifierUICtrl));
 }

@@ -38,6 +38,7 @@ namespace Kiro::UI {
 
 class BoosterScreenController;
 class BoosterToastScreenController;
+class KiroResultScreenController;
 class LevelLoadingScreenController;
 class OnWaveModifierUIController;
 class PauseScreenController;
@@ -84,6 +85,7 @@ public:
         return levelLoadingScreenCtrl;
     }
     Engine::Ref<PauseScreenController> PausePanelCtrl() const { return pausePanelCtrl; }
+    Engine::Ref<KiroResultScreenController> ResultScreenCtrl() const { return resultScreenCtrl; }
     Engine::Ref<BoosterToastScreenController> BoosterToastScreenCtrl() const {
         return boosterToastScreenCtrl;
     }
@@ -106,6 +108,7 @@ public:
     Engine::Ref<Engine::Button> pauseCloseButton;
     Engine::Ref<PauseScreenController> pausePanelCtrl;
     Engine::Ref<UI::LevelLoadingScreenController> levelLoadingScreenCtrl;
+    Engine::Ref<KiroResultScreenController> resultScreenCtrl;
     Engine::Ref<BoosterToastScreenController> boosterToastScreenCtrl;
     Engine::Ref<OnWaveModifierUIController> modifierUICtrl;
 

@@ -1,5 +1,7 @@
 #include "screens/run/PauseScreenController.h"
 
+#include "core/audio/IMusic.h"
+#include "core/audio/ISfx.h"
 #include "core/events/IEvent.h"
 #include "core/game/GameData.h"
 #include "core/game/IGame.h"
@@ -40,6 +42,8 @@ void PauseScreenController::OnCreate() {
     eventCtrl = ServiceLocator::Find<Events::IEvent>();
     gameCtrl = ServiceLocator::Find<Game::IGame>();
     overlayUI = ServiceLocator::Find<IOverlayUI>();
+    sfxCtrl = ServiceLocator::Find<Audio::ISfx>();
+    musicCtrl = ServiceLocator::Find<Audio::IMusic>();
     levelCollector = ServiceLocator::Find<Game::ILevelCollector>();
     analyticsCtrl = ServiceLocator::Find<Analytics::IFirebaseAnalytics>();
     currencyCtrl = ServiceLocator::Find<Meta::ICurrencyManager>();

@@ -10,6 +10,10 @@ namespace Engine {
 class Button;
 class SkeletonGraphic;
 }  // namespace Engine
+namespace Kiro::Audio {
+class IMusic;
+class ISfx;
+}  // namespace Kiro::Audio
 namespace Kiro::Analytics {
 class IFirebaseAnalytics;
 }
@@ -71,6 +75,8 @@ private:
 
     Engine::Ref<MainUIController> mainUICtrl;
     Engine::Ref<IOverlayUI> overlayUI;
+    Engine::Ref<Audio::ISfx> sfxCtrl;
+    Engine::Ref<Audio::IMusic> musicCtrl;
     Engine::Ref<Game::IGame> gameCtrl;
     Engine::Ref<Game::ILevelCollector> levelCollector;
     Engine::Ref<Analytics::IFirebaseAnalytics> analyticsCtrl;

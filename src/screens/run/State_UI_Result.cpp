@@ -26,6 +26,7 @@ void State_UI_Result::Describe(Engine::Fields& fields) {
 }
 
 void State_UI_Result::OnActivate() {
+    if (!resultScreen && Ctrl) resultScreen = Ctrl->ResultScreenCtrl();
     if (!resultScreen && Ctrl) resultScreen = Ctrl->GetComponentInChildren<KiroResultScreenController>(true);
     State_UI_Base::OnActivate();
     // A fade-in still running from the run's start would bring the heads-up display back.

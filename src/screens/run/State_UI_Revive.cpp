@@ -17,6 +17,7 @@
 #include "online/ads/IVideoAdController.h"
 #include "online/analytics/IFirebaseAnalytics.h"
 #include "screens/overlay/IOverlayUI.h"
+#include "screens/overlay/OutOfCurrencyScreenController.h"
 #include "screens/run/MainUIController.h"
 #include "screens/run/ReviveScreenController.h"
 #include "screens/run/State_UI_GoToMeta.h"
@@ -70,6 +71,11 @@ void State_UI_Revive::RegisterEvents() {
         if (screen->CloseBtn())
             screen->CloseBtn()->onClick.Subscribe(this, &State_UI_Revive::OnCloseButtonPressed);
     }
+    if (auto* popup = OverlayUICtrl ? OverlayUICtrl->OutOfCurrencyScreenCtrl() : nullptr) {
+        popup->ScreenOpened.Subscribe(this, &State_UI_Revive::OnPopupOpened);
+        popup->ScreenClosed.Subscribe(this, &State_UI_Revive::OnPopupClosed);
+        popup->CurrencyPurchased.Subscribe(this, &State_UI_Revive::OnPopupClosed);
+    }
     if (adCtrl) {
         adCtrl->AdRewardEarned().Subscribe(this, &State_UI_Revive::OnAdRewardEarned);
         adCtrl->AdRewardFailed().Subscribe(this, &State_UI_Revive::OnAdRewardFailed);
@@ -82,6 +88,11 @@ void State_UI_Revive::UnregisterEvents() {
     if (auto screen = Ctrl ? Ctrl->ReviveScreenCtrl() : Engine::Ref<ReviveScreenController>()) {
         for (auto button : {screen->GemBtn(), screen->VideoBtn(), screen->CloseBtn()})
             if (button) button->onClick.Clear();
+    }
+    if (auto* popup = OverlayUICtrl ? OverlayUICtrl->OutOfCurrencyScreenCtrl() : nullptr) {
+        popup->ScreenOpened.Unsubscribe(this, &State_UI_Revive::OnPopupOpened);
+        popup->ScreenClosed.Unsubscribe(this, &State_UI_Revive::OnPopupClosed);
+        popup->CurrencyPurchased.Unsubscribe(this, &State_UI_Revive::OnPopupClosed);
     }
     if (adCtrl) {
         adCtrl->AdRewardEarned().Unsubscribe(this, &State_UI_Revive::OnAdRewardEarned);
@@ -175,6 +186,14 @@ void State_UI_Revive::OnAdRewardClosed() {
     isWatchingAd = false;
     isPaused = false;
     if (Ctrl) Ctrl->ShowReviveScreen(true, OfferType());
+}
+
+// The out-of-currency popup holds the offer while it is up and gives it its full time back after.
+void State_UI_Revive::OnPopupOpened() { isPaused = true; }
+
+void State_UI_Revive::OnPopupClosed() {
+    countdownTimer = TotalCountdownTime;
+    isPaused = false;
 }
 
 void State_UI_Revive::Revive() {

@@ -33,6 +33,8 @@ private:
     void OnAdRewardEarned();
     void OnAdRewardFailed();
     void OnAdRewardClosed();
+    void OnPopupOpened();
+    void OnPopupClosed();
     /// Once per offer: the resume countdown starts and the revive is counted.
     void Revive();
     void ShowResult();

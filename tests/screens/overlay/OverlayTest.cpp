@@ -168,6 +168,20 @@ TEST_F(OverlayTest, TheInfoTextFadesInHoldsInGameTimeAndFadesOutStayingActive) {
     EXPECT_TRUE(info.object().ActiveSelf());
 }
 
+TEST_F(OverlayTest, AGroupShownForAWhileFadesOutInGameTime) {
+    auto group = overlay->infoOverlayCtrl->canvas;
+    group->alpha = 0;
+    overlay->StartRoutine(overlay->FadeOutCanvasGroupAfter(group, 0.5f));
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    Seconds(0.4f);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    Seconds(0.6f);
+    EXPECT_GT(group->alpha, 0);
+    EXPECT_LT(group->alpha, 1);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+}
+
 TEST_F(OverlayTest, TheGuideSlidesInFromHerSideMirroredOnTheLeftWhileTheGameIsFrozen) {
     Freeze();
     for (Side side : {Side::Right, Side::Left}) {

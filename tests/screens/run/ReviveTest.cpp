@@ -169,6 +169,24 @@ TEST_F(ReviveTest, TooFewGemsOpenTheMiniShopForTheRestAndHoldTheCountdownWhileIt
     EXPECT_LT(Offer().CountdownTimer(), held);
 }
 
+TEST_F(ReviveTest, TheOutOfCurrencyPopupHoldsTheOfferAndGivesItItsFullTimeBack) {
+    auto popupObject = Engine::Object::Create("Out Of Currency");
+    popupObject->SetActive(false);
+    overlay->outOfCurrency = &popupObject->AddComponent<OutOfCurrencyScreenController>();
+    Die();
+    Seconds(2);
+    overlay->outOfCurrency->ScreenOpened.Invoke();
+    const float held = Offer().CountdownTimer();
+    Seconds(12);
+    EXPECT_TRUE(In<State_UI_Revive>());
+    EXPECT_FLOAT_EQ(Offer().CountdownTimer(), held);
+    overlay->outOfCurrency->CurrencyPurchased.Invoke();
+    EXPECT_FLOAT_EQ(Offer().CountdownTimer(), State_UI_Revive::TotalCountdownTime);
+    Seconds(1);
+    EXPECT_LT(Offer().CountdownTimer(), State_UI_Revive::TotalCountdownTime);
+    overlay->outOfCurrency = nullptr;
+}
+
 TEST_F(ReviveTest, DecliningOrLettingTheTenSecondsRunOutEndsTheRun) {
     Die();
     Screen().CloseBtn()->onClick.Invoke();

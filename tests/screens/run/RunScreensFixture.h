@@ -22,6 +22,7 @@
 #include "rider/boosters/PlayerBoosterController.h"
 #include "rider/player/IPlayer.h"
 #include "screens/overlay/IOverlayUI.h"
+#include "screens/overlay/OutOfCurrencyScreenController.h"
 #include "screens/run/BoosterScreenController.h"
 #include "screens/run/BoosterToasts.h"
 #include "screens/run/LevelLoadingScreenController.h"
@@ -98,8 +99,10 @@ public:
     void FadeOutBlackScreen(float) override {}
     IWaitForConnectionScreen* WaitForConnectionScreenCtrl() override { return nullptr; }
     void ShowOverlayInfo(const std::string& text, float, float, float) override { infos.push_back(text); }
+    OutOfCurrencyScreenController* OutOfCurrencyScreenCtrl() override { return outOfCurrency; }
     std::vector<std::string> infos;
     int blackFades = 0;
+    OutOfCurrencyScreenController* outOfCurrency = nullptr;
 };
 
 /// A rider with the booster control the screens read.
