@@ -250,17 +250,23 @@ bool DisplayAnswers(const std::string& display, double seconds) {
     return false;
 }
 
+// A display left behind by an earlier server can refuse clients: starts another until one answers,
+// and leaves `server` empty when none does.
+void StartDisplay(std::optional<VirtualDisplay>& server) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        server.emplace();
+        if (!server->display.empty() && DisplayAnswers(server->display, 15)) return;
+        server.reset();
+    }
+}
+
 // The scripted player's --window draws every frame as the game would, and its stats tell what the
 // drawn frames cost; without it nothing is drawn, and the frames' processor time is told instead.
 TEST_F(ProgramTest, ThePlayerDrawsEveryFrameInAWindowWhenAsked) {
     if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool: make deps";
     std::optional<VirtualDisplay> server;
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        server.emplace();
-        if (!server->display.empty() && DisplayAnswers(server->display, 15)) break;
-        server.reset();
-    }
+    StartDisplay(server);
     ASSERT_TRUE(server) << "Xvfb did not start or does not answer";
     fs::create_directories(data);
     std::ofstream(data / "home.play") << "until State_Meta_Main 60\nstats\nwait 0.5\nstats\n";
@@ -291,13 +297,8 @@ TEST_F(ProgramTest, ThePlayerDrawsEveryFrameInAWindowWhenAsked) {
 TEST_F(ProgramTest, UnderAVirtualDisplayTheGameShowsAWindowAndQuitsOnSigterm) {
     if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool: make deps";
-    // A display left behind by an earlier server can refuse clients: start another until one answers.
     std::optional<VirtualDisplay> server;
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        server.emplace();
-        if (!server->display.empty() && DisplayAnswers(server->display, 15)) break;
-        server.reset();
-    }
+    StartDisplay(server);
     ASSERT_TRUE(server) << "Xvfb did not start or does not answer";
     VirtualDisplay& x = *server;
     Process game({Game, "--data-dir", data.string(), "--size", "800x450"},
@@ -343,11 +344,7 @@ TEST_F(ProgramTest, TheInstalledGameStartsWithTheContentInstalledBesideIt) {
         EXPECT_TRUE(Contains(entry, line)) << line << " in:\n" << entry;
 
     std::optional<VirtualDisplay> server;
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        server.emplace();
-        if (!server->display.empty() && DisplayAnswers(server->display, 15)) break;
-        server.reset();
-    }
+    StartDisplay(server);
     ASSERT_TRUE(server) << "Xvfb did not start or does not answer";
     Process game({(prefix / "bin" / "nomki-kiro").string(), "--data-dir", (data / "save").string(), "--size",
                   "640x360"},
@@ -464,11 +461,7 @@ TEST_F(RideInAWindow, TheRiderAnswersOnTheNextFrameAndTheCourseScrollsEvenly) {
     ASSERT_EQ(veteran.Wait(120), 0) << veteran.Err();
 
     std::optional<VirtualDisplay> server;
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        server.emplace();
-        if (!server->display.empty() && DisplayAnswers(server->display, 15)) break;
-        server.reset();
-    }
+    StartDisplay(server);
     ASSERT_TRUE(server) << "Xvfb did not start or does not answer";
     display = server->display;
     frameLog = data / "frames.txt";
