@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -72,7 +73,55 @@ std::string LastPart(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+// Reads the fields of objects and data assets for the templates they name.
+class TemplateFinder : public Fields {
+public:
+    std::vector<TemplateRef> found;
+
+    void Walk(const Referable& r) {
+        if (!seen.insert(&r).second) return;
+        // Describe only lists the fields; nothing here writes through them.
+        auto& target = const_cast<Referable&>(r);
+        if (auto* o = dynamic_cast<Object*>(&target)) {
+            for (auto& c : o->Components()) Walk(*c);
+            for (auto& child : o->Children()) Walk(*child);
+            return;
+        }
+        target.Describe(*this);
+    }
+
+protected:
+    void Field(std::string_view, FieldKind, void* value, const FieldTraits& traits, bool) override {
+        Visit(value, traits);
+    }
+
+private:
+    void Visit(void* value, const FieldTraits& traits) {
+        if (&traits == &TraitsOf<TemplateRef>()) {
+            const auto& ref = *static_cast<const TemplateRef*>(value);
+            if (!ref.Path().empty() && std::find(found.begin(), found.end(), ref) == found.end())
+                found.push_back(ref);
+        } else if (traits.size && traits.item && traits.itemTraits) {
+            for (std::size_t i = 0, n = traits.size(value); i < n; ++i)
+                Visit(traits.item(value, i), *traits.itemTraits);
+        } else if (traits.describe) {
+            traits.describe(value, *this);
+        } else if (traits.target) {
+            // Objects and components a field points at lie in the same tree; data assets do not.
+            if (auto* asset = dynamic_cast<DataAsset*>(traits.target(value))) Walk(*asset);
+        }
+    }
+
+    std::unordered_set<const Referable*> seen;
+};
+
 }  // namespace
+
+std::vector<TemplateRef> Assets::TemplatesNamedBy(const Referable& root) {
+    TemplateFinder finder;
+    finder.Walk(root);
+    return std::move(finder.found);
+}
 
 bool TemplateRef::IsValid() const {
     return !path.empty() && Assets::GetOrNull() && Assets::Get().Exists("templates", path, ".yaml");

@@ -115,6 +115,10 @@ public:
     /// later frame, once `ready` passes.
     void AddPending(std::function<bool()> ready, std::function<void()> complete);
 
+    /// Every template that `root`'s fields name, through lists, records, the data assets they refer to
+    /// and, for an object, its components and children; each once, in the order met. Nothing is loaded.
+    static std::vector<TemplateRef> TemplatesNamedBy(const Referable& root);
+
     /// Every file of a kind, as paths without their ending ("world/buoy").
     std::vector<std::string> List(std::string_view folder, std::string_view ending) const;
 

@@ -9,6 +9,7 @@
 #include "core/helpers/EnvironmentController.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/assets/Fields.h"
+#include "engine/device/Log.h"
 #include "world/level/LevelObject.h"
 #include "world/segment/SegmentObjectData.h"
 
@@ -68,6 +69,36 @@ Engine::Routine LevelLoader::LoadLevelAssets(
     }
     levelObjsLoadedPercentage = 1;
     co_await Engine::EndOfFrame{};
+}
+
+Engine::Routine LevelLoader::ParseAhead(std::vector<Engine::Ref<Kiro::Gameplay::GameplayData>> allGameplays) {
+    std::vector<Engine::TemplateRef> ahead;
+    auto queue = [&ahead](const std::vector<Engine::TemplateRef>& named) {
+        for (const Engine::TemplateRef& ref : named)
+            if (std::find(ahead.begin(), ahead.end(), ref) == ahead.end()) ahead.push_back(ref);
+    };
+    for (const auto& section : allGameplays)
+        if (section && section->zoneType != Gameplay::GameplayZoneType::Tutorial)
+            queue(Engine::Assets::TemplatesNamedBy(*section));
+
+    Engine::Assets& assets = Engine::Assets::Get();
+    // A few templates a frame, so the loading screen keeps moving; counted, not timed, so that a run is
+    // the same on every machine.
+    constexpr std::size_t perFrame = 8;
+    std::size_t next = 0;
+    while (next < ahead.size()) {
+        // The requests complete (their art ready) on a later frame.
+        std::vector<std::pair<std::size_t, Engine::Request<Engine::Template*>>> batch;
+        for (const std::size_t end = std::min(ahead.size(), next + perFrame); next < end; ++next)
+            batch.emplace_back(next, assets.LoadTemplate(ahead[next]));
+        for (auto& [index, request] : batch) {
+            co_await request;
+            if (request.Succeeded() && request.Result())
+                queue(Engine::Assets::TemplatesNamedBy(request.Result()->Prototype()));
+            assets.ReleaseTemplate(ahead[index]);
+        }
+    }
+    Engine::Log::Info("parsed {} templates ahead of the run", ahead.size());
 }
 
 void LevelLoader::ClearLevel() {

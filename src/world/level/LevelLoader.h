@@ -34,6 +34,10 @@ public:
     /// section and, while the on-wave tutorial is unplayed, the tutorial section's first basic segment;
     /// each template once, and none that is loaded already.
     Engine::Routine LoadLevelAssets(std::vector<Engine::Ref<Kiro::Gameplay::GameplayData>> allGameplays);
+    /// A timed routine: parses every template the sections name (their segments and backgrounds) and
+    /// those name in turn (creatures, shots, effects), a frame's worth at a time, so that the run parses
+    /// none on first use. No hold is kept: the templates stay for the run and go when memory is next freed.
+    Engine::Routine ParseAhead(std::vector<Engine::Ref<Kiro::Gameplay::GameplayData>> allGameplays);
     /// Releases and destroys every level object below the loader, inactive ones too, and empties the
     /// background containers.
     void ClearLevel();

@@ -32,7 +32,8 @@ Engine::Routine State_Level_Loading::Load() {
     if (loader) {
         std::vector<Engine::Ref<Gameplay::GameplayData>> gameplays;
         if (GameCtrl) gameplays = GameCtrl->Gameplays();
-        co_await loader->LoadLevelAssets(std::move(gameplays));
+        co_await loader->LoadLevelAssets(gameplays);
+        co_await loader->ParseAhead(std::move(gameplays));
     }
     Engine::Log::Info("****** Loading level assets took {} seconds", Engine::Time::RealNow() - started);
     if (EventCtrl) EventCtrl->InvokeLevelLoaded(Engine::Ref<ILevel>(Ctrl));

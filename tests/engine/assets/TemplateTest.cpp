@@ -63,7 +63,61 @@ public:
 };
 REGISTER_COMPONENT(Hull, "Test.Hull");
 
+// Names templates in every shape a field can take: alone, in a list, in a record, and through a
+// data asset that refers back to itself.
+struct Wake {
+    TemplateRef splash;
+    void Describe(Fields& f) { f.Optional(FIELD(splash)); }
+};
+
+class Cargo : public DataAsset {
+public:
+    std::vector<TemplateRef> crates;
+    Ref<Cargo> more;
+    void Describe(Fields& f) override {
+        f.Optional(FIELD(crates));
+        f.Optional(FIELD(more));
+    }
+};
+
+class Launcher : public Component {
+public:
+    TemplateRef shot;
+    std::vector<Wake> wakes;
+    Ref<Cargo> cargo;
+    Ref<Object> self;
+    void Describe(Fields& f) override {
+        f.Optional(FIELD(shot));
+        f.Optional(FIELD(wakes));
+        f.Optional(FIELD(cargo));
+        f.Optional(FIELD(self));
+    }
+};
+REGISTER_COMPONENT(Launcher, "Test.Launcher");
+
 using TemplateTest = EngineTest::EngineFixture;
+
+TEST_F(TemplateTest, TheTemplatesAnObjectNamesAreFoundThroughListsRecordsChildrenAndDataAssets) {
+    Cargo cargo, spare;
+    cargo.crates = {TemplateRef("test/crate"), TemplateRef(), TemplateRef("test/shot")};
+    cargo.more = &spare;
+    spare.crates = {TemplateRef("test/barrel")};
+    spare.more = &cargo;  // a loop is walked once
+
+    auto root = std::make_unique<Object>("Root");  // a detached tree, as a prototype is
+    auto& launcher = root->AddComponent<Launcher>();
+    launcher.shot = TemplateRef("test/shot");
+    launcher.wakes = {Wake{TemplateRef("test/splash")}};
+    launcher.self = root.get();
+    auto& deck = root->AddChild(std::make_unique<Object>("Deck"));
+    deck.AddComponent<Launcher>().cargo = &cargo;
+
+    std::vector<std::string> found;
+    for (const TemplateRef& ref : Assets::TemplatesNamedBy(*root)) found.push_back(ref.Path());
+    EXPECT_EQ(found, (std::vector<std::string>{"test/shot", "test/splash", "test/crate", "test/barrel"}))
+        << "each once, in the order met, none empty";
+    EXPECT_EQ(Assets::Get().Holds("test/crate"), 0) << "nothing is loaded";
+}
 
 TEST_F(TemplateTest, AnInstanceCopiesItsTemplateAndItsReferencesFollowTheCopy) {
     auto& assets = runtime.GetAssets();
