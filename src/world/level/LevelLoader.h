@@ -37,6 +37,8 @@ public:
     /// A timed routine: parses every template the sections name (their segments and backgrounds) and
     /// those name in turn (creatures, shots, effects), a frame's worth at a time, so that the run parses
     /// none on first use. No hold is kept: the templates stay for the run and go when memory is next freed.
+    /// Run it beside the level's start, not before it: it changes nothing in the world, and the level
+    /// must start on the frame it would without it.
     Engine::Routine ParseAhead(std::vector<Engine::Ref<Kiro::Gameplay::GameplayData>> allGameplays);
     /// Releases and destroys every level object below the loader, inactive ones too, and empties the
     /// background containers.

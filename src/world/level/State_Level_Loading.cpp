@@ -33,7 +33,10 @@ Engine::Routine State_Level_Loading::Load() {
         std::vector<Engine::Ref<Gameplay::GameplayData>> gameplays;
         if (GameCtrl) gameplays = GameCtrl->Gameplays();
         co_await loader->LoadLevelAssets(gameplays);
-        co_await loader->ParseAhead(std::move(gameplays));
+        // The rest is parsed on the loader's own time, while the level starts: how many frames the
+        // loading screen lasts decides how far the course has scrolled when the rider takes the wave,
+        // and when a template is parsed must never change a ride.
+        loader->StartRoutine(loader->ParseAhead(std::move(gameplays)));
     }
     Engine::Log::Info("****** Loading level assets took {} seconds", Engine::Time::RealNow() - started);
     if (EventCtrl) EventCtrl->InvokeLevelLoaded(Engine::Ref<ILevel>(Ctrl));
