@@ -311,6 +311,7 @@ bool Autopilot::ReadWorld() {
     }
     ForecastCrabs(planner.hazards);
     ForecastBombs(planner.hazards);
+    ForecastShots(planner.hazards, *level);
     for (auto* obstacle : Engine::FindObjectsOfType<Kiro::Obstacles::ObstacleController>())
         if (auto* coll = obstacle->object().GetComponent<Engine::Collider2D>())
             See(*coll, 0, planner.hazards);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "core/fsm/FSM_StateManager.h"
 #include "creatures/enemies/BossController.h"
@@ -9,6 +11,9 @@
 #include "creatures/enemies/CrabDataOverride.h"
 #include "creatures/enemies/CrabInvisbleWall.h"
 #include "creatures/enemies/LaserController.h"
+#include "creatures/enemies/PufferFishController.h"
+#include "creatures/enemies/PufferFishData.h"
+#include "creatures/enemies/PufferFishStates.h"
 #include "creatures/enemies/SharkBombController.h"
 #include "creatures/enemies/SharkController.h"
 #include "creatures/enemies/SharkData.h"
@@ -19,13 +24,16 @@
 #include "creatures/enemies/UrchinController.h"
 #include "creatures/enemies/UrchinData.h"
 #include "creatures/enemies/UrchinStates.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Fields.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Curve.h"
 #include "rider/player/PlayerHit.h"
+#include "rider/projectiles/PlayerAimedBulletController.h"
 #include "world/level/LevelController.h"
 #include "world/wave/IWave.h"
 
@@ -42,6 +50,23 @@ constexpr float CrabWalkMargin = 1.3f;
 constexpr float UrchinBeam = 28.6f, UrchinBeamDrop = -0.3f, UrchinBeamReach = 0.8f;
 constexpr float UrchinTurnAbove = 0.5f, UrchinTurnBelowTop = 1.5f;
 
+// What an aimed shot's template makes of it: its size and its speed along its path.
+struct ShotShape {
+    float radius = 0.5f, speed = 0.5f;
+};
+
+const ShotShape* ShotTemplate(const Engine::TemplateRef& ref) {
+    static std::map<std::string, ShotShape, std::less<>> known;
+    if (auto it = known.find(ref.Path()); it != known.end()) return &it->second;
+    if (!ref.IsValid()) return nullptr;
+    const Engine::Object& prototype = Engine::Assets::Get().LoadTemplateNow(ref.Path()).Prototype();
+    ShotShape shape;
+    if (auto* circle = prototype.GetComponent<Engine::CircleCollider2D>()) shape.radius = circle->Radius();
+    if (auto* aimed = prototype.GetComponent<Kiro::Player::PlayerAimedBulletController>())
+        shape.speed = aimed->bulletSpeed;
+    return &known.emplace(ref.Path(), shape).first->second;
+}
+
 }  // namespace
 
 glm::vec2 Shift(const SeenBox& box, float t) {
@@ -56,12 +81,25 @@ glm::vec2 Shift(const SeenBox& box, float t) {
         const float at = box.hopAt + t * box.hopSpeed;
         return {box.velocity.x * t, box.hop->Evaluate(at - std::floor(at)) - box.hop->Evaluate(box.hopAt)};
     }
+    if (box.shot && !box.aimsOnFire) {
+        glm::vec2 now{0}, then{0};
+        if (!ShotCentre(box, box.shotTo, 0, now) || !ShotCentre(box, box.shotTo, t, then)) return {0, 1000};
+        return then - now;
+    }
     if (box.straight) return box.velocity * t;
     return {box.velocity.x * t, std::clamp(box.velocity.y * t, -VerticalReach, VerticalReach)};
 }
 
 bool Overlaps(glm::vec2 aMin, glm::vec2 aMax, glm::vec2 bMin, glm::vec2 bMax) {
     return aMin.x <= bMax.x && aMax.x >= bMin.x && aMin.y <= bMax.y && aMax.y >= bMin.y;
+}
+
+bool ShotCentre(const SeenBox& shot, glm::vec2 to, float t, glm::vec2& centre) {
+    if (t < shot.from) return false;
+    const float along = shot.shotAt + shot.shotRate * (t - shot.from);
+    if (along >= shot.shotEnds) return false;
+    centre = shot.shotFrom + (to - shot.shotFrom) * along;
+    return true;
 }
 
 void ForecastCrabs(std::vector<SeenBox>& hazards) {
@@ -95,6 +133,28 @@ void ForecastBombs(std::vector<SeenBox>& hazards) {
             h.hopAt = *static_cast<float*>(bounce.value);
             h.hopSpeed = bomb->ySpeed;
             h.endsIn = (1 - *static_cast<float*>(across.value)) / bomb->xSpeed;
+        }
+    }
+}
+
+glm::vec2 AimPoint(glm::vec2 rider, float waveTop) {
+    return Kiro::Player::PlayerAimedBulletController::AimPoint(rider, waveTop);
+}
+
+void ForecastShots(std::vector<SeenBox>& hazards, Kiro::Level::LevelController& level) {
+    using Kiro::Player::PlayerAimedBulletController;
+    for (auto* bullet : Engine::FindObjectsOfType<PlayerAimedBulletController>()) {
+        auto* coll = bullet->object().GetComponent<Engine::Collider2D>();
+        if (!coll || !coll->IsActiveAndEnabled()) continue;
+        auto b = coll->Bounds();
+        for (auto& h : hazards) {
+            if (h.min != b.min || h.max != b.max) continue;
+            h.shot = true;
+            h.shotFrom = glm::vec2(bullet->SpawnPos());
+            h.shotTo = glm::vec2(bullet->TargetPos());
+            h.shotAt = bullet->PathFraction();
+            h.shotRate = bullet->bulletSpeed * level.CurrentSpeedMultiplier();
+            h.shotEnds = PlayerAimedBulletController::ReleaseAtPathFraction;
         }
     }
 }
@@ -189,6 +249,40 @@ void AttackForecast::Read(std::vector<SeenBox>& hazards, float riderX, float ahe
         beam.straight = true;
         beam.from = in;
         hazards.push_back(beam);
+    }
+    // A puffer fish bobs in place and starts a shot every so often, which leaves it a moment into the
+    // clip, aimed at where the rider is then; one not out when the puffer leaves is never fired.
+    for (auto* puffer : Engine::FindObjectsOfType<PufferFishController>()) {
+        auto* attack =
+            dynamic_cast<State_Puffer_Attack*>(puffer->Fsm() ? puffer->Fsm()->currentState.Get() : nullptr);
+        auto data = puffer->PufferSettings();
+        auto spawn = puffer->BulletSpawnPos();
+        if (!attack || !data || !spawn) continue;
+        auto timer = Engine::FindField(*attack, "attackTimer"),
+             out = Engine::FindField(*attack, "moveOutTimer");
+        if (!timer || !out) continue;
+        const glm::vec2 at = spawn->Position();
+        if (at.x < riderX - 2 || at.x > riderX + ahead + 20) continue;
+        const auto* bullet = ShotTemplate(data->bulletPrefab);
+        if (!bullet) continue;
+        const float sinceShot = *static_cast<float*>(timer.value), sinceIn = *static_cast<float*>(out.value);
+        const float leaves = puffer->MoveOutAfter() - sinceIn;
+        // Seconds from now to each shot: the one under way, if the timer has started again since, and the
+        // next.
+        std::vector<float> shots;
+        if (sinceIn > sinceShot + 1e-4f && sinceShot < State_Puffer_Attack::ShotDelay)
+            shots.push_back(State_Puffer_Attack::ShotDelay - sinceShot);
+        shots.push_back(std::max(0.0f, puffer->ShootAfter() - sinceShot) + State_Puffer_Attack::ShotDelay);
+        for (float in : shots) {
+            if (in - State_Puffer_Attack::ShotDelay >= leaves) continue;
+            SeenBox shot{at - bullet->radius, at + bullet->radius};
+            shot.straight = shot.shot = shot.aimsOnFire = true;
+            shot.from = in + Engine::Time::Delta();  // it appears on the frame after it is fired
+            shot.shotFrom = at;
+            shot.shotRate = bullet->speed * level.CurrentSpeedMultiplier();
+            shot.shotEnds = Kiro::Player::PlayerAimedBulletController::ReleaseAtPathFraction;
+            hazards.push_back(shot);
+        }
     }
 }
 

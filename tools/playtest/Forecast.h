@@ -34,22 +34,38 @@ struct SeenBox {
     const Engine::Curve* hop = nullptr;
     float hopAt = 0, hopSpeed = 0, endsIn = 0;
     float from = 0;  // seconds from now before it hurts
+    // An aimed shot flies along a line from `shotFrom` to `shotTo` and on, `shotAt` of the way there now
+    // and `shotRate` of the way more a second, until it is released `shotEnds` of the way along. One still
+    // to come (`aimsOnFire`) is fired `from` seconds from now at the rider as it will be then, which each
+    // plan decides for itself.
+    bool shot = false, aimsOnFire = false;
+    glm::vec2 shotFrom{0}, shotTo{0};
+    float shotAt = 0, shotRate = 0, shotEnds = 0;
 };
 
 /// Where a box will have moved in `t` seconds: sideways as it goes, up or down only for a while, since
 /// what bobs turns back.
 glm::vec2 Shift(const SeenBox& box, float t);
 bool Overlaps(glm::vec2 aMin, glm::vec2 aMax, glm::vec2 bMin, glm::vec2 bMax);
+/// Where an aimed shot's centre is `t` seconds from now, flying at `to`; false before it is fired and
+/// once it is gone.
+bool ShotCentre(const SeenBox& shot, glm::vec2 to, float t, glm::vec2& centre);
 
 /// Gives each crab among `hazards` (as seen this frame) the stretch between its walls that its walk can
 /// reach.
 void ForecastCrabs(std::vector<SeenBox>& hazards);
 /// Gives each of the shark's bombs among `hazards` the bounces of its path, to where it bursts.
 void ForecastBombs(std::vector<SeenBox>& hazards);
+/// Where an aimed shot that appears now aims, for a rider at `rider` under a wave whose top is at
+/// `waveTop`: the game's own rule.
+glm::vec2 AimPoint(glm::vec2 rider, float waveTop);
+/// Gives each aimed shot among `hazards` the line it flies along, to where it is released.
+void ForecastShots(std::vector<SeenBox>& hazards, Kiro::Level::LevelController& level);
 
 /// The attacks that are coming: a torpedo fish's lane, the shark's dashes and its jump from below, a
-/// laser's beam while it charges, and the beam of an urchin still swimming to where it will fire. The shark's
-/// jump is timed from the frame it was first seen waiting.
+/// laser's beam while it charges, the beam of an urchin still swimming to where it will fire, and the
+/// shots a puffer fish is about to fire at the rider. The shark's jump is timed from the frame it was
+/// first seen waiting.
 class AttackForecast {
 public:
     /// Adds what will hurt to `hazards`; `ahead` is how far past the rider the plans can reach, and the

@@ -21,6 +21,9 @@ float Planner::Score(const std::vector<bool>& slots) const {
     RiderModel m = rider;
     float score = 0;
     std::vector<char> got(pickups.size(), 0);
+    // Where each shot still to come is aimed, once this plan has put the rider where it is fired.
+    std::vector<glm::vec2> aims(hazards.size());
+    std::vector<char> aimed(hazards.size(), 0);
     bool hit = false;
     for (int slot = 0; slot < Slots; ++slot) {
         const bool hold = slots[static_cast<std::size_t>(slot)];
@@ -88,11 +91,24 @@ float Planner::Score(const std::vector<bool>& slots) const {
             // Nothing hurts inside a geyser. The first touch costs the most, the sooner the worse; every
             // further step in harm's way costs a little, so that among plans that cannot miss everything
             // the one that gets out soonest wins.
-            for (auto& h : hazards) {
+            for (std::size_t i = 0; i < hazards.size(); ++i) {
+                const SeenBox& h = hazards[i];
                 if (m.Shielded()) break;
                 if (t < h.from) continue;
-                glm::vec2 shift = Shift(h, t);
-                glm::vec2 hMin = h.min + shift, hMax = h.max + shift;
+                glm::vec2 hMin, hMax;
+                if (h.aimsOnFire) {
+                    if (!aimed[i]) {
+                        aims[i] = AimPoint({riderX, m.y}, tuning.waveTop);
+                        aimed[i] = 1;
+                    }
+                    glm::vec2 centre{0};
+                    if (!ShotCentre(h, aims[i], t, centre)) continue;
+                    const glm::vec2 half = (h.max - h.min) * 0.5f;
+                    hMin = centre - half, hMax = centre + half;
+                } else {
+                    glm::vec2 shift = Shift(h, t);
+                    hMin = h.min + shift, hMax = h.max + shift;
+                }
                 if (h.walk > 0) {
                     const float half = (h.max.x - h.min.x) * 0.5f, x = (h.min.x + h.max.x) * 0.5f;
                     const float scroll = -levelSpeed * t;

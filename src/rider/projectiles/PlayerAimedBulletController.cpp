@@ -1,5 +1,7 @@
 #include "rider/projectiles/PlayerAimedBulletController.h"
 
+#include <limits>
+
 #include "core/game/IGame.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/assets/Fields.h"
@@ -14,13 +16,6 @@
 namespace Kiro::Player {
 
 REGISTER_COMPONENT(PlayerAimedBulletController, "Kiro.Player.PlayerAimedBulletController");
-
-namespace {
-constexpr float AimBehindRider = 3;      // world units left of the rider
-constexpr float AimBelowWaveTop = 0.9f;  // world units, when the rider is above the wave
-constexpr float AimUnderWater = 0.4f;    // world height when the rider is below sea level
-constexpr float ReleaseAtPathFraction = 1.5f;
-}  // namespace
 
 using Locator = ZUB::Common::ServiceLocator::ServiceLocator;
 
@@ -45,14 +40,17 @@ void PlayerAimedBulletController::OnEnable() {
     auto rb = player ? player->Rb() : nullptr;
     if (!rb) return;
     const glm::vec2 rider = rb->Position();
-    float y = rider.y;
     auto wave = levelCtrl ? levelCtrl->WaveCtrl() : nullptr;
-    if (wave) {
-        const float waveHeight = wave->GetWaveHeightAtPos(rider.x);
-        if (y > waveHeight) y = waveHeight - AimBelowWaveTop;
-    }
+    const glm::vec2 aim =
+        AimPoint(rider, wave ? wave->GetWaveHeightAtPos(rider.x) : std::numeric_limits<float>::infinity());
+    targetPos = {aim, spawnPos.z};
+}
+
+glm::vec2 PlayerAimedBulletController::AimPoint(glm::vec2 rider, float waveTop) {
+    float y = rider.y;
+    if (y > waveTop) y = waveTop - AimBelowWaveTop;
     if (y < 0) y = AimUnderWater;
-    targetPos = {rider.x - AimBehindRider, y, spawnPos.z};
+    return {rider.x - AimBehindRider, y};
 }
 
 void PlayerAimedBulletController::OnUpdate() {

@@ -18,10 +18,22 @@ class IPlayer;
 
 class PlayerAimedBulletController : public Engine::Component {
 public:
+    // Where it aims: this far left of the rider, at the rider's height, but this far below the wave's top
+    // for a rider above it and at this height for one under the sea; it is released this far along.
+    static constexpr float AimBehindRider = 3;
+    static constexpr float AimBelowWaveTop = 0.9f;
+    static constexpr float AimUnderWater = 0.4f;
+    static constexpr float ReleaseAtPathFraction = 1.5f;
+
     void Describe(Engine::Fields& fields) override;
 
     glm::vec3 SpawnPos() const { return spawnPos; }
     glm::vec3 TargetPos() const { return targetPos; }
+    /// How far along its path it is: 1 at the aim point.
+    float PathFraction() const { return lerpValue; }
+    /// Where one that appears now aims, for a rider at `rider` under a wave whose top there is at
+    /// `waveTop`.
+    static glm::vec2 AimPoint(glm::vec2 rider, float waveTop);
 
     float bulletSpeed = 0.5f;  // path fractions per second at speed multiplier 1
     Engine::TemplateRef despawnEffect;
