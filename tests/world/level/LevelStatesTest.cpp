@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "world/segment/SegmentObjectData.h"
 
 namespace Kiro::LevelTest {
 namespace {
@@ -58,6 +59,27 @@ TEST_F(LevelStatesTest, ARunLoadsInitialisesItsPartsAndWaitsAtTheStart) {
     EXPECT_EQ(wave->boundSection, &beach);
     EXPECT_FLOAT_EQ(speed->value, 8) << "the boat rides in at the start speed";
     EXPECT_FALSE(level->IsLevelRunning());
+}
+
+TEST_F(LevelStatesTest, TheLevelStartsWithoutWaitingForTheTemplatesParsedAhead) {
+    // How many frames the loading lasts decides how far the course has come when the rider takes the
+    // wave: parsing ahead must not lengthen it, or it would change every ride.
+    auto& beach = Section();
+    for (const char* path : {"level-test/segment-a", "level-test/segment-b", "level-test/rock"}) {
+        auto& segment = Make<Segment::SegmentObjectData>();
+        segment.assetRef = Engine::TemplateRef(path);
+        beach.basicSegmentsToSpawn.emplace_back(&segment);
+    }
+    Run({&beach});
+    BuildLevel();
+    Start();
+    root->SetActive(true);
+    level->Initialize();
+    for (int i = 0; i < 10 && !In<Level::State_Level_Start>(); ++i) Frames(1);
+    ASSERT_TRUE(In<Level::State_Level_Start>()) << Current();
+    EXPECT_FALSE(Said("templates ahead of the run")) << "the start waited for them";
+    Frames(3);
+    EXPECT_TRUE(Said("parsed 3 templates ahead of the run"));
 }
 
 TEST_F(LevelStatesTest, AnUnplayedTutorialRunsTheTutorialSectionOnTheFirstSectionsWave) {
