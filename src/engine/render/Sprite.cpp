@@ -41,7 +41,9 @@ glm::vec4 Sprite::LocalRect() const {
 }
 
 void Sprite::Request(float pixelsPerUnit) const {
-    if (data) SpriteLibrary::Get().Request(*data, pixelsPerUnit);
+    // Asked for at least this size already: the usual case, every layout pass.
+    if (!data || pixelsPerUnit <= data->asked) return;
+    SpriteLibrary::Get().Request(*data, pixelsPerUnit);
 }
 
 bool Sprite::IsReady() const {

@@ -14,7 +14,10 @@ Object::Object(std::string name) : name(std::move(name)) {}
 Object::~Object() {
     // Children first, then components, in reverse order of creation.
     children.clear();
-    while (!components.empty()) components.pop_back();
+    while (!components.empty()) {
+        if (components.back().get() == rect) rect = nullptr;
+        components.pop_back();
+    }
 }
 
 Ref<Object> Object::Create(std::string name, Ref<Object> parent) {

@@ -146,6 +146,7 @@ private:
     friend class Scene;
     friend class Component;
     friend class Assets;
+    friend class RectTransform;
 
     Component& Attach(std::unique_ptr<Component> component);
     template <class T>
@@ -175,6 +176,9 @@ private:
     mutable glm::mat4 world{1};
     mutable bool worldDirty = true;
     mutable std::uint64_t transformVersion = 1;
+    // The interface rectangle among the components, once found (the layout asks for it all the time);
+    // components stay until the object goes.
+    mutable Component* rect = nullptr;
 };
 
 }  // namespace Engine

@@ -106,7 +106,6 @@ void EventSystem::Process() {
     InputField* field = FocusedField();
     Input::SetKeyboardCaptured(field && field->IsFocused());
 
-    CanvasSystem::Get().UpdateLayout();
     glm::vec2 position = Input::MousePosition();
     bool touch = Input::TouchSupported();
     bool down = Input::GetMouseButtonDown(0);
@@ -125,6 +124,8 @@ void EventSystem::Process() {
     // A finger that is not on the screen points at nothing.
     bool present = !touch || held || down || up;
     if (down || up || scroll != 0 || moved || pressing || hovered) {
+        // Rectangles are brought up to date only for a pointer that has something to hit.
+        if (present) CanvasSystem::Get().UpdateLayout();
         Hit hit = present ? Raycast(position) : Hit{};
         e.hit = hit.object;
         overFrame = Time::FrameCount();

@@ -43,11 +43,15 @@ void RectTransform::Describe(Fields& fields) {
 }
 
 RectTransform* RectTransform::Of(const Object& object) {
+    if (object.rect) return static_cast<RectTransform*>(object.rect);
     // The class is final, so the exact type is enough; and the game is one program, so each type has one
     // type_info object and comparing addresses is enough too (a cast or a name compare is what shows).
     for (auto& c : object.Components()) {
         Component* p = c.get();
-        if (&typeid(*p) == &typeid(RectTransform)) return static_cast<RectTransform*>(p);
+        if (&typeid(*p) == &typeid(RectTransform)) {
+            object.rect = p;
+            return static_cast<RectTransform*>(p);
+        }
     }
     return nullptr;
 }

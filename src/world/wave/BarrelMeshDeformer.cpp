@@ -32,13 +32,18 @@ void BarrelMeshDeformer::UpdateMesh() {
     float width = hi.x - lo.x;
     if (width <= 0) return;
     float worldX = object().Position().x;
+    // The rows' vertices come in columns: one sampling of the curves serves a column.
+    float column = 0, u = 0, c = 0, x = 0, h = 0;
     for (std::size_t i = 0; i < source.size() && i < modifiedVertices.size(); ++i) {
         const glm::vec3& v = source[i];
-        float u = v.x / width;
-        // A source mesh centred on its origin maps onto 0..1 of the curve.
-        float c = deformationCurve.Evaluate(u + 0.5f);
-        float x = u * barrelWidth;
-        float h = waveCtrl->GetWaveHeightAtPos(x + worldX);
+        if (i == 0 || v.x != column) {
+            column = v.x;
+            u = v.x / width;
+            // A source mesh centred on its origin maps onto 0..1 of the curve.
+            c = deformationCurve.Evaluate(u + 0.5f);
+            x = u * barrelWidth;
+            h = waveCtrl->GetWaveHeightAtPos(x + worldX);
+        }
         glm::vec3& out = modifiedVertices[i];
         out.x = x;
         out.y = std::abs(v.y) <= BottomRowTolerance ? bottomOffset + h - std::abs(c) * barrelHeight
