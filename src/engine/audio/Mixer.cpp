@@ -497,7 +497,9 @@ void Mixer::MixVoice(MixerVoice& v, int frames) {
             const float g = v.gain * v.step;
             const std::int16_t* d = v.data;
             double pos = v.position;
-            if (v.channels == 1) {
+            if (g == 0) {  // silent (a source at volume 0): it only moves on
+                for (int k = 0; k < run; ++k) pos += v.rate;
+            } else if (v.channels == 1) {
                 for (int k = i; k < i + run; ++k) {
                     auto i0 = static_cast<std::size_t>(pos);
                     float frac = static_cast<float>(pos - static_cast<double>(i0));
