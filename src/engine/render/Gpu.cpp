@@ -242,7 +242,8 @@ struct GpuDevice::Impl {
     /// Makes the bound texture transparent: a new one's pixels are undefined.
     static void MakeTransparent(int w, int h) {
         const int rows = std::clamp((1 << 20) / std::max(w * 4, 1), 1, h);
-        const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(w) * static_cast<std::size_t>(rows) * 4);
+        const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(w) * static_cast<std::size_t>(rows) *
+                                              4);
         for (int y = 0; y < h; y += rows)
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, w, std::min(rows, h - y), GL_RGBA, GL_UNSIGNED_BYTE,
                             zeros.data());

@@ -25,7 +25,9 @@ void Texture::Write(int x, int y, int w, int h, const std::uint8_t* rgba, int st
     int x1 = std::min(x + w, width), y1 = std::min(y + h, height);
     if (x1 <= x0 || y1 <= y0 || !rgba || isRenderTarget) return;  // a render target has no pixels here
     const auto rowBytes = static_cast<std::size_t>(x1 - x0) * 4;
-    auto source = [&](int row) { return rgba + static_cast<std::ptrdiff_t>(row - y) * strideBytes + (x0 - x) * 4; };
+    auto source = [&](int row) {
+        return rgba + static_cast<std::ptrdiff_t>(row - y) * strideBytes + (x0 - x) * 4;
+    };
     if (pixels.empty() && (glName || forgetter)) {
         // The back end holds the texture, or will at its first upload: only the rectangle is kept.
         Patch& p = patches.emplace_back();
@@ -35,7 +37,8 @@ void Texture::Write(int x, int y, int w, int h, const std::uint8_t* rgba, int st
             std::memcpy(p.rgba.data() + static_cast<std::size_t>(row - y0) * rowBytes, source(row), rowBytes);
         return;
     }
-    if (pixels.empty()) pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    if (pixels.empty())
+        pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
     for (int row = y0; row < y1; ++row)
         std::memcpy(pixels.data() + (static_cast<std::size_t>(row) * width + x0) * 4, source(row), rowBytes);
 }
