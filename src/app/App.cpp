@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <climits>
@@ -38,6 +39,11 @@ bool HoldsContent(const fs::path& folder) {
 }  // namespace
 
 App::App(AppOptions opts) : options(std::move(opts)) {
+    // Large blocks (synthesised tunes, rasters on their way to the atlas) are mapped and given back
+    // whole when freed. Left to itself, the allocator raises this bar after each such block is freed, and
+    // the blocks after it then stay in its heaps as free but resident memory: a one-time step of some
+    // 25 MiB after the first runs that bring new tunes and creatures.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     Engine::Files::SetDataFolder(options.dataFolder.empty() ? Engine::Files::DefaultDataFolder()
                                                             : options.dataFolder);
     if (auto ready = Engine::Files::PrepareDataFolder(); !ready) throw AppError(ready.error);

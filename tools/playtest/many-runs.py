@@ -22,7 +22,9 @@ until State_Meta_Main 30
 wait 1.5
 """
 # The bot rides a while, so that segments, creatures and pickups come and go; then the rider lets go of
-# the wave until it dies, declines the revive, and skips the result screen's count.
+# the wave until it dies, declines the revive, and skips the result screen's count. Once every chest slot
+# is full, the way home stops at granny's word on it until the screen is tapped; the tap lands on the sky
+# when she is not there.
 RUN = """\
 click MetaUIController.kiroBtn
 until State_UI_SelectFastForwardBooster 30
@@ -39,6 +41,8 @@ wait 1
 click KiroResultScreenController.skipBtn
 wait 1
 click KiroResultScreenController.continueBtn
+wait 5
+tap 0.5 0.8
 until State_Meta_Main 30
 wait 6
 stats

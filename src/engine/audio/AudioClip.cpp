@@ -12,17 +12,31 @@
 
 namespace Engine {
 
-AudioClip::AudioClip(std::string name_, int channels_, std::vector<float> samples_)
-    : name(std::move(name_)), channels(std::clamp(channels_, 1, 2)), samples(std::move(samples_)) {
-    samples.resize(samples.size() - samples.size() % static_cast<std::size_t>(channels));
+AudioClip::AudioClip(std::string name_, int channels_, std::span<const float> samples)
+    : name(std::move(name_)), channels(std::clamp(channels_, 1, 2)) {
+    samples = samples.first(samples.size() - samples.size() % static_cast<std::size_t>(channels));
+    // Steps of the clip's own peak, so that a quiet clip keeps all sixteen bits.
+    float peak = 0;
+    for (float v : samples) peak = std::max(peak, std::abs(v));
+    peak = std::min(peak, 1.0f);
+    step = (peak > 0 ? peak : 1.0f) / 32767;
+    pcm.resize(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i] / step, -32767.0f, 32767.0f)));
 }
 
 double AudioClip::Seconds() const { return static_cast<double>(Frames()) / Audio::SampleRate; }
 
+std::vector<float> AudioClip::Samples() const {
+    std::vector<float> out(pcm.size());
+    for (std::size_t i = 0; i < pcm.size(); ++i) out[i] = pcm[i] * step;
+    return out;
+}
+
 float AudioClip::Peak() const {
-    float peak = 0;
-    for (float v : samples) peak = std::max(peak, std::abs(v));
-    return peak;
+    int peak = 0;
+    for (std::int16_t v : pcm) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    return static_cast<float>(peak) * step;
 }
 
 bool ClipRef::IsValid() const {

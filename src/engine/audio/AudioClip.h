@@ -1,5 +1,6 @@
 #pragma once
-// Sound: PCM at 48 kHz, mono or stereo float, synthesised from a text recipe below assets/audio.
+// Sound: PCM at 48 kHz, mono or stereo, synthesised from a text recipe below assets/audio. A clip keeps
+// its samples as 16-bit steps of its own peak, half the memory of float; the mixer converts as it mixes.
 // A recipe is either an effect or a piece of music; the same recipe always gives the same samples.
 //
 // An effect is layers of sound mixed together:
@@ -59,6 +60,7 @@
 // `-` nothing; `|` and `@name` as for notes. `notes` and `steps` may be a list of lines. A track shorter
 // than the tune repeats, and must divide it. A fault names the recipe's file, line and field.
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -74,21 +76,26 @@ class LoadContext;
 
 class AudioClip {
 public:
-    /// `samples` interleaved when stereo.
-    AudioClip(std::string name, int channels, std::vector<float> samples);
+    /// `samples` interleaved when stereo, each within -1..1 (louder ones are clipped to the peak of 1).
+    AudioClip(std::string name, int channels, std::span<const float> samples);
 
     const std::string& Name() const { return name; }
     int Channels() const { return channels; }
-    std::size_t Frames() const { return samples.size() / static_cast<std::size_t>(channels); }
+    std::size_t Frames() const { return pcm.size() / static_cast<std::size_t>(channels); }
     double Seconds() const;
-    std::span<const float> Samples() const { return samples; }
+    /// The samples as kept: each is `Pcm()[i] * Step()`.
+    std::span<const std::int16_t> Pcm() const { return pcm; }
+    float Step() const { return step; }
+    /// The samples as floats (a copy), for measuring and writing.
+    std::vector<float> Samples() const;
     /// Largest magnitude of any sample.
     float Peak() const;
 
 private:
     std::string name;
     int channels;
-    std::vector<float> samples;
+    float step;  // what one step of `pcm` is worth
+    std::vector<std::int16_t> pcm;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

@@ -28,7 +28,8 @@ constexpr float DeclickStep = 1.0f / 240;  // 5 ms fades when a voice stops, pau
 struct MixerVoice {
     bool active = false;
     std::uint32_t generation = 0;
-    const float* data = nullptr;
+    const std::int16_t* data = nullptr;
+    float step = 1;  // what one step of `data` is worth
     std::size_t frames = 0;
     int channels = 1;
     double position = 0;  // frames into the clip
@@ -411,7 +412,8 @@ void Mixer::Apply(const Command& c) {
         v = {};
         v.active = true;
         v.generation = c.generation;
-        v.data = c.clip->Samples().data();
+        v.data = c.clip->Pcm().data();
+        v.step = c.clip->Step();
         v.frames = c.clip->Frames();
         v.channels = c.clip->Channels();
         v.position = std::clamp(c.seconds * SampleRate, 0.0, static_cast<double>(v.frames));
@@ -422,7 +424,7 @@ void Mixer::Apply(const Command& c) {
         v.gain = v.target = std::max(0.0f, c.volume);
         // Starting anywhere but in silence (a jump into the clip, a loop that begins mid-sound) fades in.
         auto first = static_cast<std::size_t>(v.position) * static_cast<std::size_t>(v.channels);
-        bool loud = first < c.clip->Samples().size() && std::abs(v.data[first]) > 1e-3f;
+        bool loud = first < c.clip->Pcm().size() && std::abs(v.data[first] * v.step) > 1e-3f;
         v.fade = v.position > 0 || v.paused || loud ? 0.0f : 1.0f;
         return;
     }
@@ -492,14 +494,17 @@ void Mixer::MixVoice(MixerVoice& v, int frames) {
         double room = (length - 1 - v.position) / v.rate;
         int run = steady && room >= 1 ? static_cast<int>(std::min<double>(frames - i, std::floor(room))) : 0;
         if (run > 0) {
-            const float g = v.gain;
-            const float* d = v.data;
+            const float g = v.gain * v.step;
+            const std::int16_t* d = v.data;
             double pos = v.position;
-            if (v.channels == 1) {
+            if (g == 0) {  // silent (a source at volume 0): it only moves on
+                for (int k = 0; k < run; ++k) pos += v.rate;
+            } else if (v.channels == 1) {
                 for (int k = i; k < i + run; ++k) {
                     auto i0 = static_cast<std::size_t>(pos);
                     float frac = static_cast<float>(pos - static_cast<double>(i0));
-                    float s = (d[i0] + (d[i0 + 1] - d[i0]) * frac) * g;
+                    float a = d[i0], b = d[i0 + 1];
+                    float s = (a + (b - a) * frac) * g;
                     buffer[2 * k] += s;
                     buffer[2 * k + 1] += s;
                     pos += v.rate;
@@ -508,9 +513,10 @@ void Mixer::MixVoice(MixerVoice& v, int frames) {
                 for (int k = i; k < i + run; ++k) {
                     auto i0 = static_cast<std::size_t>(pos);
                     float frac = static_cast<float>(pos - static_cast<double>(i0));
-                    const float* a = d + 2 * i0;
-                    buffer[2 * k] += (a[0] + (a[2] - a[0]) * frac) * g;
-                    buffer[2 * k + 1] += (a[1] + (a[3] - a[1]) * frac) * g;
+                    const std::int16_t* a = d + 2 * i0;
+                    float l0 = a[0], r0 = a[1], l1 = a[2], r1 = a[3];
+                    buffer[2 * k] += (l0 + (l1 - l0) * frac) * g;
+                    buffer[2 * k + 1] += (r0 + (r1 - r0) * frac) * g;
                     pos += v.rate;
                 }
             }
@@ -536,7 +542,7 @@ void Mixer::MixVoice(MixerVoice& v, int frames) {
         float weight = past && !v.loop ? 0.0f : 1.0f;  // a clip that ends is silence after its end
         v.gain += (v.target - v.gain) * GainSmoothing;
         if (std::abs(v.gain - v.target) < 1e-6f) v.gain = v.target;
-        float g = v.gain * v.fade;
+        float g = v.gain * v.fade * v.step;
         for (int c = 0; c < 2; ++c) {
             int ch = v.channels == 1 ? 0 : c;
             float a = v.data[v.channels * i0 + static_cast<std::size_t>(ch)];

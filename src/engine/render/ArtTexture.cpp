@@ -55,7 +55,6 @@ void ArtTexture::OnLoaded() {
 
     width = sizeX;
     height = sizeY;
-    pixels.assign(rgba.size(), 0);
     repeat = wrap;
     Write(0, 0, sizeX, sizeY, rgba.data(), sizeX * 4);
 }

@@ -225,29 +225,28 @@ struct GpuDevice::Impl {
             return;
         }
         if (!t.glName) {
-            t.glName = MakeTexture(t.Width(), t.Height(), t.Pixels().data());
-            t.uploadedVersion = t.Version();
-            t.ClearDirty();
-            Sampling(t);
-            return;
+            const bool whole = !t.Pixels().empty();
+            t.glName = MakeTexture(t.Width(), t.Height(), whole ? t.Pixels().data() : nullptr);
+            if (!whole) MakeTransparent(t.Width(), t.Height());
+        } else {
+            glBindTexture(GL_TEXTURE_2D, t.glName);
+            if (t.Patches().empty()) return;
         }
-        glBindTexture(GL_TEXTURE_2D, t.glName);
-        if (t.uploadedVersion != t.Version()) {
-            const auto& d = t.Dirty();
-            if (d.x1 > d.x0 && d.y1 > d.y0) {
-                glPixelStorei(GL_UNPACK_ROW_LENGTH, t.Width());
-                glPixelStorei(GL_UNPACK_SKIP_PIXELS, d.x0);
-                glPixelStorei(GL_UNPACK_SKIP_ROWS, d.y0);
-                glTexSubImage2D(GL_TEXTURE_2D, 0, d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0, GL_RGBA,
-                                GL_UNSIGNED_BYTE, t.Pixels().data());
-                glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-                glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-                glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-            }
-            t.uploadedVersion = t.Version();
-            t.ClearDirty();
-            Sampling(t);
-        }
+        for (const Texture::Patch& p : t.Patches())
+            glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.width, p.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            p.rgba.data());
+        t.Uploaded();  // the copy here is the only whole one now
+        Sampling(t);
+    }
+
+    /// Makes the bound texture transparent: a new one's pixels are undefined.
+    static void MakeTransparent(int w, int h) {
+        const int rows = std::clamp((1 << 20) / std::max(w * 4, 1), 1, h);
+        const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(w) * static_cast<std::size_t>(rows) *
+                                              4);
+        for (int y = 0; y < h; y += rows)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, w, std::min(rows, h - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                            zeros.data());
     }
 
     void Blend(BlendMode mode) {

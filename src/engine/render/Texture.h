@@ -1,7 +1,8 @@
 #pragma once
 // An image the GPU draws from: an atlas page, a glyph page, a render texture. Pixels are premultiplied
-// RGBA8. Without a window a texture keeps only its pixels; with one, the GL back end uploads what has
-// changed before drawing.
+// RGBA8, transparent where nothing was written. Without a GL back end a texture keeps its pixels; with
+// one, the back end's copy is the only whole one: what is written waits as patches until it is
+// uploaded before drawing, and pixels kept from before the back end came are let go once uploaded.
 
 #include <cstdint>
 #include <memory>
@@ -18,25 +19,30 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    /// Replaces a rectangle of pixels (premultiplied RGBA8, rows from the top) and marks it for upload.
+    /// Replaces a rectangle of pixels (premultiplied RGBA8, rows from the top), clipped to the texture.
     void Write(int x, int y, int w, int h, const std::uint8_t* rgba, int strideBytes);
+    /// Every pixel, rows from the top, while the texture keeps them; empty once the back end holds the
+    /// texture, or before anything is written.
     const std::vector<std::uint8_t>& Pixels() const { return pixels; }
-    /// Counts changes, so the back end knows when to upload again.
+    /// Counts changes of size (a render texture's).
     std::uint64_t Version() const { return version; }
     /// Drawn with linear filtering (art) or nearest (pixel-exact tests).
     bool smooth = true;
     /// Repeats outside 0..1 (scrolling water, tiled meshes); atlas pages clamp.
     bool repeat = false;
-    /// The rectangle written since the last upload (min x, min y, max x, max y; empty when max <= min).
-    struct Rect {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    };
-    const Rect& Dirty() const { return dirty; }
-    void ClearDirty() { dirty = {}; }
 
+    // The GL back end's side.
+    /// A rectangle written while the back end holds the texture, waiting to be uploaded.
+    struct Patch {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::vector<std::uint8_t> rgba;  // rows from the top, width * 4 bytes each
+    };
+    const std::vector<Patch>& Patches() const { return patches; }
+    /// The back end has uploaded the pixels and the patches: they are let go, and later writes wait as
+    /// patches.
+    void Uploaded();
     /// The GL back end's name for it; 0 until uploaded.
     std::uint32_t glName = 0;
-    std::uint64_t uploadedVersion = 0;
     /// A render texture is drawn into by a camera and has no pixels of its own on the CPU side.
     bool isRenderTarget = false;
 
@@ -44,12 +50,13 @@ protected:
     int width;
     int height;
     std::vector<std::uint8_t> pixels;
+    std::vector<Patch> patches;
     std::uint64_t version = 1;
-    Rect dirty;
 };
 
 namespace Detail {
-/// Called by every texture's destructor, so that the GL back end can free its name.
+/// Called by every texture's destructor, so that the GL back end can free its name. Set while a GL back
+/// end exists, which then holds the textures' pixels.
 using TextureForgetter = void (*)(Texture&);
 void SetTextureForgetter(TextureForgetter f);
 /// Frees the GL copy of a texture now (a derived texture's destructor, while it is still whole).

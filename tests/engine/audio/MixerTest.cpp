@@ -172,6 +172,41 @@ TEST_F(MixerTest, DoublingThePitchHalvesTheDuration) {
     EXPECT_NEAR(lastSoundingFrame(2), 12000, 2);
 }
 
+// A clip keeps 16-bit samples; what the mixer plays of it, at any pitch and volume and through a
+// stretch at volume 0, is its float samples' own sound within that rounding.
+TEST_F(MixerTest, PlaysAClipAsItsFloatSamplesWithinSixteenBitRounding) {
+    const float rate = 1.37f, volume = 0.5f;
+    std::vector<float> s(48000);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = static_cast<double>(i) / Audio::SampleRate;
+        s[i] = static_cast<float>(0.6 * std::sin(2 * std::numbers::pi * 440 * t) +
+                                  0.2 * std::sin(2 * std::numbers::pi * 3100 * t));
+    }
+    auto clip = std::make_shared<AudioClip>("tone", 1, s);
+    Mixer plain;  // the default layout: no filter, unity gain
+    VoiceHandle v = plain.Play(clip, {.volume = volume, .pitch = rate});
+    auto heard = Render(plain, 0.05f);
+    plain.SetVoice(v, 0, rate, false);  // glides to silence, then only moves on
+    auto quiet = Render(plain, 0.15f);
+    plain.SetVoice(v, volume, rate, false);
+    auto back = Render(plain, 0.03f);
+    EXPECT_LT(Peak(std::span(quiet).subspan(quiet.size() / 3 * 2)), 1e-6f);
+    ASSERT_GT(Peak(back), 0.2f) << "heard again where it has got to";
+
+    const std::size_t delay = Audio::Limiter::Lookahead - 1;
+    float worst = 0;
+    double pos = 0;
+    for (std::size_t f = 0; f + delay < heard.size() / 2 && pos + 1 < static_cast<double>(s.size());
+         ++f, pos += rate) {
+        auto i0 = static_cast<std::size_t>(pos);
+        float frac = static_cast<float>(pos - static_cast<double>(i0));
+        float expected = (s[i0] + (s[i0 + 1] - s[i0]) * frac) * volume;
+        for (int c = 0; c < 2; ++c) worst = std::max(worst, std::abs(heard[2 * (f + delay) + c] - expected));
+    }
+    EXPECT_LT(worst, volume * clip->Peak() / 32767) << "more than 16-bit rounding apart";
+    EXPECT_GT(Peak(heard), 0.3f);
+}
+
 TEST_F(MixerTest, LayoutFaultsNameTheirLine) {
     auto fault = [](const char* text) {
         try {

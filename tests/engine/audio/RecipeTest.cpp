@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/DataNode.h"
 #include "engine/audio/AudioTestUtil.h"
 #include "engine/audio/Recipe.h"
@@ -93,11 +95,9 @@ TEST(RecipeTest, TheSameRecipeGivesTheSameSamples) {
     auto a = Synthesize(Parse(text), "a");
     auto b = Synthesize(Parse(text), "b");
     ASSERT_GT(a->Frames(), 10000u);
-    EXPECT_TRUE(
-        std::equal(a->Samples().begin(), a->Samples().end(), b->Samples().begin(), b->Samples().end()));
+    EXPECT_TRUE(std::ranges::equal(a->Pcm(), b->Pcm()));
     auto reseeded = Synthesize(Parse(std::string(text).replace(text.find("seed: 4"), 7, "seed: 5")), "c");
-    EXPECT_FALSE(std::equal(a->Samples().begin(), a->Samples().end(), reseeded->Samples().begin(),
-                            reseeded->Samples().end()));
+    EXPECT_FALSE(std::ranges::equal(a->Pcm(), reseeded->Pcm()));
     EXPECT_NEAR(a->Peak(), DbToGain(-3), 1e-4f) << "scaled to its peak";
 }
 

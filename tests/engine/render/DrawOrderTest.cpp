@@ -176,4 +176,37 @@ TEST_F(DrawOrderTest, CountsDrawCallsAndOverdrawForTheFrame) {
     EXPECT_NEAR(Graphics::Get().LastFrameStats().overdraw, 2, 0.01f);
 }
 
+// Once drawn, a texture's only whole copy is the GPU's: what is written after that still shows, and
+// what was never written is transparent.
+TEST_F(DrawOrderTest, ATextureWrittenAfterItIsDrawnShowsEveryWrite) {
+    REQUIRE_GL();
+    Texture t(4, 1);
+    t.smooth = false;
+    const std::uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
+    t.Write(0, 0, 1, 1, red, 4);
+    GpuDevice& gpu = *GpuDevice::Get();
+    auto draw = [&] {
+        gpu.BindOffscreen(1, 4, 1);
+        gpu.Clear(Color::Clear());
+        DrawList l;
+        const glm::vec3 screen[4] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+        l.AddQuad({}, &t, screen, {0, 0, 1, 1}, ~0u);
+        FrameStats stats;
+        gpu.Draw(l, glm::mat4(1), stats);
+        std::vector<std::uint8_t> rgba;
+        gpu.ReadPixels(4, 1, rgba);
+        std::vector<glm::u8vec4> out;
+        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+            out.emplace_back(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]);
+        return out;
+    };
+    const glm::u8vec4 r(255, 0, 0, 255), b(0, 0, 255, 255), none(0);
+    EXPECT_EQ(draw(), (std::vector<glm::u8vec4>{r, none, none, none}));
+    EXPECT_TRUE(t.Pixels().empty());
+    t.Write(2, 0, 1, 1, blue, 4);
+    t.Write(3, 0, 1, 1, red, 4);
+    EXPECT_EQ(draw(), (std::vector<glm::u8vec4>{r, none, b, r}));
+    EXPECT_TRUE(t.Patches().empty());
+}
+
 }  // namespace

@@ -66,6 +66,7 @@ TEST_F(SpriteTest, RasterisesInTheBackgroundTrimmedAndPacked) {
     // Both share one atlas page; the middle of the body's part is its orange, premultiplied and opaque.
     ASSERT_EQ(ghost.CurrentTexture(), body.CurrentTexture());
     const Texture& page = *body.CurrentTexture();
+    ASSERT_FALSE(page.Pixels().empty()) << "without a GL back end the page keeps its pixels";
     glm::vec4 uv = body.UvRect();
     int x = static_cast<int>((uv.x + uv.z) / 2 * page.Width()),
         y = static_cast<int>((uv.y + uv.w) / 2 * page.Height());

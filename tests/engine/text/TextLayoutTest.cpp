@@ -284,6 +284,7 @@ TEST_F(TextTest, OutlinesAreRasterisedRoundTheGlyphAndDrawnUnderIt) {
     const GlyphImage& fill = cache.Image(face, o, 64, 0);
     const GlyphImage& outline = cache.Image(face, o, 64, 4);
     ASSERT_TRUE(fill.page && outline.page);
+    ASSERT_FALSE(fill.page->Pixels().empty()) << "without a GL back end the page keeps its pixels";
     EXPECT_NEAR(outline.size.x - fill.size.x, 8, 2);
     EXPECT_NEAR(outline.size.y - fill.size.y, 8, 2);
     // Across the middle row, measured from the pen: the outline starts about 4 pixels before the fill.
