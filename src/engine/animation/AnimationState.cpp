@@ -141,14 +141,6 @@ void AnimationState::ClearTrack(int track) {
     Drain();
 }
 
-void AnimationState::ClearTracks() {
-    bool was = draining;
-    draining = true;  // one drain for all
-    for (std::size_t t = 0; t < tracks.size(); ++t) ClearTrack(static_cast<int>(t));
-    draining = was;
-    Drain();
-}
-
 void AnimationState::Update(float delta) {
     delta *= timeScale;
     for (std::size_t t = 0; t < tracks.size(); ++t) {

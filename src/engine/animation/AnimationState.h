@@ -29,7 +29,6 @@ class TrackEntry : public Referable {
 public:
     const Animation& GetAnimation() const { return *animation; }
     const std::string& AnimationName() const { return animation->Name(); }
-    int TrackIndex() const { return track; }
     std::string DebugName() const override;
 
     bool loop = false;
@@ -89,7 +88,6 @@ public:
     TrackEntry& SetEmptyAnimation(int track, float mixDuration);
     /// Stops a track at once; its entries end.
     void ClearTrack(int track);
-    void ClearTracks();
     /// The entry a track plays, or nullptr.
     TrackEntry* GetCurrent(int track) const;
 
@@ -117,7 +115,6 @@ private:
     TrackEntry& NewEntry(int track, const Animation& animation, bool loop);
     TrackEntry& Set(int track, const Animation& animation, bool loop);
     const Animation& Find(std::string_view name) const;
-    void SetCurrent(int track, TrackEntry& entry);
     void UpdateEntry(TrackEntry& e, float delta);
     void EndEntry(TrackEntry& e);
     void ApplyEntry(TrackEntry& e, Skeleton& skeleton, float weight);

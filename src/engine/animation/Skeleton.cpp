@@ -8,11 +8,6 @@ namespace Engine {
 
 float Bone::WorldRotation() const { return glm::degrees(std::atan2(world.c, world.a)); }
 
-glm::vec2 Bone::WorldScale() const {
-    return {std::sqrt(world.a * world.a + world.c * world.c),
-            std::sqrt(world.b * world.b + world.d * world.d)};
-}
-
 void Bone::SetToSetupPose() {
     x = data->x;
     y = data->y;

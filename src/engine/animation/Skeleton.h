@@ -30,8 +30,6 @@ public:
     glm::vec2 WorldPosition() const { return {world.x, world.y}; }
     /// Degrees counter-clockwise, of the bone's x axis in skeleton space.
     float WorldRotation() const;
-    glm::vec2 WorldScale() const;
-    glm::vec2 LocalToSkeleton(glm::vec2 p) const { return world.Apply(p); }
     void SetToSetupPose();
 
 private:

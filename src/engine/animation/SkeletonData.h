@@ -178,8 +178,6 @@ public:
     const std::vector<SlotData>& Slots() const { return slots; }
     /// Slot indices, back to front.
     const std::vector<int>& DrawOrder() const { return drawOrder; }
-    const std::vector<SkinData>& Skins() const { return skins; }
-    const std::vector<std::unique_ptr<Animation>>& Animations() const { return animations; }
 
     int FindBone(std::string_view name) const;
     int FindSlot(std::string_view name) const;

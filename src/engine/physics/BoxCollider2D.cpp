@@ -22,11 +22,6 @@ void BoxCollider2D::SetSize(glm::vec2 newSize) {
     ShapeChanged();
 }
 
-void BoxCollider2D::SetEdgeRadius(float radius) {
-    edgeRadius = radius;
-    ShapeChanged();
-}
-
 REGISTER_COMPONENT(BoxCollider2D, "Engine.BoxCollider2D");
 
 }  // namespace Engine

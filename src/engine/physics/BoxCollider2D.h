@@ -14,8 +14,6 @@ public:
     glm::vec2 Size() const { return size; }
     void SetSize(glm::vec2 newSize);
     /// Local units added on every side, with rounded corners.
-    float EdgeRadius() const { return edgeRadius; }
-    void SetEdgeRadius(float radius);
 
 private:
     glm::vec2 size{1, 1};

@@ -35,11 +35,6 @@ void CapsuleCollider2D::SetSize(glm::vec2 newSize) {
     ShapeChanged();
 }
 
-void CapsuleCollider2D::SetDirection(CapsuleDirection newDirection) {
-    direction = newDirection;
-    ShapeChanged();
-}
-
 REGISTER_COMPONENT(CapsuleCollider2D, "Engine.CapsuleCollider2D");
 
 }  // namespace Engine

@@ -17,8 +17,6 @@ public:
     /// Local units: the whole width and height, round ends included.
     glm::vec2 Size() const { return size; }
     void SetSize(glm::vec2 newSize);
-    CapsuleDirection Direction() const { return direction; }
-    void SetDirection(CapsuleDirection newDirection);
 
 private:
     glm::vec2 size{0.5f, 1};

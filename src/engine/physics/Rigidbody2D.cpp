@@ -51,21 +51,6 @@ void Rigidbody2D::SetGravityScale(float scale) {
     }
 }
 
-void Rigidbody2D::SetMass(float newMass) {
-    mass = newMass;
-    if (auto* r = Rec(slot)) PhysicsWorld::Get().ApplyMass(*r);
-}
-
-void Rigidbody2D::SetLinearDamping(float damping) {
-    linearDamping = damping;
-    if (auto* r = Rec(slot)) r->body->SetLinearDamping(damping);
-}
-
-void Rigidbody2D::SetAngularDamping(float damping) {
-    angularDamping = damping;
-    if (auto* r = Rec(slot)) r->body->SetAngularDamping(damping);
-}
-
 void Rigidbody2D::SetConstraints(RigidbodyConstraints newConstraints) {
     if (newConstraints == constraints) return;
     constraints = newConstraints;
@@ -126,14 +111,6 @@ void Rigidbody2D::MovePosition(glm::vec2 p) {
     if (!r) return SetPosition(p);
     r->moveTarget = p;
     r->moving = true;
-}
-
-void Rigidbody2D::AddForce(glm::vec2 force) {
-    if (auto* r = Rec(slot)) r->body->ApplyForceToCenter(V(force), true);
-}
-
-void Rigidbody2D::AddImpulse(glm::vec2 impulse) {
-    if (auto* r = Rec(slot)) r->body->ApplyLinearImpulseToCenter(V(impulse), true);
 }
 
 bool Rigidbody2D::IsSleeping() const {

@@ -1,7 +1,7 @@
 #pragma once
 // A body that the physics world moves: its object's transform and the body follow each other. Game code
 // may move the transform (the body is put there before the next step) or drive the body (velocity,
-// forces, MovePosition); after each step the transform is set from the body, and between steps it is
+// MovePosition); after each step the transform is set from the body, and between steps it is
 // drawn interpolated. The colliders on this object and below it move with it.
 
 #include <glm/glm.hpp>
@@ -38,14 +38,6 @@ public:
     void SetBodyType(BodyType type);
     float GravityScale() const { return gravityScale; }
     void SetGravityScale(float scale);
-    /// Mass units; the shapes only spread it out.
-    float Mass() const { return mass; }
-    void SetMass(float newMass);
-    /// Per second: how fast motion dies away without contact.
-    float LinearDamping() const { return linearDamping; }
-    void SetLinearDamping(float damping);
-    float AngularDamping() const { return angularDamping; }
-    void SetAngularDamping(float damping);
     RigidbodyConstraints Constraints() const { return constraints; }
     void SetConstraints(RigidbodyConstraints newConstraints);
     /// A body that is not simulated neither moves nor meets anything; its colliders leave play.
@@ -70,10 +62,6 @@ public:
     float Rotation() const;
     /// Moves the body there during the next step, meeting what lies on the way.
     void MovePosition(glm::vec2 p);
-    /// A force over the next step (mass units x units/s^2).
-    void AddForce(glm::vec2 force);
-    /// A change of momentum now (mass units x units/s).
-    void AddImpulse(glm::vec2 impulse);
     bool IsSleeping() const;
 
 private:
@@ -84,8 +72,8 @@ private:
 
     BodyType bodyType = BodyType::Dynamic;
     float gravityScale = 1;
-    float mass = 1;
-    float linearDamping = 0;
+    float mass = 1;           // mass units; the shapes only spread it out
+    float linearDamping = 0;  // per second: how fast motion dies away without contact
     float angularDamping = 0;
     RigidbodyConstraints constraints;
     bool simulated = true;

@@ -25,12 +25,6 @@ Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) {
 
 Curve Curve::Constant(float value) { return Curve({{0, value, 0, 0}, {1, value, 0, 0}}); }
 
-void Curve::AddKey(CurveKey key) {
-    auto at =
-        std::upper_bound(keys.begin(), keys.end(), key.time, [](float t, auto& k) { return t < k.time; });
-    keys.insert(at, key);
-}
-
 float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     if (keys.size() == 1) return keys[0].value;

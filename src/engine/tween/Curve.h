@@ -35,9 +35,7 @@ public:
     /// 0 for an empty curve.
     float Evaluate(float time) const;
     const std::vector<CurveKey>& Keys() const { return keys; }
-    void AddKey(CurveKey key);
     bool Empty() const { return keys.empty(); }
-    float StartTime() const { return keys.empty() ? 0 : keys.front().time; }
     float EndTime() const { return keys.empty() ? 0 : keys.back().time; }
     Wrap wrap = Wrap::Clamp;
 

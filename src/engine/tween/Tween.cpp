@@ -85,9 +85,7 @@ Tween Tween::Move(Object& target, glm::vec3 to, float seconds) {
         target, Kind::Lerp, [o] { return V(o->Position()); },
         [o](const glm::vec4& v) { o->SetPosition(glm::vec3(v)); }, V(to), seconds);
 }
-Tween Tween::MoveX(Object& target, float to, float seconds) { return MoveAxis(target, 0, to, seconds); }
 Tween Tween::MoveY(Object& target, float to, float seconds) { return MoveAxis(target, 1, to, seconds); }
-Tween Tween::MoveZ(Object& target, float to, float seconds) { return MoveAxis(target, 2, to, seconds); }
 
 Tween Tween::LocalMove(Object& target, glm::vec3 to, float seconds) {
     return ObjectTween(target, Kind::Lerp, LocalPositionOf(&target), SetLocalPositionOf(&target), V(to),
@@ -115,30 +113,10 @@ Tween Tween::PunchScale(Object& target, glm::vec3 punch, float seconds, int vibr
     return t;
 }
 
-Tween Tween::PunchPosition(Object& target, glm::vec3 punch, float seconds, int vibrato, float elasticity) {
-    Tween t = ObjectTween(target, Kind::Punch, LocalPositionOf(&target), SetLocalPositionOf(&target),
-                          V(punch), seconds);
-    TweenState& s = *t.State();
-    s.vibrato = vibrato;
-    s.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
-    return t;
-}
-
 Tween Tween::ShakePosition(Object& target, float seconds, glm::vec3 strength, int vibrato, float randomness,
                            bool fadeOut) {
     Tween t = ObjectTween(target, Kind::Shake, LocalPositionOf(&target), SetLocalPositionOf(&target),
                           V(strength), seconds);
-    TweenState& s = *t.State();
-    s.vibrato = vibrato;
-    s.randomness = randomness;
-    s.fadeOut = fadeOut;
-    return t;
-}
-
-Tween Tween::ShakeScale(Object& target, float seconds, glm::vec3 strength, int vibrato, float randomness,
-                        bool fadeOut) {
-    Tween t = ObjectTween(target, Kind::Shake, LocalScaleOf(&target), SetLocalScaleOf(&target), V(strength),
-                          seconds);
     TweenState& s = *t.State();
     s.vibrato = vibrato;
     s.randomness = randomness;
@@ -187,11 +165,6 @@ Tween& Tween::Looped(int count, LoopType type) {
 
 Tween& Tween::Unscaled() {
     if (auto* s = State()) s->unscaled = true;
-    return *this;
-}
-
-Tween& Tween::Relative() {
-    if (auto* s = State()) s->relative = true;
     return *this;
 }
 

@@ -79,27 +79,21 @@ public:
     // Objects. Move is the world position, LocalMove the local one; Scale is the local scale; Rotate
     // turns the world rotation (degrees about z) to the value given.
     static Tween Move(Object& target, glm::vec3 to, float seconds);
-    static Tween MoveX(Object& target, float to, float seconds);
     static Tween MoveY(Object& target, float to, float seconds);
-    static Tween MoveZ(Object& target, float to, float seconds);
     static Tween LocalMove(Object& target, glm::vec3 to, float seconds);
     static Tween Scale(Object& target, glm::vec3 to, float seconds);
     static Tween Scale(Object& target, float to, float seconds);
     static Tween Rotate(Object& target, float toDegrees, float seconds);
 
-    /// Swings the local scale or position out by `punch` and back to where it was. `vibrato` counts the
+    /// Swings the local scale out by `punch` and back to where it was. `vibrato` counts the
     /// swings after the first (0: one swing out and back); `elasticity` (0..1) is how far the swings go
     /// past the start on the other side.
     static Tween PunchScale(Object& target, glm::vec3 punch, float seconds, int vibrato = 10,
                             float elasticity = 1);
-    static Tween PunchPosition(Object& target, glm::vec3 punch, float seconds, int vibrato = 10,
-                               float elasticity = 1);
-    /// Shakes the local position or scale by up to `strength` on each axis, `vibrato` shakes a second, each
+    /// Shakes the local position by up to `strength` on each axis, `vibrato` shakes a second, each
     /// turning away from the last by 180 degrees give or take `randomness`; ends where it started.
     static Tween ShakePosition(Object& target, float seconds, glm::vec3 strength, int vibrato = 10,
                                float randomness = 90, bool fadeOut = true);
-    static Tween ShakeScale(Object& target, float seconds, glm::vec3 strength, int vibrato = 10,
-                            float randomness = 90, bool fadeOut = true);
 
     /// Any value from `from` to `to`, handed to `setter` each frame; ends with `owner`.
     template <Tweenable T>
@@ -132,8 +126,6 @@ public:
     Tween& Looped(int count, LoopType type = LoopType::Restart);
     /// Runs on real time, whatever the time scale.
     Tween& Unscaled();
-    /// The end value counts from the start value.
-    Tween& Relative();
     /// Called once, when the last loop ends (or Kill with complete), while the target lives.
     Tween& OnComplete(std::function<void()> fn);
     /// The same, and only while `owner` lives too.

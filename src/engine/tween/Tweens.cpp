@@ -173,7 +173,6 @@ void Tweens::Start(TweenState& s) {
     switch (s.kind) {
         case TweenState::Kind::Lerp:
             if (!s.fromGiven && s.get) s.from = s.get();
-            if (s.relative) s.to = s.from + s.to;
             s.change = s.to - s.from;
             break;
         case TweenState::Kind::Punch:

@@ -41,7 +41,7 @@ struct TweenState {
     Ease ease = Ease::OutQuad;
     bool useCurve = false;
     Curve curve;
-    bool unscaled = false, relative = false, started = false, done = false;
+    bool unscaled = false, started = false, done = false;
     TweenState* parent = nullptr;  // the sequence that plays it
     bool completedInParent = false;
     std::uint64_t createdFrame = 0;

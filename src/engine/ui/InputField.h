@@ -50,7 +50,6 @@ public:
     /// Sets the text through the content type's filter and the limit.
     void SetText(std::string_view value, bool notify = true);
     /// In characters from the start.
-    int CaretPosition() const { return caret; }
     /// What the text component shows.
     std::string DisplayedText() const;
 

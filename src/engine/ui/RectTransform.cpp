@@ -167,11 +167,6 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     Place();
 }
 
-void RectTransform::SetPivot(glm::vec2 p) {
-    pivot = p;
-    Place();
-}
-
 void RectTransform::SetOffsetMin(glm::vec2 v) {
     glm::vec2 offset = v - OffsetMin();
     sizeDelta -= offset;

@@ -74,7 +74,6 @@ public:
     void SetAnchoredPosition(glm::vec2 p);
     void SetSizeDelta(glm::vec2 s);
     void SetAnchors(glm::vec2 min, glm::vec2 max);
-    void SetPivot(glm::vec2 p);
     /// The lower-left and upper-right corners' offsets from their anchors.
     glm::vec2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
     glm::vec2 OffsetMax() const { return anchoredPosition + sizeDelta * (glm::vec2(1) - pivot); }

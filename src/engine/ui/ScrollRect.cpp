@@ -122,11 +122,6 @@ void ScrollRect::SetAlong(int axis, float value) {
     onValueChanged.Invoke(NormalizedPosition());
 }
 
-void ScrollRect::SetNormalizedPosition(glm::vec2 p) {
-    SetAlong(0, p.x);
-    SetAlong(1, p.y);
-}
-
 void ScrollRect::OnInitializePotentialDrag(const PointerEvent&) { velocity = glm::vec2(0); }
 
 void ScrollRect::OnBeginDrag(const PointerEvent& e) {

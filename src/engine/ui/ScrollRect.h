@@ -38,13 +38,8 @@ public:
 
     /// 0 shows the content's left (bottom) end, 1 its right (top) end.
     glm::vec2 NormalizedPosition();
-    void SetNormalizedPosition(glm::vec2 p);
-    float HorizontalNormalizedPosition() { return NormalizedPosition().x; }
-    float VerticalNormalizedPosition() { return NormalizedPosition().y; }
-    void SetHorizontalNormalizedPosition(float x) { SetAlong(0, x); }
     void SetVerticalNormalizedPosition(float y) { SetAlong(1, y); }
     glm::vec2 Velocity() const { return velocity; }
-    void StopMovement() { velocity = glm::vec2(0); }
 
     void OnInitializePotentialDrag(const PointerEvent& e) override;
     void OnBeginDrag(const PointerEvent& e) override;

@@ -46,15 +46,6 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
         if (t && t.Get() != &toggle && t->isOn) t->SwitchOff(notify);
 }
 
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-    bool allowed = allowSwitchOff;
-    allowSwitchOff = true;
-    auto all = toggles;
-    for (auto& t : all)
-        if (t) t->SetIsOn(false, notify);
-    allowSwitchOff = allowed;
-}
-
 void ToggleGroup::OnStart() {
     // One on, if none may be off.
     std::erase_if(toggles, [](const Ref<Toggle>& t) { return !t; });

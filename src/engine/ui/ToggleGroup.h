@@ -21,7 +21,6 @@ public:
     bool AnyTogglesOn() const;
     /// The toggles of the group that are on (at most one, once the group has settled).
     std::vector<Toggle*> ActiveToggles() const;
-    void SetAllTogglesOff(bool notify = true);
 
     // Toggles tell their group about themselves.
     void Register(Toggle& toggle);

@@ -53,16 +53,16 @@ TEST_F(TweenTest, ATweenStartsNextFrameCapturesAfterItsDelayAndLandsExactly) {
     auto o = Object::Create("O");
     bool completed = false;
     auto t =
-        Tween::MoveX(*o, 10, 0.5f).Eased(Ease::Linear).Delayed(0.25f).OnComplete([&] { completed = true; });
+        Tween::MoveY(*o, 10, 0.5f).Eased(Ease::Linear).Delayed(0.25f).OnComplete([&] { completed = true; });
     Seconds(0.2f);
-    EXPECT_FLOAT_EQ(o->Position().x, 0) << "still in its delay";
-    o->SetPosition({4, 1, 0});  // moved before the tween starts: it starts from here
+    EXPECT_FLOAT_EQ(o->Position().y, 0) << "still in its delay";
+    o->SetPosition({1, 4, 0});  // moved before the tween starts: it starts from here
     Seconds(0.3f);              // 0.25 s into the move
-    EXPECT_NEAR(o->Position().x, 7, 1e-3f);
-    EXPECT_FLOAT_EQ(o->Position().y, 1) << "MoveX leaves y alone";
+    EXPECT_NEAR(o->Position().y, 7, 1e-3f);
+    EXPECT_FLOAT_EQ(o->Position().x, 1) << "MoveY leaves x alone";
     EXPECT_TRUE(t.IsPlaying());
     Seconds(0.25f);
-    EXPECT_FLOAT_EQ(o->Position().x, 10);
+    EXPECT_FLOAT_EQ(o->Position().y, 10);
     EXPECT_TRUE(completed);
     EXPECT_FALSE(t.IsPlaying());
     EXPECT_EQ(runtime.Service<Tweens>().Count(), 0u);
@@ -110,22 +110,22 @@ TEST_F(TweenTest, ASequencePlacesItsPartsInTime) {
         calls.emplace_back(std::move(what), static_cast<float>(Time::Now()));
     };
     Sequence seq(*o);
-    seq.Append(Tween::MoveX(*o, 1, 0.5f).Eased(Ease::Linear))
+    seq.Append(Tween::MoveY(*o, 1, 0.5f).Eased(Ease::Linear))
         .Join(Tween::MoveY(*p, 2, 0.25f).Eased(Ease::Linear).OnComplete([&] { when("joined"); }))
         .AppendInterval(0.5f)
         .AppendCallback([&] { when("callback"); })
-        .Append(Tween::MoveX(*o, 0, 0.5f).Eased(Ease::Linear))
+        .Append(Tween::MoveY(*o, 0, 0.5f).Eased(Ease::Linear))
         .Insert(0.1f, Tween::Scale(*p, 3.0f, 0.1f))
         .OnComplete([&] { when("sequence"); });
     EXPECT_FLOAT_EQ(seq.Duration(), 1.5f);
     Seconds(0.25f);
-    EXPECT_NEAR(o->Position().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(o->Position().y, 0.5f, 1e-4f);
     EXPECT_NEAR(p->Position().y, 2, 1e-4f);
     EXPECT_NEAR(p->LocalScale().x, 3, 1e-4f) << "the inserted part has run";
     Seconds(0.75f);
-    EXPECT_NEAR(o->Position().x, 1, 1e-4f) << "held through the interval";
+    EXPECT_NEAR(o->Position().y, 1, 1e-4f) << "held through the interval";
     Seconds(0.25f);
-    EXPECT_NEAR(o->Position().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(o->Position().y, 0.5f, 1e-4f);
     Seconds(0.5f);
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].first, "joined");
@@ -142,7 +142,7 @@ TEST_F(TweenTest, AwaitingAPartOfASequenceResumesWhenThePartIsPlayedOrTheSequenc
     auto o = Object::Create("O");
     auto& m = Object::Create("M")->AddComponent<Mover>();
     Sequence seq(*o);
-    m.part = Tween::MoveX(*o, 1, 0.25f);
+    m.part = Tween::MoveY(*o, 1, 0.25f);
     seq.Append(m.part).AppendInterval(1);
     m.StartRoutine(m.AwaitPart());
     Seconds(0.25f);
@@ -163,12 +163,12 @@ TEST_F(TweenTest, AYoyoSequencePlaysBackAndItsCallbacksFireOnEachForwardPass) {
     int calls = 0;
     Sequence seq(*o);
     seq.AppendCallback([&] { ++calls; })
-        .Append(Tween::MoveX(*o, 4, 1).Eased(Ease::Linear))
+        .Append(Tween::MoveY(*o, 4, 1).Eased(Ease::Linear))
         .Looped(4, LoopType::Yoyo);
     Seconds(1.5f);
-    EXPECT_NEAR(o->Position().x, 2, 1e-3f) << "half-way back";
+    EXPECT_NEAR(o->Position().y, 2, 1e-3f) << "half-way back";
     Seconds(2.5f);
-    EXPECT_NEAR(o->Position().x, 0, 1e-4f);
+    EXPECT_NEAR(o->Position().y, 0, 1e-4f);
     EXPECT_EQ(calls, 2);
 }
 
@@ -206,14 +206,14 @@ TEST_F(TweenTest, KillStopsEveryTweenOfATargetOrCompletesThem) {
     auto o = Object::Create("O");
     auto other = Object::Create("Other");
     int completed = 0;
-    Tween::MoveX(*o, 5, 1);
+    Tween::MoveY(*o, 5, 1);
     Tween::Scale(*o, 2.0f, 1).OnComplete([&] { ++completed; });
-    auto kept = Tween::MoveX(*other, 5, 1);
+    auto kept = Tween::MoveY(*other, 5, 1);
     Seconds(0.5f);
     EXPECT_EQ(Tween::Kill(*o), 2);
-    float x = o->Position().x;
+    float y = o->Position().y;
     Seconds(0.25f);
-    EXPECT_FLOAT_EQ(o->Position().x, x);
+    EXPECT_FLOAT_EQ(o->Position().y, y);
     EXPECT_EQ(completed, 0);
     EXPECT_TRUE(kept.IsPlaying());
 
@@ -248,18 +248,17 @@ TEST_F(TweenTest, PunchesAndShakesReturnToWhereTheyStarted) {
     EXPECT_EQ(s->LocalPosition(), glm::vec3(5, 5, 0));
 }
 
-TEST_F(TweenTest, AnyValueOfAnOwnerWithRelativeEndsAndCurveEases) {
+TEST_F(TweenTest, AnyValueOfAnOwnerEndsAndCurveEases) {
     auto owner = Object::Create("Owner");
     Color seen;
     Tween::Value(*owner, Color::White(), Color::Clear(), 1, [&](Color c) { seen = c; }).Eased(Ease::Linear);
     float level = 1;
     Tween::To<float>(
-        *owner, [&] { return level; }, [&](float v) { level = v; }, 2, 1)
-        .Relative()
+        *owner, [&] { return level; }, [&](float v) { level = v; }, 3, 1)
         .Eased(Curve::Linear(0, 0, 1, 1));
     Seconds(0.5f);
     EXPECT_NEAR(seen.a, 0.5f, 1e-3f);
-    EXPECT_NEAR(level, 2, 1e-3f) << "from 1 by 2, half-way";
+    EXPECT_NEAR(level, 2, 1e-3f) << "from 1 to 3, half-way";
     Seconds(0.5f);
     EXPECT_EQ(seen, Color::Clear());
     EXPECT_FLOAT_EQ(level, 3);

@@ -69,10 +69,10 @@ TEST_F(ScrollRectTest, ADragScrollsInsteadOfClickingAndAClampedViewStopsAtItsEnd
 
     Drag({960, 400}, {960, 1000});
     EXPECT_NEAR(Offset(), 600, 0.01f);  // the last row's bottom at the view's bottom
-    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0, 1e-4f);
+    EXPECT_NEAR(scroll->NormalizedPosition().y, 0, 1e-4f);
     Drag({960, 700}, {960, 0});
     EXPECT_NEAR(Offset(), 0, 0.01f);
-    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4f);
+    EXPECT_NEAR(scroll->NormalizedPosition().y, 1, 1e-4f);
 
     // The wheel: a notch away from the player shows what lies above.
     scroll->SetVerticalNormalizedPosition(0.5f);

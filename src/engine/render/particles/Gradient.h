@@ -34,8 +34,6 @@ public:
 
     Color Evaluate(float t) const;
     bool Empty() const { return colors.empty() && alphas.empty(); }
-    const std::vector<ColorKey>& ColorKeys() const { return colors; }
-    const std::vector<AlphaKey>& AlphaKeys() const { return alphas; }
 
     // As a field.
     void Load(const DataNode& node, std::string_view field, LoadContext& ctx);

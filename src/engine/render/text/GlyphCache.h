@@ -47,7 +47,6 @@ public:
     const GlyphImage& Image(FontFace& font, unsigned glyph, int pixelSize, float outlinePixels);
 
     std::span<const std::unique_ptr<Texture>> Pages() const { return pages; }
-    std::size_t ImageCount() const { return images.size(); }
 
 private:
     struct Key {
