@@ -12,7 +12,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
+#include "meta/chests/ChestData.h"
 #include "meta/chests/RewardController.h"
 #include "meta/economy/CurrencyManager.h"
 #include "meta/gear/CustomizationData.h"
@@ -21,6 +23,7 @@
 #include "meta/shop/ShopItemController.h"
 #include "meta/shop/ShopItemData.h"
 #include "meta/shop/ShopPackContainer.h"
+#include "meta/shop/ShopPackContainerSpecial.h"
 #include "meta/shop/ShopPackData.h"
 #include "meta/shop/ShopText.h"
 #include "online/purchases/IInAppPurchase.h"
@@ -189,6 +192,43 @@ TEST_F(ShopTest, GearShardsFillTheMeterBeforeTheyArePaidAndCompleteTheGearOnce) 
     EXPECT_EQ(gems->availableAmount, 60);
     Seconds(1.1f);
     EXPECT_EQ(confirm->canvasGroup->alpha, 0);
+}
+
+TEST_F(ShopTest, TheSpecialDealShowsItsChestIdlingAndATilePerFixedRewardWithoutPrices) {
+    auto& gem = Make<ItemData>();
+    gem.itemIcon = Engine::Sprite("meta/gear#gem");
+    auto& coin = Make<ItemData>();
+    coin.itemIcon = Engine::Sprite("screens/hud/coin");
+    auto& chest = Make<ChestData>();
+    chest.specificRewards = {{gem, 150}, {coin, 2000}, {gem, 7}};
+    auto& item = Offer(ShopItemType::Bento, 4.99f, CurrencyType::Cash, 1);
+    item.chestData = chest;
+    auto& deal = Make<ShopPackData>();
+    deal.allShopItems = {item};
+    deal.multiplierValue = 3;
+    deal.storeID = "kiro.test";
+
+    auto shop = Engine::Assets::Get().InstantiateNow("meta/shop/shop");
+    shop->SetActive(true);
+    auto* special = shop->GetComponentInChildren<ShopPackContainerSpecial>();
+    ASSERT_NE(special, nullptr);
+    special->Initialize({}, deal);
+    Frames(2);
+
+    auto& skeleton = special->chestIcon->GetSkeleton();
+    EXPECT_EQ(skeleton.SkinName(), "PackChest");
+    auto* idle = special->chestIcon->AnimationState().GetCurrent(0);
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->GetAnimation().Name(), "Chest_Closed_Idle");
+    EXPECT_TRUE(idle->loop);
+
+    std::vector<std::string> amounts;
+    for (auto* tile : special->Container()->object().GetComponentsInChildren<ShopItemController>()) {
+        amounts.push_back(tile->OutputAmountText()->text);
+        EXPECT_FALSE(tile->priceText && tile->priceText->object().ActiveInHierarchy());
+    }
+    EXPECT_EQ(amounts, (std::vector<std::string>{"150", "2000", "7"}));
+    EXPECT_EQ(special->valueText->text, "3x");
 }
 
 TEST_F(ShopTest, TheMiniShopOffersWhatCoversTheMissingAmount) {
