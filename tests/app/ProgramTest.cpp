@@ -326,6 +326,34 @@ TEST_F(ProgramTest, UnderAVirtualDisplayTheGameShowsAWindowAndQuitsOnSigterm) {
     EXPECT_TRUE(Contains(broken.Err(), "scene.yaml:4: speed: is not a field here")) << broken.Err();
 }
 
+// Without a sound device the game plays on in silence, and says so in one line: the sound library's own
+// complaints about the missing device stay off the terminal.
+TEST_F(ProgramTest, WithoutASoundDeviceTheGameSaysSoOnceAndPlaysOn) {
+    if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool: make deps";
+    std::optional<VirtualDisplay> server;
+    StartDisplay(server);
+    ASSERT_TRUE(server) << "Xvfb did not start or does not answer";
+    Process game({Game, "--data-dir", data.string(), "--size", "800x450"},
+                 {{"DISPLAY", server->display},
+                  {"SDL_VIDEODRIVER", "x11"},
+                  {"SDL_AUDIODRIVER", "alsa"},
+                  {"AUDIODEV", "kiro-no-such-device"}});
+    if (auto early = game.Wait(1)) {
+        if (Contains(game.Err(), "not available yet")) GTEST_SKIP() << game.Err();
+        FAIL() << "the game stopped at once with " << *early << ": " << game.Err();
+    }
+    EXPECT_TRUE(WindowAppears(server->display, "Nomki Kiro", 30)) << game.Err();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(5), 0) << game.Err();
+    const std::string err = game.Err();
+    EXPECT_FALSE(Contains(err, "ALSA lib")) << err;
+    const auto first = err.find("plays on in silence");
+    ASSERT_NE(first, std::string::npos) << err;
+    EXPECT_EQ(err.find("plays on in silence", first + 1), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
 // `cmake --install` into a fresh prefix gives a game that reads its content from beside itself, not
 // from the tree it was built from, with a desktop entry whose program and icon are installed too.
 TEST_F(ProgramTest, TheInstalledGameStartsWithTheContentInstalledBesideIt) {

@@ -3,6 +3,7 @@
 #include <span>
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include "engine/audio/Decibels.h"
 #include "engine/audio/Mixer.h"
@@ -10,12 +11,19 @@
 
 namespace Engine {
 
+namespace {
+// The sound library prints every step of a failed open to the terminal (eight lines without a sound
+// card); SDL's error, logged once below, says what matters.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+}  // namespace
+
 AudioDevice::~AudioDevice() { Close(); }
 
 bool AudioDevice::Open(Mixer& m) {
     Close();
+    snd_lib_error_set_handler(&QuietAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info("no sound: {}; the game plays on in silence", SDL_GetError());
+        Log::Warning("no sound ({}): the game plays on in silence", SDL_GetError());
         return false;
     }
     subsystem = true;
@@ -30,7 +38,7 @@ bool AudioDevice::Open(Mixer& m) {
     SDL_AudioSpec have{};
     id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts if the device wants otherwise
     if (id == 0) {
-        Log::Info("no sound device: {}; the game plays on in silence", SDL_GetError());
+        Log::Warning("no sound device ({}): the game plays on in silence", SDL_GetError());
         Close();
         return false;
     }

@@ -17,7 +17,8 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    /// Starts pulling `mixer`; false, with a line at info level, when there is no sound device.
+    /// Starts pulling `mixer`; false, with one warning and nothing else on the terminal, when there is no
+    /// sound device.
     bool Open(Mixer& mixer);
     void Close();
     bool IsOpen() const { return id != 0; }

@@ -27,6 +27,9 @@ void State_Meta_Customization::OnActivate() {
         CurrencyCtrl->ShowCurrency(CurrencyType::Coin);
         CurrencyCtrl->ShowCurrency(CurrencyType::Gem);
     }
+    // The gear screen does not cover the home screen's chest row; it comes back when the screen goes.
+    if (auto row = MetaUICtrl ? MetaUICtrl->ChestScreenCtrl() : Engine::Ref<ChestScreenController>{})
+        row->Hide();
     if (auto* screen = Screen()) screen->Show();
 }
 

@@ -1,15 +1,14 @@
 #include "meta/shop/ConfirmScreenController.h"
 
-#include <algorithm>
-
 #include "core/events/IEvent.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/chests/ChestData.h"
+#include "meta/chests/RewardController.h"
 #include "meta/gear/CustomizationData.h"
 #include "meta/shop/ShopItemData.h"
 #include "meta/shop/ShopText.h"
@@ -42,10 +41,9 @@ void ConfirmScreenController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(cancelBgButton));
     fields.Required(FIELD(canvasGroup));
     fields.Optional(FIELD(chestIcon));
-    fields.Optional(FIELD(shardGearIcon));
-    fields.Optional(FIELD(shardMeter));
-    fields.Optional(FIELD(shardText));
-    fields.Optional(FIELD(shardSkipButton));
+    fields.Required(FIELD(rewardController));
+    fields.Required(FIELD(targetForAnim));
+    fields.Required(FIELD(targetForStill));
 }
 
 void ConfirmScreenController::OnCreate() {
@@ -57,7 +55,6 @@ void ConfirmScreenController::OnEnable() {
     if (confirmButton) confirmButton->onClick.Subscribe(this, &ConfirmScreenController::OnConfirm);
     for (auto* button : {cancelButton.Get(), cancelBgButton.Get()})
         if (button) button->onClick.Subscribe(this, &ConfirmScreenController::OnCancel);
-    if (shardSkipButton) shardSkipButton->onClick.Subscribe(this, &ConfirmScreenController::OnShardSkip);
     if (eventCtrl)
         eventCtrl->PurchaseCurrencyPressed().Subscribe(this,
                                                        &ConfirmScreenController::OnPurchaseCurrencyPressed);
@@ -67,7 +64,6 @@ void ConfirmScreenController::OnDisable() {
     if (confirmButton) confirmButton->onClick.Clear();
     for (auto* button : {cancelButton.Get(), cancelBgButton.Get()})
         if (button) button->onClick.Unsubscribe(this, &ConfirmScreenController::OnCancel);
-    if (shardSkipButton) shardSkipButton->onClick.Clear();
     if (eventCtrl)
         eventCtrl->PurchaseCurrencyPressed().Unsubscribe(this,
                                                          &ConfirmScreenController::OnPurchaseCurrencyPressed);
@@ -85,6 +81,10 @@ void ConfirmScreenController::OnPurchaseCurrencyPressed(Engine::Ref<ShopItemData
     shopItemData = item;
     if (!item) return;
     if (confirmButton) confirmButton->object().SetActive(true);
+    if (rewardController && targetForStill) {
+        Engine::Tween::Kill(rewardController->object());
+        rewardController->object().SetPosition(targetForStill->Position());
+    }
     if (confirmOutputAmountText) confirmOutputAmountText->SetText(std::to_string(item->outputAmount));
     if (confirmPriceText) confirmPriceText->SetText(GeneralFormat(item->price));
     if (item->priceType == CurrencyType::Gem || item->priceType == CurrencyType::Coin) {
@@ -101,10 +101,9 @@ void ConfirmScreenController::OnPurchaseCurrencyPressed(Engine::Ref<ShopItemData
     if (type == ShopItemType::Bento && chestIcon && item->chestData &&
         !item->chestData->chestSkinName.empty())
         chestIcon->sprite = Engine::Sprite("screens/hud/bentos#" + item->chestData->chestSkinName);
-    if (auto gear = type == ShopItemType::Customization ? item->outputCustomizationData : nullptr) {
-        if (shardGearIcon && gear->itemIcon.IsSet()) shardGearIcon->sprite = gear->itemIcon;
-        ShowShards(static_cast<float>(gear->collectedShards));
-    }
+    if (auto gear = type == ShopItemType::Customization ? item->outputCustomizationData : nullptr;
+        gear && rewardController)
+        rewardController->Initialize(gear, true);
     Show();
 }
 
@@ -121,29 +120,17 @@ void ConfirmScreenController::OnConfirm() {
     Hide();
 }
 
-void ConfirmScreenController::ShowShards(float collected) {
-    auto gear = shopItemData ? shopItemData->outputCustomizationData : nullptr;
-    if (!gear) return;
-    const float needed = static_cast<float>(gear->neededShards);
-    if (shardMeter) shardMeter->fillAmount = needed > 0 ? std::min(collected / needed, 1.0f) : 1.0f;
-    if (shardText)
-        shardText->SetText(std::to_string(static_cast<int>(collected)) + "/" +
-                           std::to_string(gear->neededShards));
-}
-
 Engine::Routine ConfirmScreenController::ShardSequence() {
     auto gear = shopItemData->outputCustomizationData;
+    const int shards = shopItemData->outputAmount;
+    if (rewardController && targetForAnim)
+        Engine::Tween::Move(rewardController->object(), targetForAnim->Position(), 0.5f)
+            .Eased(Engine::Ease::InBack);
     co_await Engine::Wait{0.5f};
-    // From the shards the gear has to as many as the offer adds, never past the need.
-    const float from = static_cast<float>(gear->collectedShards);
-    const float to = std::min(from + static_cast<float>(shopItemData->outputAmount),
-                              static_cast<float>(gear->neededShards));
-    skipCount = false;
-    for (float t = 0; t < 1 && !skipCount; t += Engine::Time::Delta()) {
-        ShowShards(from + (to - from) * t);
-        co_await Engine::NextFrame{};
+    if (rewardController && gear) {
+        rewardController->Initialize(gear, true);
+        co_await rewardController->AnimateMeter(shards);
     }
-    ShowShards(std::max(from, to));
     shopItemData = nullptr;
     if (eventCtrl) eventCtrl->InvokePurchaseCurrencyConfirmed();
     co_await Engine::Wait{1.0f};

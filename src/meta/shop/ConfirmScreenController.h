@@ -21,6 +21,7 @@ class IEvent;
 
 namespace Kiro::Meta {
 
+class RewardController;
 class ShopItemData;
 
 class ConfirmScreenController : public Engine::Component {
@@ -37,11 +38,10 @@ public:
     Engine::Ref<Engine::Button> confirmButton, cancelButton, cancelBgButton;
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<Engine::Image> chestIcon;
-    /// The gear's picture for a shard offer, its shard meter and count, and the tap that ends the count.
-    Engine::Ref<Engine::Image> shardGearIcon;
-    Engine::Ref<Engine::Image> shardMeter;
-    Engine::Ref<Engine::Text> shardText;
-    Engine::Ref<Engine::Button> shardSkipButton;
+    /// The gear of a shard offer on a reward tile, whose meter fills by the offer's shards once confirmed.
+    Engine::Ref<RewardController> rewardController;
+    /// Where the tile waits for the answer, and where it moves to while its meter fills.
+    Engine::Ref<Engine::Object> targetForAnim, targetForStill;
 
 private:
     void OnCreate() override;
@@ -50,16 +50,14 @@ private:
     void OnPurchaseCurrencyPressed(Engine::Ref<ShopItemData> item);
     void OnConfirm();
     void OnCancel();
-    /// The gear's meter fills by the offer's shards, then the purchase is confirmed.
+    /// The tile moves over, its meter fills by the offer's shards (a tap ends the count), then the
+    /// purchase is confirmed.
     Engine::Routine ShardSequence();
-    void ShowShards(float collected);
-    void OnShardSkip() { skipCount = true; }
 
     Engine::Ref<Events::IEvent> eventCtrl;
     Engine::Ref<Analytics::IFirebaseAnalytics> analyticsCtrl;
     Engine::Ref<ShopItemData> shopItemData;
     Engine::RoutineHandle sequence;
-    bool skipCount = false;
 };
 
 }  // namespace Kiro::Meta

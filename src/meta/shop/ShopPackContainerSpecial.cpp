@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "meta/chests/ChestData.h"
 #include "meta/economy/ItemData.h"
@@ -76,8 +77,12 @@ void ShopPackContainerSpecial::CreateElements() {
     auto first = AllShopItems.front();
     auto chest = first->chestData;
     if (!chest) return;
-    if (chestIcon && !chest->chestSkinName.empty())
-        chestIcon->sprite = Engine::Sprite("screens/hud/bentos#" + chest->chestSkinName);
+    if (chestIcon) {
+        auto& skeleton = chestIcon->GetSkeleton();
+        skeleton.SetSkin("PackChest");
+        skeleton.SetToSetupPose();
+        chestIcon->AnimationState().SetAnimation(0, "Chest_Closed_Idle", true);
+    }
     for (auto& reward : chest->specificRewards) {
         if (!reward.itemData) continue;
         auto tile = Engine::Assets::Get().InstantiateNow(

@@ -6,7 +6,7 @@
 
 namespace Engine {
 class Button;
-class Image;
+class SkeletonGraphic;
 class Text;
 }  // namespace Engine
 namespace Kiro::Analytics {
@@ -39,7 +39,7 @@ public:
     void CreateElements() override;
 
     Engine::TemplateRef specialShopItemCtrl;
-    Engine::Ref<Engine::Image> chestIcon;
+    Engine::Ref<Engine::SkeletonGraphic> chestIcon;
     Engine::Ref<Engine::Text> valueText;
     Engine::Ref<Engine::Text> priceText;
     Engine::Ref<Engine::Button> purchaseButton;

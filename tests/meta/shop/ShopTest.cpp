@@ -5,13 +5,17 @@
 
 #include "../MetaFixture.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
+#include "meta/chests/ChestData.h"
+#include "meta/chests/RewardController.h"
 #include "meta/economy/CurrencyManager.h"
 #include "meta/gear/CustomizationData.h"
 #include "meta/shop/ConfirmScreenController.h"
@@ -19,6 +23,7 @@
 #include "meta/shop/ShopItemController.h"
 #include "meta/shop/ShopItemData.h"
 #include "meta/shop/ShopPackContainer.h"
+#include "meta/shop/ShopPackContainerSpecial.h"
 #include "meta/shop/ShopPackData.h"
 #include "meta/shop/ShopText.h"
 #include "online/purchases/IInAppPurchase.h"
@@ -148,6 +153,7 @@ TEST_F(ShopTest, AStorePurchaseGrantsItsOwnProductOnceTheSuccessScreenHasClosed)
 
 TEST_F(ShopTest, GearShardsFillTheMeterBeforeTheyArePaidAndCompleteTheGearOnce) {
     auto& crown = Make<CustomizationData>();
+    crown.rewardCategory = RewardCategory::Customization;
     crown.neededShards = 30;
     crown.collectedShards = 25;
     auto& shards = Offer(ShopItemType::Customization, 40, CurrencyType::Gem, 10);
@@ -163,17 +169,66 @@ TEST_F(ShopTest, GearShardsFillTheMeterBeforeTheyArePaidAndCompleteTheGearOnce) 
     EXPECT_EQ(gems->availableAmount, 100);
     EXPECT_EQ(crown.collectedShards, 25);
 
+    // The gear's reward tile waits at the still place, moves to the other one once confirmed, and its
+    // meter counts from the gear's shards up to the need, not past it; a tap anywhere ends the count.
     tile.purchaseButton->onClick.Invoke();
+    auto& reward = *confirm->rewardController;
+    EXPECT_EQ(reward.object().Position(), confirm->targetForStill->Position());
+    EXPECT_EQ(reward.rewardAmountText->text, "25/30");
     confirm->confirmButton->onClick.Invoke();
     EXPECT_EQ(gems->availableAmount, 100);  // the meter counts first
-    Seconds(0.6f);
-    confirm->shardSkipButton->onClick.Invoke();  // a tap ends the count at once
+    Seconds(0.55f);
+    EXPECT_EQ(reward.object().Position(), confirm->targetForAnim->Position());
+    EXPECT_EQ(reward.rewardAmountText->text, "25/30");
+    Seconds(0.3f);
+    EXPECT_EQ(gems->availableAmount, 100);
+    Engine::InputFeed::Get().PointerDown(0, {10, 10});
     Frames(2);
-    EXPECT_EQ(confirm->shardText->text, "30/30");  // counted up to the need, not past it
-    EXPECT_FLOAT_EQ(confirm->shardMeter->fillAmount, 1);
+    Engine::InputFeed::Get().PointerUp(0, {10, 10});
+    EXPECT_EQ(reward.rewardAmountText->text, "30/30");
+    EXPECT_FLOAT_EQ(reward.rewardMeter->fillAmount, 1);
     EXPECT_EQ(crown.collectedShards, 35);
     EXPECT_TRUE(crown.isPurchased);
     EXPECT_EQ(gems->availableAmount, 60);
+    Seconds(1.1f);
+    EXPECT_EQ(confirm->canvasGroup->alpha, 0);
+}
+
+TEST_F(ShopTest, TheSpecialDealShowsItsChestIdlingAndATilePerFixedRewardWithoutPrices) {
+    auto& gem = Make<ItemData>();
+    gem.itemIcon = Engine::Sprite("meta/gear#gem");
+    auto& coin = Make<ItemData>();
+    coin.itemIcon = Engine::Sprite("screens/hud/coin");
+    auto& chest = Make<ChestData>();
+    chest.specificRewards = {{gem, 150}, {coin, 2000}, {gem, 7}};
+    auto& item = Offer(ShopItemType::Bento, 4.99f, CurrencyType::Cash, 1);
+    item.chestData = chest;
+    auto& deal = Make<ShopPackData>();
+    deal.allShopItems = {item};
+    deal.multiplierValue = 3;
+    deal.storeID = "kiro.test";
+
+    auto shop = Engine::Assets::Get().InstantiateNow("meta/shop/shop");
+    shop->SetActive(true);
+    auto* special = shop->GetComponentInChildren<ShopPackContainerSpecial>();
+    ASSERT_NE(special, nullptr);
+    special->Initialize({}, deal);
+    Frames(2);
+
+    auto& skeleton = special->chestIcon->GetSkeleton();
+    EXPECT_EQ(skeleton.SkinName(), "PackChest");
+    auto* idle = special->chestIcon->AnimationState().GetCurrent(0);
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->GetAnimation().Name(), "Chest_Closed_Idle");
+    EXPECT_TRUE(idle->loop);
+
+    std::vector<std::string> amounts;
+    for (auto* tile : special->Container()->object().GetComponentsInChildren<ShopItemController>()) {
+        amounts.push_back(tile->OutputAmountText()->text);
+        EXPECT_FALSE(tile->priceText && tile->priceText->object().ActiveInHierarchy());
+    }
+    EXPECT_EQ(amounts, (std::vector<std::string>{"150", "2000", "7"}));
+    EXPECT_EQ(special->valueText->text, "3x");
 }
 
 TEST_F(ShopTest, TheMiniShopOffersWhatCoversTheMissingAmount) {
