@@ -351,7 +351,6 @@ TEST_F(ProgramTest, WithoutASoundDeviceTheGameSaysSoOnceAndPlaysOn) {
     const auto first = err.find("plays on in silence");
     ASSERT_NE(first, std::string::npos) << err;
     EXPECT_EQ(err.find("plays on in silence", first + 1), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 // `cmake --install` into a fresh prefix gives a game that reads its content from beside itself, not

@@ -55,7 +55,7 @@ TEST(AudioDeviceTest, NoDeviceIsSilenceAndNoError) {
     int errors = Log::ErrorCount();
     std::string said;
     int listener = Log::AddListener([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Info) said = text;
+        if (level == LogLevel::Warning) said = text;
     });
     Mixer mixer;
     AudioDevice device;
