@@ -44,7 +44,7 @@ bench: build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target kiro_bench playtest nomki-kiro empty-window
 	python3 tools/bench/bench.py --build build/release
 
-# Every variant of every segment ridden by the bot without a hit (about twelve minutes; CI rides a slice).
+# Every variant of every segment ridden by the bot without a hit (about ten minutes; CI rides a slice).
 fairness: build
 	./tools/playtest/fairness.sh build/release/playtest
 

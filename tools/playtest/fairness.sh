@@ -16,6 +16,7 @@ trap 'rm -rf "$out"' EXIT
 segments=()
 for file in "$here"/assets/data/world/segments/{beach,shipwreck,volcano}/*.yaml \
   "$here"/assets/data/world/segments/boss-*.yaml; do
+  grep -q "SegmentObjectData" "$file" || continue
   name=${file#"$here"/assets/data/world/segments/}
   name=${name%.yaml}
   [[ $name == */start ]] && continue
