@@ -137,10 +137,6 @@ void ForecastBombs(std::vector<SeenBox>& hazards) {
     }
 }
 
-glm::vec2 AimPoint(glm::vec2 rider, float waveTop) {
-    return Kiro::Player::PlayerAimedBulletController::AimPoint(rider, waveTop);
-}
-
 void ForecastShots(std::vector<SeenBox>& hazards, Kiro::Level::LevelController& level) {
     using Kiro::Player::PlayerAimedBulletController;
     for (auto* bullet : Engine::FindObjectsOfType<PlayerAimedBulletController>()) {

@@ -56,9 +56,6 @@ bool ShotCentre(const SeenBox& shot, glm::vec2 to, float t, glm::vec2& centre);
 void ForecastCrabs(std::vector<SeenBox>& hazards);
 /// Gives each of the shark's bombs among `hazards` the bounces of its path, to where it bursts.
 void ForecastBombs(std::vector<SeenBox>& hazards);
-/// Where an aimed shot that appears now aims, for a rider at `rider` under a wave whose top is at
-/// `waveTop`: the game's own rule.
-glm::vec2 AimPoint(glm::vec2 rider, float waveTop);
 /// Gives each aimed shot among `hazards` the line it flies along, to where it is released.
 void ForecastShots(std::vector<SeenBox>& hazards, Kiro::Level::LevelController& level);
 

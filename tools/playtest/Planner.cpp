@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rider/projectiles/PlayerAimedBulletController.h"
+
 namespace Playtest {
 namespace {
 
@@ -98,7 +100,8 @@ float Planner::Score(const std::vector<bool>& slots) const {
                 glm::vec2 hMin, hMax;
                 if (h.aimsOnFire) {
                     if (!aimed[i]) {
-                        aims[i] = AimPoint({riderX, m.y}, tuning.waveTop);
+                        aims[i] = Kiro::Player::PlayerAimedBulletController::AimPoint({riderX, m.y},
+                                                                                      tuning.waveTop);
                         aimed[i] = 1;
                     }
                     glm::vec2 centre{0};
