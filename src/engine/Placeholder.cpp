@@ -1,1 +1,0 @@
-// Keeps each OBJECT library non-empty before its folder has sources.
