@@ -106,7 +106,6 @@ public:
 
     /// Runs in the routine phase: completes the requests that are due.
     void Update();
-    std::size_t PendingRequests() const { return pending.size(); }
     /// Another part of the engine (the renderer) may get an instance's art ready before it arrives: the
     /// request completes once the returned test passes.
     using Preparer = std::function<std::function<bool()>(const Object& prototype)>;

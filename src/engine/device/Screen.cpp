@@ -8,9 +8,7 @@ namespace {
 struct State {
     int width = 1280;
     int height = 720;
-    float dpi = 96;
     glm::vec4 safe{0};
-    bool fullScreen = false;
     glm::ivec2 requested{0};
     int memoryMB = 0;
 };
@@ -23,8 +21,6 @@ constexpr int PlentyOfMemoryMB = 8192;
 
 int Screen::Width() { return S().width; }
 int Screen::Height() { return S().height; }
-float Screen::Dpi() { return S().dpi; }
-bool Screen::FullScreen() { return S().fullScreen; }
 
 glm::vec4 Screen::SafeArea() {
     const State& s = S();
@@ -53,14 +49,12 @@ glm::ivec2 Screen::RenderSize() {
 
 int Screen::GraphicsMemoryMB() { return S().memoryMB > 0 ? S().memoryMB : PlentyOfMemoryMB; }
 
-void Screen::SetSize(int w, int h, float dpi) {
+void Screen::SetSize(int w, int h) {
     S().width = std::max(w, 1);
     S().height = std::max(h, 1);
-    S().dpi = dpi > 0 ? dpi : 96;
 }
 
 void Screen::SetSafeArea(glm::vec4 area) { S().safe = area; }
-void Screen::SetFullScreenState(bool f) { S().fullScreen = f; }
 void Screen::SetReportedGraphicsMemoryMB(int mb) { S().memoryMB = std::max(mb, 0); }
 void Screen::Reset() { S() = State{}; }
 

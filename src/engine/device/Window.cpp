@@ -151,12 +151,7 @@ glm::ivec2 Window::DrawableSize() const {
 
 void Window::UpdateScreen() {
     glm::ivec2 size = DrawableSize();
-    float dpi = 96;
-    int display = SDL_GetWindowDisplayIndex(static_cast<SDL_Window*>(window));
-    float ddpi = 0;
-    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) dpi = ddpi;
-    Screen::SetSize(size.x, size.y, dpi);
-    Screen::SetFullScreenState(fullScreen);
+    Screen::SetSize(size.x, size.y);
 }
 
 void Window::SetFullScreen(bool on) {

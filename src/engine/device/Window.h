@@ -39,7 +39,6 @@ public:
     /// Handles what happened since the last call. Call once before each frame.
     void PumpEvents();
     void SetFullScreen(bool fullScreen);
-    bool IsFullScreen() const { return fullScreen; }
     /// Presenting waits for the screen's refresh; without it the program paces its own frames.
     bool VerticalSync() const { return verticalSync; }
     /// The screen's refresh rate in Hz (60 when the display does not say).

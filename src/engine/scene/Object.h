@@ -157,7 +157,6 @@ private:
             if (includeInactive || child->activeSelf) child->CollectInChildren<T>(out, includeInactive);
     }
     void MarkTransformDirty();
-    void DetachFromParent(std::unique_ptr<Object>& holder);
 
     std::string name;
     std::string tag = "Untagged";

@@ -3,7 +3,6 @@
 // for whatever must not disturb it. Real ranges include their top, whole ranges exclude it.
 
 #include <cstdint>
-#include <vector>
 
 namespace Engine {
 
@@ -18,14 +17,6 @@ public:
     float Range(float min, float max);
     /// Uniform in [min, max); min when max <= min.
     int Range(int min, int max);
-
-    template <class T>
-    void Shuffle(std::vector<T>& items) {
-        for (std::size_t i = items.size(); i > 1; --i) {
-            std::size_t j = static_cast<std::size_t>(Range(0, static_cast<int>(i)));
-            std::swap(items[i - 1], items[j]);
-        }
-    }
 
 private:
     std::uint64_t state = 0;

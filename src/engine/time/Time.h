@@ -17,7 +17,6 @@ struct DateTime {
     DateTime AddSeconds(double s) const { return {seconds + s}; }
     DateTime AddMinutes(double m) const { return {seconds + m * 60}; }
     double SecondsSince(DateTime earlier) const { return seconds - earlier.seconds; }
-    double MinutesSince(DateTime earlier) const { return SecondsSince(earlier) / 60; }
     /// ISO text, "2030-01-01T10:00:00".
     std::string_view ToText(char (&buffer)[32]) const;
     friend auto operator<=>(const DateTime&, const DateTime&) = default;
