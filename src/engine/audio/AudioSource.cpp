@@ -1,7 +1,5 @@
 #include "engine/audio/AudioSource.h"
 
-#include <algorithm>
-
 #include "engine/assets/Fields.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/device/Log.h"
@@ -60,8 +58,6 @@ void AudioSource::StartClip() {
     start.loop = loop;
     start.paused = run.appPaused;
     start.group = Group();
-    start.startSeconds = run.startAt;
-    run.startAt = 0;
     run.voice = mixer.Play(run.current, start);
     run.sentVolume = start.volume, run.sentPitch = pitch, run.sentLoop = loop, run.sentMute = mute;
 }
@@ -148,15 +144,7 @@ bool AudioSource::IsPlaying() const {
 float AudioSource::PlaybackTime() const {
     const Mixer* mixer = Mixer::CurrentOrNull();
     if (mixer && mixer->IsVoiceAlive(run.voice)) return static_cast<float>(mixer->VoiceSeconds(run.voice));
-    return run.startAt;
-}
-
-void AudioSource::SetPlaybackTime(float seconds) {
-    Mixer* mixer = Mixer::CurrentOrNull();
-    if (mixer && mixer->IsVoiceAlive(run.voice))
-        mixer->SeekVoice(run.voice, seconds);
-    else
-        run.startAt = std::max(0.0f, seconds);
+    return 0;
 }
 
 void AudioSource::SetClip(ClipPtr newClip) {
@@ -166,7 +154,6 @@ void AudioSource::SetClip(ClipPtr newClip) {
     run.requested = false;
     ++run.loadToken;
     run.playPending = false;
-    run.startAt = 0;
     clip = {};
     run.current = std::move(newClip);
 }

@@ -27,7 +27,7 @@ public:
     bool mute = false;
     MixerGroupRef output;  // empty: the mixer's top group
 
-    /// Plays the clip from its start (or from SetPlaybackTime's), ending what it played before.
+    /// Plays the clip from its start, ending what it played before.
     void Play();
     /// Stops the clip and every one-shot.
     void Stop();
@@ -41,7 +41,6 @@ public:
     bool IsPlaying() const;
     /// Seconds into the clip.
     float PlaybackTime() const;
-    void SetPlaybackTime(float seconds);
 
     /// Changes the clip; what it played stops.
     void SetClip(ClipPtr newClip);
@@ -74,7 +73,6 @@ private:
         bool playPending = false;
         bool userPaused = false;
         bool appPaused = false;
-        float startAt = 0;
         VoiceHandle voice;
         struct OneShot {
             VoiceHandle voice;

@@ -14,7 +14,6 @@ public:
     explicit Limiter(float ceilingDb = -1.2f, float releaseSeconds = 0.08f);
     /// One stereo frame, in place.
     void Process(float& left, float& right);
-    float Ceiling() const { return ceiling; }
 
 private:
     float ceiling;

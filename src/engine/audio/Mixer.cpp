@@ -1,9 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "engine/Runtime.h"
 #include "engine/assets/DataNode.h"
@@ -11,7 +9,6 @@
 #include "engine/audio/Decibels.h"
 #include "engine/audio/Filter.h"
 #include "engine/audio/Limiter.h"
-#include "engine/audio/WavFile.h"
 #include "engine/device/Log.h"
 #include "engine/time/Time.h"
 
@@ -100,7 +97,7 @@ struct MixerGroup {
 using namespace Audio;
 
 struct Mixer::Command {
-    enum class Type : std::uint8_t { Start, Set, Pause, Stop, Seek, Parameter };
+    enum class Type : std::uint8_t { Start, Set, Pause, Stop, Parameter };
     Type type = Type::Start;
     std::uint32_t slot = 0, generation = 0;
     const AudioClip* clip = nullptr;
@@ -355,16 +352,6 @@ void Mixer::StopVoice(VoiceHandle v) {
     Push(c);
 }
 
-void Mixer::SeekVoice(VoiceHandle v, double seconds) {
-    if (!Live(v)) return;
-    positions[v.slot].store(std::max(0.0, seconds) * SampleRate);
-    Command c;
-    c.type = Command::Type::Seek;
-    c.slot = v.slot, c.generation = v.generation;
-    c.seconds = seconds;
-    Push(c);
-}
-
 bool Mixer::IsVoiceAlive(VoiceHandle v) const { return Live(v) != nullptr; }
 
 double Mixer::VoiceSeconds(VoiceHandle v) const {
@@ -444,10 +431,6 @@ void Mixer::Apply(const Command& c) {
                 v.active = false;
                 ended[c.slot].store(v.generation, std::memory_order_release);
             }
-            break;
-        case Command::Type::Seek:
-            v.position = std::clamp(c.seconds * SampleRate, 0.0, static_cast<double>(v.frames));
-            v.fade = 0;
             break;
         default:
             break;
@@ -670,26 +653,6 @@ std::vector<float> Mixer::TakeRecording() {
     recording.clear();
     recorded.store(0);
     return out;
-}
-
-bool Mixer::WriteWav(const std::string& path, float seconds, float frameSeconds) {
-    frameSeconds = std::max(frameSeconds, 0.001f);
-    StartRecording(seconds);
-    Runtime* rt = runtime && Runtime::CurrentOrNull() == runtime ? runtime : nullptr;
-    auto most = static_cast<long long>(seconds / frameSeconds) * 4 + 100;
-    for (long long i = 0; i < most && !RecordingDone(); ++i) {
-        if (rt && !rt->IsPaused() && !rt->HasQuit())
-            rt->FrameWithoutDrawing(frameSeconds);  // the frame's end renders its sound
-        else
-            Advance(frameSeconds);  // no game frame runs: the mixer plays on by itself
-        if (device) std::this_thread::sleep_for(std::chrono::duration<float>(frameSeconds));
-    }
-    std::vector<float> sound = TakeRecording();
-    if (!Audio::WriteWavFile(path, sound, 2)) {
-        Log::Error("cannot write the recording \"{}\"", path);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace Engine

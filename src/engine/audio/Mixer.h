@@ -89,7 +89,6 @@ public:
     void PauseVoice(VoiceHandle voice, bool paused);
     /// Fades out over a few milliseconds, then ends.
     void StopVoice(VoiceHandle voice);
-    void SeekVoice(VoiceHandle voice, double seconds);
     /// Started and not yet ended (a paused voice is alive).
     bool IsVoiceAlive(VoiceHandle voice) const;
     /// How far into its clip the voice is, in seconds of the clip.
@@ -102,18 +101,13 @@ public:
     void Render(std::span<float> interleavedStereo);
     /// Renders `seconds` of sound when no device pulls it, and tidies up after ended voices.
     void Advance(float seconds);
-    bool HasDevice() const { return device != nullptr; }
 
     // Recording (the scripted player's `record FILE.wav SECONDS`).
     /// Keeps what the mixer plays from now on until `seconds` of it are held.
     void StartRecording(float seconds);
-    bool IsRecording() const { return !recording.empty(); }
     bool RecordingDone() const;
     /// Ends a recording and hands over what it holds (interleaved stereo).
     std::vector<float> TakeRecording();
-    /// Runs the runtime's frames of `frameSeconds` until `seconds` of sound have been played, and writes
-    /// them as 16-bit stereo WAV; false, with an error logged, when the file cannot be written.
-    bool WriteWav(const std::string& path, float seconds, float frameSeconds = 1.0f / 60);
 
 private:
     struct Command;

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTestUtil.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/WavFile.h"
 
 using namespace Engine;
 using namespace AudioTest;
@@ -149,8 +150,10 @@ TEST_F(AudioSourceTest, ComesFromContentAndItsGroupMustExist) {
 
 TEST_F(AudioSourceTest, RecordingFollowsTheFrames) {
     Source("test/beep", true);
+    mixer.StartRecording(0.5f);
+    for (int i = 0; i < 200 && !mixer.RecordingDone(); ++i) Frames(1);
     std::string path = KIRO_BIN_DIR "/audio-source-test-" + std::to_string(::getpid()) + ".wav";
-    ASSERT_TRUE(mixer.WriteWav(path, 0.5f));
+    ASSERT_TRUE(Audio::WriteWavFile(path, mixer.TakeRecording(), 2));
     std::ifstream file(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(file)), {});
     ASSERT_EQ(bytes.size(), 44u + 24000u * 4) << "0.5 s of 16-bit stereo";
