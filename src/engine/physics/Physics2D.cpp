@@ -112,11 +112,9 @@ int Cast(glm::vec2 origin, glm::vec2 direction, float distance, std::span<Raycas
     return c.count;
 }
 
-/// Collects the colliders whose shapes overlap a query shape.
-struct OverlapCollector {
+/// Collects the colliders whose shapes hold a point.
+struct PointCollector {
     PhysicsWorld& w;
-    const b2Shape* shape;  // nullptr: a point
-    b2Transform xf;
     b2Vec2 point;
     int layerMask;
     std::span<Ref<Collider2D>> out;
@@ -127,29 +125,13 @@ struct OverlapCollector {
         if (!InMask(layerMask, rec)) return true;
         b2Transform rx = Xf(rec.pose);
         for (auto& s : rec.shapes) {
-            bool hit = shape ? b2TestOverlap(shape, 0, s.get(), 0, xf, rx) : s->TestPoint(rx, point);
-            if (!hit) continue;
+            if (!s->TestPoint(rx, point)) continue;
             out[count++] = rec.component;
             break;
         }
         return count < static_cast<int>(out.size());
     }
 };
-
-int OverlapShape(const b2Shape* shape, const b2Transform& xf, glm::vec2 point,
-                 std::span<Ref<Collider2D>> results, int layerMask) {
-    PhysicsWorld* w = PhysicsWorld::Find();
-    if (!w || results.empty()) return 0;
-    w->SyncTransforms(false);
-    b2AABB box;
-    if (shape)
-        shape->ComputeAABB(&box, xf, 0);
-    else
-        box.lowerBound = box.upperBound = V(point);
-    OverlapCollector c{*w, shape, xf, V(point), layerMask, results};
-    w->Tree().Query(&c, box);
-    return c.count;
-}
 
 }  // namespace
 
@@ -162,15 +144,6 @@ glm::vec2 Gravity() {
 
 void SetGravity(glm::vec2 gravity) { PhysicsWorld::Get().SetGravity(gravity); }
 
-void IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-    PhysicsWorld::Get().SetLayersMeet(layerA, layerB, !ignore);
-}
-
-bool GetIgnoreLayerCollision(int layerA, int layerB) {
-    PhysicsWorld* w = PhysicsWorld::Find();
-    return w && !w->LayersMeet(layerA, layerB);
-}
-
 RaycastHit Raycast(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask) {
     RaycastHit hit;
     Cast(origin, direction, distance, {&hit, 1}, layerMask);
@@ -182,31 +155,15 @@ int RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, std::span<
     return Cast(origin, direction, distance, hits, layerMask);
 }
 
-int OverlapCircle(glm::vec2 center, float radius, std::span<Ref<Collider2D>> results, int layerMask) {
-    if (!(radius > 0)) return OverlapPoint(center, results, layerMask);
-    b2CircleShape circle;
-    circle.m_p = V(center);
-    circle.m_radius = radius;
-    b2Transform xf;
-    xf.SetIdentity();
-    return OverlapShape(&circle, xf, center, results, layerMask);
-}
-
-int OverlapBox(glm::vec2 center, glm::vec2 size, float angle, std::span<Ref<Collider2D>> results,
-               int layerMask) {
-    glm::vec2 half = glm::abs(size) * 0.5f;
-    if (!(half.x > 0) || !(half.y > 0)) return OverlapPoint(center, results, layerMask);
-    b2PolygonShape box;
-    box.SetAsBox(half.x, half.y);
-    box.m_radius = 0;
-    b2Transform xf(V(center), b2Rot(glm::radians(angle)));
-    return OverlapShape(&box, xf, center, results, layerMask);
-}
-
 int OverlapPoint(glm::vec2 point, std::span<Ref<Collider2D>> results, int layerMask) {
-    b2Transform xf;
-    xf.SetIdentity();
-    return OverlapShape(nullptr, xf, point, results, layerMask);
+    PhysicsWorld* w = PhysicsWorld::Find();
+    if (!w || results.empty()) return 0;
+    w->SyncTransforms(false);
+    b2AABB box;
+    box.lowerBound = box.upperBound = V(point);
+    PointCollector c{*w, V(point), layerMask, results};
+    w->Tree().Query(&c, box);
+    return c.count;
 }
 
 }  // namespace Physics2D

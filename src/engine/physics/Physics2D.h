@@ -33,10 +33,6 @@ constexpr float Endless = std::numeric_limits<float>::infinity();
 glm::vec2 Gravity();
 void SetGravity(glm::vec2 gravity);
 
-/// Whether colliders on these two layers meet each other (solid contacts and triggers alike).
-void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
-bool GetIgnoreLayerCollision(int layerA, int layerB);
-
 /// The nearest collider along the ray, triggers and one the ray starts in included (at distance 0).
 RaycastHit Raycast(glm::vec2 origin, glm::vec2 direction, float distance = Endless,
                    int layerMask = AllLayers);
@@ -45,12 +41,7 @@ RaycastHit Raycast(glm::vec2 origin, glm::vec2 direction, float distance = Endle
 int RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, std::span<RaycastHit> hits,
                int layerMask = AllLayers);
 
-/// The colliders touching a circle, a box (size in units, angle in degrees) or a point; at most
-/// results.size() of them. Each returns how many were written.
-int OverlapCircle(glm::vec2 center, float radius, std::span<Ref<Collider2D>> results,
-                  int layerMask = AllLayers);
-int OverlapBox(glm::vec2 center, glm::vec2 size, float angle, std::span<Ref<Collider2D>> results,
-               int layerMask = AllLayers);
+/// The colliders that hold a point; at most results.size() of them. Returns how many were written.
 int OverlapPoint(glm::vec2 point, std::span<Ref<Collider2D>> results, int layerMask = AllLayers);
 
 }  // namespace Physics2D

@@ -236,7 +236,7 @@ public:
         auto& list = w.Colliders();
         const ColliderRecord& ra = list[SlotOf(*a)];
         const ColliderRecord& rb = list[SlotOf(*b)];
-        return ra.object != rb.object && w.LayersMeet(ra.layer, rb.layer);
+        return ra.object != rb.object;
     }
     void BeginContact(b2Contact* contact) override {
         if (!w.BeginsPassing(*contact)) w.SolidBegan(*contact);
@@ -260,7 +260,6 @@ PhysicsWorld::PhysicsWorld()
     world->SetContactFilter(relay.get());
     b2BodyDef def;
     anchor = world->CreateBody(&def);
-    std::fill(std::begin(layerMasks), std::end(layerMasks), ~0u);
     Runtime& runtime = Runtime::Current();
     hooks[0] = runtime.AddHook(Stage::Input, [this] { RestoreDrawn(); });
     hooks[1] = runtime.AddHook(Stage::FixedIntegrate, [this] { FixedStep(); });
@@ -321,7 +320,6 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     def.position = V(pose.p);
     def.angle = pose.angle;
     def.linearVelocity = V(v);
-    def.angularVelocity = glm::radians(rb.angularVelocity);
     def.linearDamping = rb.linearDamping;
     def.angularDamping = rb.angularDamping;
     def.gravityScale = rb.gravityScale;
@@ -460,10 +458,6 @@ void PhysicsWorld::Teleport(BodyRecord& rec, bool swept) {
     }
 }
 
-PhysicsWorld::BodyRecord* PhysicsWorld::BodyOf(const Rigidbody2D& rb) {
-    return rb.slot.InWorld() ? &bodies[rb.slot.index] : nullptr;
-}
-
 PhysicsWorld::BodyRecord& PhysicsWorld::FollowedBody(const Rigidbody2D& rb) {
     BodyRecord& rec = bodies[rb.slot.index];
     std::uint64_t v = rec.object->TransformVersion();
@@ -518,10 +512,6 @@ void PhysicsWorld::RebuildCollider(Collider2D& collider, bool roleChanged) {
     Deliver();
 }
 
-PhysicsWorld::ColliderRecord* PhysicsWorld::ColliderOf(const Collider2D& collider) {
-    return collider.slot.InWorld() ? &colliders[collider.slot.index] : nullptr;
-}
-
 PhysicsWorld::ColliderRecord& PhysicsWorld::FollowedCollider(const Collider2D& collider) {
     SyncTransforms(false);
     return colliders[collider.slot.index];
@@ -557,7 +547,6 @@ void PhysicsWorld::Build(ColliderRecord& rec, int slot, int bodySlot) {
     Collider2D& c = *rec.component;
     rec.body = bodySlot;
     rec.trigger = c.isTrigger;
-    rec.layer = rec.object->Layer();
     const glm::mat4& m = rec.object->LocalToWorld();
     Pose frame = bodySlot >= 0 ? TransformPose(*bodies[bodySlot].object) : FramePose(m);
     rec.shapeXf = ShapeXf(m, frame);
@@ -675,10 +664,6 @@ void PhysicsWorld::SyncTransforms(bool full) {
         ColliderRecord& rec = colliders[i];
         if (!rec.component) continue;
         int slot = static_cast<int>(i);
-        if (full && rec.object->Layer() != rec.layer) {
-            rec.layer = rec.object->Layer();
-            for (b2Fixture* f : rec.fixtures) f->Refilter();
-        }
         std::uint64_t v = rec.object->TransformVersion();
         if (v == rec.version) continue;
         rec.version = v;
@@ -835,21 +820,6 @@ void PhysicsWorld::SetGravity(glm::vec2 g) {
     world->SetGravity(V(g));
     for (auto& rec : bodies)
         if (rec.component) rec.body->SetAwake(true);
-}
-
-void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
-    a &= 31;
-    b &= 31;
-    if (LayersMeet(a, b) == meet) return;
-    if (meet) {
-        layerMasks[a] |= 1u << b;
-        layerMasks[b] |= 1u << a;
-    } else {
-        layerMasks[a] &= ~(1u << b);
-        layerMasks[b] &= ~(1u << a);
-    }
-    for (auto& rec : colliders)
-        for (b2Fixture* f : rec.fixtures) f->Refilter();
 }
 
 }  // namespace Engine

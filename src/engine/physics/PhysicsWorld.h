@@ -85,7 +85,6 @@ struct ColliderRecord {
     std::vector<b2Fixture*> fixtures;  // solids only
     Affine shapeXf;                    // how the shapes were made from the collider's local units
     std::uint64_t version = 0;         // the object's transform version when last looked at
-    int layer = 0;
     int nextFree = -1;
 };
 
@@ -182,22 +181,17 @@ public:
     /// The body, put first where its transform is if game code has moved that.
     BodyRecord& FollowedBody(const Rigidbody2D& rb);
     ColliderRecord& FollowedCollider(const Collider2D& collider);
-    BodyRecord* BodyOf(const Rigidbody2D& rb);
-    ColliderRecord* ColliderOf(const Collider2D& collider);
     /// Follows every transform that game code has moved since the last look. `full` also takes up
-    /// layer changes and hierarchy depths (once a step).
+    /// hierarchy depths (once a step).
     void SyncTransforms(bool full);
 
     // Settings.
     glm::vec2 Gravity() const { return gravity; }
     void SetGravity(glm::vec2 g);
-    bool LayersMeet(int a, int b) const { return (layerMasks[a & 31] >> (b & 31)) & 1u; }
-    void SetLayersMeet(int a, int b, bool meet);
 
     // Queries (Physics2D.cpp).
     bool ShapeContains(const ColliderRecord& rec, glm::vec2 point) const;
 
-    b2World& B2() { return *world; }
     b2DynamicTree& Tree() { return *tree; }
     std::vector<ColliderRecord>& Colliders() { return colliders; }
     std::vector<BodyRecord>& Bodies() { return bodies; }
@@ -270,7 +264,6 @@ private:
     bool stepping = false;
 
     glm::vec2 gravity{0, -9.81f};
-    std::uint32_t layerMasks[32];
     std::uint64_t syncedEpoch = 0;
     int hooks[4] = {};
 };

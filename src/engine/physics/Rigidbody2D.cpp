@@ -79,16 +79,6 @@ void Rigidbody2D::SetVelocity(glm::vec2 v) {
     if (auto* r = Rec(slot)) r->body->SetLinearVelocity(V(v));
 }
 
-float Rigidbody2D::AngularVelocity() const {
-    if (auto* r = Rec(slot)) return glm::degrees(r->body->GetAngularVelocity());
-    return angularVelocity;
-}
-
-void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    angularVelocity = constraints.freezeRotation ? 0 : degreesPerSecond;
-    if (auto* r = Rec(slot)) r->body->SetAngularVelocity(glm::radians(angularVelocity));
-}
-
 glm::vec2 Rigidbody2D::Position() const {
     if (Rec(slot)) return G(PhysicsWorld::Get().FollowedBody(*this).body->GetPosition());
     glm::vec3 p = object().Position();

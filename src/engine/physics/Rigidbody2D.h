@@ -50,9 +50,6 @@ public:
     /// Units per second.
     glm::vec2 Velocity() const;
     void SetVelocity(glm::vec2 v);
-    /// Degrees per second, counter-clockwise.
-    float AngularVelocity() const;
-    void SetAngularVelocity(float degreesPerSecond);
 
     /// Where the body is (world units), which between steps may differ from where it is drawn.
     glm::vec2 Position() const;
@@ -80,7 +77,6 @@ private:
     bool interpolate = true;
     // What the body starts with, and what it is told while out of the world.
     glm::vec2 velocity{0};
-    float angularVelocity = 0;
     PhysicsSlot slot;
 };
 

@@ -114,7 +114,6 @@ void PhysicsWorld::TriggerPass() {
             continue;
         candidates[kept++] = key;
         if (a.object == b.object || (a.body >= 0 && a.body == b.body)) continue;
-        if (!LayersMeet(a.object->Layer(), b.object->Layer())) continue;
         if (!Moved(a) && !Moved(b)) {
             // Neither has moved since the last pass: as they were.
             if (std::binary_search(triggerPairs.begin(), triggerPairs.end(), key)) nextPairs.push_back(key);

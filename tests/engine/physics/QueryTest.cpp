@@ -1,4 +1,4 @@
-// Rays and overlap queries: nearest first, triggers and the collider a ray starts in included, current
+// Rays and point queries: nearest first, triggers and the collider a ray starts in included, current
 // transforms, caller buffers; and the shapes that are not boxes or circles.
 
 #include "engine/physics/EdgeCollider2D.h"
@@ -68,22 +68,19 @@ TEST_F(QueryTest, RaysListHitsNearestFirstWithTriggersAndTheColliderTheyStartIn)
     EXPECT_EQ(far.fraction, 0) << "an endless ray has no length to be a fraction of";
 }
 
-TEST_F(QueryTest, OverlapsFillTheCallersBuffer) {
-    AddCircle(*Make("A", {0, 0}), 0.5f);
-    AddBox(*Make("B", {2, 0}), {1, 1}, true);
+TEST_F(QueryTest, PointQueriesFillTheCallersBuffer) {
+    // A solid circle and a trigger box that overlap around x 0.7; a box on layer 5 further on.
+    AddCircle(*Make("A", {0, 0}), 1);
+    AddBox(*Make("B", {1, 0}), {1, 1}, true);
     auto c = Make("C", {4, 0});
     c->SetLayer(5);
     AddBox(*c, {1, 1});
     Ref<Collider2D> found[4];
-    EXPECT_EQ(Physics2D::OverlapCircle({1, 0}, 1.2f, found), 2);
-    EXPECT_EQ(Physics2D::OverlapCircle({1, 0}, 1.2f, {found, 1}), 1) << "no more than the buffer holds";
-    EXPECT_EQ(Physics2D::OverlapBox({3, 0}, {3, 0.2f}, 0, found), 2);
-    EXPECT_EQ(Physics2D::OverlapBox({3, 0}, {3, 0.2f}, 90, found), 0)
-        << "turned upright it fits between them";
-    EXPECT_EQ(Physics2D::OverlapBox({3, 0}, {3, 0.2f}, 0, found, ~(1 << 5)), 1);
-    EXPECT_EQ(found[0]->object().Name(), "B");
+    EXPECT_EQ(Physics2D::OverlapPoint({0.7f, 0}, found), 2) << "a solid and a trigger";
+    EXPECT_EQ(Physics2D::OverlapPoint({0.7f, 0}, {found, 1}), 1) << "no more than the buffer holds";
     ASSERT_EQ(Physics2D::OverlapPoint({4.4f, 0.4f}, found), 1);
     EXPECT_EQ(found[0]->object().Name(), "C");
+    EXPECT_EQ(Physics2D::OverlapPoint({4.4f, 0.4f}, found, ~(1 << 5)), 0) << "its layer is masked out";
     EXPECT_EQ(Physics2D::OverlapPoint({3, 0}, found), 0);
 }
 

@@ -1,5 +1,5 @@
 // Triggers: our own pass meets what Box2D would not report (no bodies, sleeping bodies, moves by
-// transform, fast movers) and reports enabling, vanishing and layers as game code expects.
+// transform, fast movers) and reports enabling and vanishing as game code expects.
 
 #include "engine/physics/PhysicsFixture.h"
 
@@ -176,33 +176,6 @@ TEST_F(TriggerTest, NothingTunnelsAt150UnitsPerSecond) {
         gate->Destroy();
         y += 10;
     }
-}
-
-TEST_F(TriggerTest, TheLayerMatrixKeepsLayersApart) {
-    Physics2D::IgnoreLayerCollision(8, 9);
-    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));
-    auto zone = Make("Zone", {0, 0});
-    zone->SetLayer(8);
-    AddBox(*zone, {2, 2}, true);
-    auto& zoneLog = Listen(*zone);
-    auto ground = Make("Ground", {0, -3});
-    ground->SetLayer(8);
-    AddBox(*ground, {10, 1});
-    auto ball = Make("Ball", {0, 0});
-    ball->SetLayer(9);
-    AddCircle(*ball, 0.25f);
-    AddBody(*ball);
-    auto& ballLog = Listen(*ball);
-    Steps(60);
-    EXPECT_TRUE(zoneLog.events.empty());
-    EXPECT_TRUE(ballLog.events.empty());
-    EXPECT_LT(At(*ball).y, -4) << "fell through the ground";
-
-    // Meeting again: the ball now overlaps nothing but is put back into the zone.
-    Physics2D::IgnoreLayerCollision(8, 9, false);
-    ball->SetPosition({0, 0, 0});
-    Steps(1);
-    EXPECT_EQ(zoneLog.events, Events{"enter Ball"});
 }
 
 TEST_F(TriggerTest, CallbacksMayDestroyAndDisableAnything) {
