@@ -22,8 +22,7 @@ struct Segment {
 struct Layer {
     bool enabled = false;
     std::vector<Segment> segments;
-    std::vector<std::pair<int, std::function<void()>>> sources;
-    int nextSource = 1;
+    std::vector<std::function<void()>> sources;
 };
 
 Layer* Get() {
@@ -74,25 +73,8 @@ void Circle(glm::vec3 centre, float radius, Color color, float seconds) {
     }
 }
 
-void Marker(glm::vec3 at, Color color, float seconds) {
-    if (!Enabled()) return;
-    constexpr float Stalk = 0.6f, Half = 0.15f;
-    glm::vec3 top = at + glm::vec3(0, Stalk, 0);
-    Add(at, top, color, seconds);
-    glm::vec3 d[4] = {top + glm::vec3(0, -Half, 0), top + glm::vec3(Half, 0, 0), top + glm::vec3(0, Half, 0),
-                      top + glm::vec3(-Half, 0, 0)};
-    for (int i = 0; i < 4; ++i) Add(d[i], d[(i + 1) % 4], color, seconds);
-}
-
-int AddSource(std::function<void()> source) {
-    Layer* l = Get();
-    if (!l) return 0;
-    l->sources.emplace_back(l->nextSource, std::move(source));
-    return l->nextSource++;
-}
-
-void RemoveSource(int id) {
-    if (Layer* l = Get()) std::erase_if(l->sources, [id](auto& s) { return s.first == id; });
+void AddSource(std::function<void()> source) {
+    if (Layer* l = Get()) l->sources.push_back(std::move(source));
 }
 
 void Collect(DrawList& out, const Camera& camera) {
@@ -100,7 +82,7 @@ void Collect(DrawList& out, const Camera& camera) {
     if (!l || !l->enabled) return;
     for (std::size_t i = 0; i < l->sources.size(); ++i) {
         try {
-            l->sources[i].second();
+            l->sources[i]();
         } catch (const std::exception& e) {
             Log::Error("{} while outlining for the debug layer", e.what());
         }

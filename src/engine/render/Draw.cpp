@@ -100,15 +100,6 @@ void Material::Describe(Fields& fields) {
     fields.Optional(FIELD(properties));
 }
 
-bool DrawsBefore(const SortKey& a, const SortKey& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.depth != b.depth) return a.depth > b.depth;  // farther first
-    if (a.group != b.group) return a.group < b.group;
-    if (a.innerLayer != b.innerLayer) return a.innerLayer < b.innerLayer;
-    return a.innerOrder < b.innerOrder;
-}
-
 void DrawList::Add(const SortKey& key, const Texture* texture, std::span<const Vertex> verts,
                    std::span<const std::uint16_t> idx, const Material* material,
                    const MaterialProperties* properties) {

@@ -39,7 +39,6 @@ public:
     using Value = std::variant<float, int, glm::vec4, const Texture*>;
     void SetFloat(std::string_view name, float v) { values[std::string(name)] = v; }
     void SetInt(std::string_view name, int v) { values[std::string(name)] = v; }
-    void SetColor(std::string_view name, Color c) { values[std::string(name)] = c.ToVec4(); }
     void SetVector(std::string_view name, glm::vec4 v) { values[std::string(name)] = v; }
     void SetTexture(std::string_view name, const Texture* t) { values[std::string(name)] = t; }
     float GetFloat(std::string_view name, float fallback = 0) const;
@@ -84,8 +83,6 @@ struct SortKey {
     int innerLayer = 0;
     int innerOrder = 0;
 };
-/// True when `a` is drawn before `b` (submission order aside).
-bool DrawsBefore(const SortKey& a, const SortKey& b);
 
 /// One submission: triangles with one texture and one material.
 struct DrawCommand {

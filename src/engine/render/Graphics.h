@@ -80,8 +80,6 @@ public:
 
     /// Enabled cameras, in the order they were enabled.
     const std::vector<Camera*>& Cameras() const { return cameras; }
-    /// Enabled renderers; count only (the frame walks them itself).
-    std::size_t RendererCount() const { return renderers.size() - holes; }
 
     /// Drawn after the world and post-processing, in increasing order. Returns an id for removal.
     using OverlayDrawer = std::function<void(OverlayContext&)>;

@@ -55,8 +55,6 @@ TEST_F(ParticleTest, EmitsAtItsRateAndInItsBurstsCycleAfterCycle) {
     capped.object().SetActive(true);
     Frames(1);
     EXPECT_EQ(capped.ParticleCount(), 20);
-    capped.Emit(5);
-    EXPECT_EQ(capped.ParticleCount(), 20);
 }
 
 TEST_F(ParticleTest, ParticlesDieAtTheEndOfTheirLivesAndAOneShotEnds) {
@@ -102,11 +100,6 @@ TEST_F(ParticleTest, StopLetsParticlesLiveWhileClearRemovesThem) {
     EXPECT_TRUE(ps.IsPlaying());
     Seconds(0.5f);
     EXPECT_GT(ps.ParticleCount(), 5);  // still emitting
-    // Emit works whether playing or not.
-    ps.Stop();
-    ps.Clear();
-    ps.Emit(7);
-    EXPECT_EQ(ps.ParticleCount(), 7);
 }
 
 TEST_F(ParticleTest, AStopActionDisablesOrReleasesTheObjectOnceTheLastParticleIsGone) {

@@ -110,15 +110,6 @@ void ParticleSystem::Stop() { playing = false; }
 
 void ParticleSystem::Clear() { particles.clear(); }
 
-void ParticleSystem::Emit(int count) {
-    if (count <= 0) return;
-    Reserve();
-    played = true;
-    stopActed = false;
-    Spawn(count, 0, glm::vec3(0));
-    UpdateBounds();
-}
-
 void ParticleSystem::Simulate(float seconds) {
     if (seconds > 0) {
         glm::vec3 now = object().Position();

@@ -105,8 +105,6 @@ public:
     void Stop();
     /// Removes every particle at once (emission goes on if it was playing).
     void Clear();
-    /// Emits `count` particles now, playing or not.
-    void Emit(int count);
     bool IsPlaying() const { return playing; }
     /// Playing, or particles still out.
     bool IsAlive() const { return playing || !particles.empty(); }

@@ -113,7 +113,6 @@ int RasterPixels(float pixels);
 class TextLayoutCache {
 public:
     const TextLayout& Get(const TextStyle& style, std::string_view text, glm::vec2 box, float pixelsPerUnit);
-    void Invalidate() { valid = false; }
     /// How many times it has laid out.
     std::uint64_t Builds() const { return builds; }
 
