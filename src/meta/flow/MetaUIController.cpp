@@ -114,14 +114,8 @@ void MetaUIController::ShowFullChestInfo(bool show) {
 Engine::Routine MetaUIController::AnimateCurrencies(Engine::Ref<Engine::Object> container,
                                                     Engine::Ref<Engine::Object> target, float delay,
                                                     CurrencyType currencyType, int collectedValue) {
-    if (container && target) {
-        int i = 0;
-        for (auto* icon : container->GetComponentsInChildren<UI::AnimateToScreenPointAdvanced>(true)) {
-            icon->SetTarget(target->Position());
-            icon->SetDelay(delay * static_cast<float>(i++));
-            icon->object().SetActive(true);
-        }
-    }
+    if (container && target)
+        UI::AnimateToScreenPointAdvanced::LaunchAll(*container, target->Position(), delay);
     co_await Engine::WaitRealtime(0.3f);
     if (!currencyCtrl) co_return;
     const int start = currencyCtrl->GetAvailableAmount(currencyType);

@@ -211,14 +211,8 @@ void State_Meta_LevelCollectSequence::SendNoFreeSlot(const ChestData& bounced) {
 Engine::Routine State_Meta_LevelCollectSequence::AnimateShards(Engine::Ref<Engine::Object> container,
                                                                Engine::Ref<Engine::Object> target,
                                                                float delay) {
-    if (container && target) {
-        int i = 0;
-        for (auto* icon : container->GetComponentsInChildren<UI::AnimateToScreenPointAdvanced>(true)) {
-            icon->SetTarget(target->Position());
-            icon->SetDelay(delay * static_cast<float>(i++));
-            icon->object().SetActive(true);
-        }
-    }
+    if (container && target)
+        UI::AnimateToScreenPointAdvanced::LaunchAll(*container, target->Position(), delay);
     co_await Engine::Wait(0.3f);
 }
 

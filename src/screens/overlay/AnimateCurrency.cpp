@@ -57,14 +57,7 @@ void AnimateCurrency::Start(glm::vec3 target, CurrencyType type, int valueToAdd)
 }
 
 Engine::Routine AnimateCurrency::AnimationSequence(glm::vec3 target, std::size_t credit) {
-    if (container) {
-        int i = 0;
-        for (auto* icon : container->GetComponentsInChildren<AnimateToScreenPointAdvanced>(true)) {
-            icon->SetTarget(target);
-            icon->SetDelay(IconInterval * static_cast<float>(i++));
-            icon->object().SetActive(true);
-        }
-    }
+    if (container) AnimateToScreenPointAdvanced::LaunchAll(*container, target, IconInterval);
     co_await Engine::WaitRealtime(CountDelay);
     // Each frame credits the step since the last one: the balance keeps whatever else changes it meanwhile.
     float t = 0;

@@ -16,6 +16,15 @@ void AnimateToScreenPointAdvanced::Describe(Engine::Fields& fields) {
     fields.State(FIELD(origPos));
 }
 
+void AnimateToScreenPointAdvanced::LaunchAll(Engine::Object& container, glm::vec3 target, float interval) {
+    int i = 0;
+    for (auto* icon : container.GetComponentsInChildren<AnimateToScreenPointAdvanced>(true)) {
+        icon->SetTarget(target);
+        icon->SetDelay(interval * static_cast<float>(i++));
+        icon->object().SetActive(true);
+    }
+}
+
 void AnimateToScreenPointAdvanced::OnEnable() {
     origPos = transform().Position();
     StartRoutine(Fly());

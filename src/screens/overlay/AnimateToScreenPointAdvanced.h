@@ -15,6 +15,9 @@ public:
 
     void SetTarget(glm::vec3 target) { targetPos = target; }
     void SetDelay(float seconds) { delay = seconds; }
+    /// Sends every icon below `container`, inactive ones included, to `target`, each `interval` seconds
+    /// of real time after the one before.
+    static void LaunchAll(Engine::Object& container, glm::vec3 target, float interval);
 
     /// World position the flight ends at; set by whoever starts it.
     glm::vec3 targetPos{0};
