@@ -161,20 +161,6 @@ TEST_F(ParticleTest, LocalParticlesMoveWithTheObjectAndWorldParticlesStayBehind)
         EXPECT_GT(worldX(local, local.Particles()[i]), 12.4f);
         EXPECT_LT(worldX(world, world.Particles()[i]), 10.6f);
     }
-
-    // Rate over distance: particles along the way, so many a unit.
-    auto& trail = Quiet("Trail");
-    trail.simulationSpace = ParticleSpace::World;
-    trail.emission.rateOverDistance = 4;
-    trail.object().SetActive(true);
-    for (int i = 0; i < 30; ++i) {
-        trail.object().Translate({0.1f, 0, 0});
-        Frames(1);
-    }
-    EXPECT_NEAR(trail.ParticleCount(), 12, 1);
-    float lo = 1e9f, hi = -1e9f;
-    for (auto& p : trail.Particles()) lo = std::min(lo, p.position.x), hi = std::max(hi, p.position.x);
-    EXPECT_GT(hi - lo, 2.5f);
 }
 
 TEST_F(ParticleTest, ParticlesDrawAsQuadsOfTheirColourWithTheirMaterial) {

@@ -25,7 +25,6 @@ void ParticleBurst::Describe(Fields& fields) {
 
 void ParticleEmission::Describe(Fields& fields) {
     fields.Optional(FIELD(rateOverTime));
-    fields.Optional(FIELD(rateOverDistance));
     fields.Optional(FIELD(bursts));
 }
 
@@ -77,7 +76,6 @@ void ParticleSystem::OnCreate() {
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
     ParticleSystems::Get().Add(*this);
-    lastPosition = object().Position();
     if (playOnAwake) Play();
 }
 
@@ -98,12 +96,11 @@ void ParticleSystem::Play() {
     playing = played = true;
     stopActed = false;
     time = 0;
-    rateCarry = distanceCarry = 0;
+    rateCarry = 0;
     if (prewarm && looping) {
         int steps = static_cast<int>(std::ceil(std::max(duration, 0.0f) / PrewarmStep));
         for (int i = 0; i < steps; ++i) Advance(PrewarmStep);
     }
-    if (IsActiveAndEnabled()) lastPosition = object().Position();
 }
 
 void ParticleSystem::Stop() { playing = false; }
@@ -111,25 +108,9 @@ void ParticleSystem::Stop() { playing = false; }
 void ParticleSystem::Clear() { particles.clear(); }
 
 void ParticleSystem::Simulate(float seconds) {
-    if (seconds > 0) {
-        glm::vec3 now = object().Position();
-        glm::vec3 moved = now - lastPosition;
-        lastPosition = now;
-        if (IsAlive()) {
-            Advance(seconds);
-            if (playing && emission.rateOverDistance > 0) {
-                distanceCarry += emission.rateOverDistance * glm::length(moved);
-                int n = static_cast<int>(distanceCarry);
-                distanceCarry -= static_cast<float>(n);
-                // Spread along the way the object came, youngest at its present place.
-                for (int k = 0; k < n; ++k) {
-                    float back = static_cast<float>(n - k) / static_cast<float>(n + 1);
-                    Spawn(1, seconds * back,
-                          simulationSpace == ParticleSpace::World ? moved * back : glm::vec3(0));
-                }
-            }
-            UpdateBounds();
-        }
+    if (seconds > 0 && IsAlive()) {
+        Advance(seconds);
+        UpdateBounds();
     }
     if (played && !stopActed && !IsAlive()) {
         stopActed = true;
@@ -169,13 +150,13 @@ void ParticleSystem::Advance(float seconds) {
         for (const ParticleBurst& b : emission.bursts)
             if (b.time >= time && b.time < time + span) {
                 int n = static_cast<int>(std::lround(b.count.Sample(random)));
-                Spawn(n, endAge + (time + span - b.time), glm::vec3(0));
+                Spawn(n, endAge + (time + span - b.time));
             }
         rateCarry += std::max(0.0f, emission.rateOverTime) * span;
         int n = static_cast<int>(rateCarry);
         rateCarry -= static_cast<float>(n);
         for (int k = 0; k < n; ++k)
-            Spawn(1, endAge + span * static_cast<float>(n - 1 - k) / static_cast<float>(n), glm::vec3(0));
+            Spawn(1, endAge + span * static_cast<float>(n - 1 - k) / static_cast<float>(n));
         time += span;
         done += span;
         if (time >= cycle) {
@@ -189,7 +170,7 @@ void ParticleSystem::Advance(float seconds) {
     }
 }
 
-void ParticleSystem::Spawn(int count, float age, glm::vec3 behind) {
+void ParticleSystem::Spawn(int count, float age) {
     const int room = std::clamp(maxParticles, 0, MostParticles) - static_cast<int>(particles.size());
     count = std::min(count, room);
     if (count <= 0) return;
@@ -208,7 +189,7 @@ void ParticleSystem::Spawn(int count, float age, glm::vec3 behind) {
         p.spin = rotationOverLifetime.Sample(random);
         p.color = startColor;
         if (world) {
-            point = glm::vec3(toWorld * glm::vec4(point, 1)) - behind;
+            point = glm::vec3(toWorld * glm::vec4(point, 1));
             direction = glm::mat3(toWorld) * direction;
             float len = glm::length(direction);
             direction = len > 0 ? direction / len : glm::vec3(0, 1, 0);

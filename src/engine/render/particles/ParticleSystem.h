@@ -47,8 +47,7 @@ struct ParticleBurst {
 };
 
 struct ParticleEmission {
-    float rateOverTime = 10;     // particles a second
-    float rateOverDistance = 0;  // particles a world unit the object moves
+    float rateOverTime = 10;  // particles a second
     std::vector<ParticleBurst> bursts;
     void Describe(Fields& fields);
 };
@@ -128,8 +127,8 @@ protected:
 private:
     friend class ParticleSystems;
     void Advance(float seconds);
-    /// Particles that are already `age` seconds old, born `behind` from where the object is now.
-    void Spawn(int count, float age, glm::vec3 behind);
+    /// Particles that are already `age` seconds old, born where the object is now.
+    void Spawn(int count, float age);
     void UpdateBounds();
     void Reserve();
 
@@ -153,8 +152,6 @@ private:
     bool stopActed = false;
     float time = 0;
     float rateCarry = 0;  // fractions of a particle left over between frames
-    float distanceCarry = 0;
-    glm::vec3 lastPosition{0};
     glm::vec3 boundsMin{0}, boundsMax{0};
     std::vector<Vertex> vertices;  // kept between frames: drawing allocates nothing
     std::vector<std::uint16_t> indices;
