@@ -2,6 +2,7 @@
 // and a non-zero status, and a real window under a virtual X server that a SIGTERM closes.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -191,10 +192,13 @@ TEST_F(ProgramTest, WithoutADisplayTheGameSaysSoAndStops) {
     EXPECT_TRUE(Contains(p.Err(), "display")) << p.Err();
 }
 
-// A virtual X server on a display number of its own choosing.
+using Clock = std::chrono::steady_clock;
+
+// A virtual X server on a display number of its own choosing, which it writes to a pipe once it takes
+// clients (-displayfd). `display` stays empty when the server ends or `deadline` passes before that.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(Clock::time_point deadline) {
         int fds[2];
         if (::pipe(fds) != 0) return;
         std::string fd = std::to_string(fds[1]);
@@ -210,10 +214,8 @@ public:
         if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
-        char buffer[16] = {};
-        ssize_t n = pid > 0 ? ::read(fds[0], buffer, sizeof buffer - 1) : 0;  // the number, once it serves
+        if (pid > 0) display = ReadDisplay(fds[0], deadline);
         ::close(fds[0]);
-        if (n > 0) display = ":" + std::string(buffer, static_cast<std::size_t>(n - 1));
     }
     ~VirtualDisplay() {
         if (pid > 0) {
@@ -221,9 +223,32 @@ public:
             ::waitpid(pid, nullptr, 0);
         }
     }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    bool Running() {
+        if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == pid) pid = -1;
+        return pid > 0;
+    }
     std::string display;
 
 private:
+    // ":N" from the server's "N\n"; empty when the pipe closes (the server ended) or time runs out.
+    static std::string ReadDisplay(int fd, Clock::time_point deadline) {
+        std::string text;
+        while (text.find('\n') == std::string::npos) {
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            pollfd wait{fd, POLLIN, 0};
+            if (left <= 0 || ::poll(&wait, 1, static_cast<int>(left)) <= 0) return {};
+            char buffer[16];
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n <= 0) return {};
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        return ":" + text.substr(0, text.find('\n'));
+    }
+
     pid_t pid = -1;
 };
 
@@ -239,24 +264,36 @@ bool WindowAppears(const std::string& display, const char* title, double seconds
     return false;
 }
 
-// Waits until a client can talk to the X server (a loaded machine may take a while).
-bool DisplayAnswers(const std::string& display, double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        Process probe({"/usr/bin/xdotool", "getdisplaygeometry"}, {{"DISPLAY", display}});
+// Waits until a client can talk to the X server, as long as it runs.
+bool DisplayAnswers(VirtualDisplay& server, Clock::time_point until) {
+    while (Clock::now() < until && server.Running()) {
+        Process probe({"/usr/bin/xdotool", "getdisplaygeometry"}, {{"DISPLAY", server.display}});
         if (probe.Wait(10) == 0) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
 }
 
-// A display left behind by an earlier server can refuse clients: starts another until one answers,
-// and leaves `server` empty when none does.
+// On a quiet machine the first server answers within a second; one loaded with parallel sanitized
+// builds can take far longer, and a display left behind by an earlier server can refuse clients. So
+// each server gets a long while to answer, another one is started when it ends or does not, and only
+// the whole wait is bounded. `server` stays empty when none answers.
+constexpr auto DisplayPatience = std::chrono::seconds(150);
+constexpr auto ServerPatience = std::chrono::seconds(45);
+
 void StartDisplay(std::optional<VirtualDisplay>& server) {
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        server.emplace();
-        if (!server->display.empty() && DisplayAnswers(server->display, 15)) return;
+    const auto deadline = Clock::now() + DisplayPatience;
+    for (int attempt = 1; Clock::now() < deadline; ++attempt) {
+        server.emplace(deadline);
+        if (server->display.empty()) {
+            std::cerr << "Xvfb try " << attempt << ": no display announced\n";
+        } else if (DisplayAnswers(*server, std::min(deadline, Clock::now() + ServerPatience))) {
+            return;
+        } else {
+            std::cerr << "Xvfb try " << attempt << ": " << server->display << " does not answer\n";
+        }
         server.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
 }
 
