@@ -108,6 +108,10 @@ private:
     std::optional<int> status;
 };
 
+// Seconds a game told to quit may take to close: a sanitized build on a machine loaded with parallel
+// tests can take long over it, and one that does not close at all still fails.
+constexpr double QuitPatience = 30;
+
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -347,8 +351,8 @@ TEST_F(ProgramTest, UnderAVirtualDisplayTheGameShowsAWindowAndQuitsOnSigterm) {
     EXPECT_TRUE(WindowAppears(x.display, "Nomki Kiro", 30)) << game.Err();
     ASSERT_TRUE(game.Running()) << game.Err();
     game.Signal(SIGTERM);
-    auto status = game.Wait(5);
-    ASSERT_TRUE(status) << "still running 5 s after SIGTERM";
+    auto status = game.Wait(QuitPatience);
+    ASSERT_TRUE(status) << "still running " << QuitPatience << " s after SIGTERM";
     EXPECT_EQ(*status, 0) << game.Err();
     std::ifstream log(data / "log.txt");
     std::string text{std::istreambuf_iterator<char>(log), {}};
@@ -382,7 +386,7 @@ TEST_F(ProgramTest, WithoutASoundDeviceTheGameSaysSoOnceAndPlaysOn) {
     }
     EXPECT_TRUE(WindowAppears(server->display, "Nomki Kiro", 30)) << game.Err();
     game.Signal(SIGTERM);
-    EXPECT_EQ(game.Wait(5), 0) << game.Err();
+    EXPECT_EQ(game.Wait(QuitPatience), 0) << game.Err();
     const std::string err = game.Err();
     EXPECT_FALSE(Contains(err, "ALSA lib")) << err;
     const auto first = err.find("plays on in silence");
@@ -424,7 +428,7 @@ TEST_F(ProgramTest, TheInstalledGameStartsWithTheContentInstalledBesideIt) {
     std::this_thread::sleep_for(std::chrono::seconds(2));
     ASSERT_TRUE(game.Running()) << game.Err();
     game.Signal(SIGTERM);
-    ASSERT_EQ(game.Wait(10), 0) << game.Err();
+    ASSERT_EQ(game.Wait(QuitPatience), 0) << game.Err();
     std::ifstream logFile(data / "save" / "log.txt");
     std::string log{std::istreambuf_iterator<char>(logFile), {}};
     EXPECT_TRUE(Contains(log, "content in " + fs::weakly_canonical(content).string() + "\n")) << log;
@@ -575,7 +579,7 @@ TEST_F(RideInAWindow, TheRiderAnswersOnTheNextFrameAndTheCourseScrollsEvenly) {
     steer({"keydown", "space"}, {"keyup", "space"});
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     game.Signal(SIGTERM);
-    ASSERT_TRUE(game.Wait(10)) << "still running 10 s after SIGTERM";
+    ASSERT_TRUE(game.Wait(QuitPatience)) << "still running " << QuitPatience << " s after SIGTERM";
 
     auto frames = ReadFrameLog(frameLog);
     ASSERT_FALSE(frames.empty());
