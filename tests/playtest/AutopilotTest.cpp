@@ -27,13 +27,12 @@ protected:
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }
-    // One run from the home screen, ridden for `seconds` in the given way; returns the ride's line.
-    std::string Ride(const std::string& riding, int seconds) {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        Playtest::PlayOptions options;
+    // One run from the home screen, then `ride`; returns what it printed and sets `status`.
+    std::string Play(const std::string& ride, Playtest::PlayOptions options = {}) {
+        fs::remove_all(folder / "save");
+        fs::create_directories(folder / "save");
         options.assetRoot = KIRO_ASSET_DIR;
-        options.dataFolder = folder.string();
+        options.dataFolder = (folder / "save").string();
         options.veteran = true;
         options.seed = 1;
         std::string out;
@@ -43,10 +42,15 @@ protected:
         const std::string script =
             "until State_Meta_Main 30\nwait 1.5\nclick MetaUIController.kiroBtn\n"
             "until State_UI_SelectFastForwardBooster 30\nwait 1.2\n"
-            "click BoosterScreenController.continueButton\nuntil State_Level_Kiroing 30\n"
-            "autoplay " +
-            std::to_string(seconds) + " " + riding + "\n";
-        EXPECT_EQ(player.Run(Playtest::ParseScript(script), "ride"), Playtest::Passed) << reported;
+            "click BoosterScreenController.continueButton\nuntil State_Level_Kiroing 30\n" +
+            ride;
+        status = player.Run(Playtest::ParseScript(script), "ride");
+        return out;
+    }
+    // A run ridden for `seconds` in the given way; returns the ride's line.
+    std::string Ride(const std::string& riding, int seconds) {
+        std::string out = Play("autoplay " + std::to_string(seconds) + " " + riding + "\n");
+        EXPECT_EQ(status, Playtest::Passed) << reported;
         std::smatch line;
         std::regex_search(out, line, std::regex("autoplay .*"));
         return line.str();
@@ -55,9 +59,35 @@ protected:
         std::smatch m;
         return std::regex_search(line, m, std::regex("distance=([0-9.]+)")) ? std::stof(m[1]) : -1;
     }
+    static std::string StateHash(const std::string& out) {
+        std::smatch m;
+        return std::regex_search(out, m, std::regex("\"stateHash\":\"([0-9a-f]+)\"")) ? m[1].str() : "none";
+    }
     fs::path folder;
     std::string reported;
+    int status = Playtest::Failed;
 };
+
+// The finger the bot gave, replayed without the bot, rides the same run to the same state; a ride
+// the file does not hold is a failure, not a ride without a finger.
+TEST_F(AutopilotTest, TheBotsFingerReplayedRidesTheSameRunWithoutTheBot) {
+    const std::string ride = "autoplay 6\nset KiroerController.isHitable false\nautoplay 4\nstats\n";
+    Playtest::PlayOptions save;
+    save.saveInputs = (folder / "finger.txt").string();
+    const std::string bot = Play(ride, save);
+    ASSERT_EQ(status, Playtest::Passed) << reported;
+    Playtest::PlayOptions replay;
+    replay.replayInputs = save.saveInputs;
+    const std::string replayed = Play(ride, replay);
+    ASSERT_EQ(status, Playtest::Passed) << reported;
+    EXPECT_NE(replayed.find("autoplay replayed frames=360"), std::string::npos) << replayed;
+    EXPECT_EQ(StateHash(replayed), StateHash(bot));
+    EXPECT_NE(StateHash(Play("autoplay 6 never\nautoplay 4 never\nstats\n")), StateHash(bot));
+
+    Play(ride + "autoplay 1\n", replay);
+    EXPECT_EQ(status, Playtest::Failed);
+    EXPECT_NE(reported.find("holds 2 rides, and this is autoplay number 3"), std::string::npos) << reported;
+}
 
 TEST_F(AutopilotTest, OneSeedGivesOneRideAndTheBotOutridesAFingerThatNeverTouches) {
     const std::string bot = Ride("bot", 70);

@@ -7,8 +7,9 @@ Runs, in order:
   1. the engine's micro-benchmarks (kiro_bench);
   2. without drawing: the scripted player's bot rides one run per seed through the beach, the wrecks and
      the volcano (6 minutes: the volcano begins near 5,000 m), its rider unhittable so that every run
-     gets there, and the frames' processor and wall-clock times are taken from the start of the run
-     to its end (new segments included);
+     gets there, writing the finger it gave; that ride is then replayed from the finger alone, without
+     the bot's thinking between the frames, to the same state, and the replayed frames' processor and
+     wall-clock times are taken from the start of the run to its end (new segments included);
   3. drawn: a ride on one seed in a real 1280x720 window under Xvfb, on Mesa's software renderer
      with LP_NUM_THREADS=8, a third of it in each section (the debug key N moves the run on to the
      next): every frame's host time with drawing and presenting, the most
@@ -112,8 +113,9 @@ def sections(text):
     return seen
 
 
-def ride(args, seed, env, window):
+def ride(args, seed, env, window, inputs=()):
     cmd = [args.playtest, "--veteran", "--seed", str(seed), "--size", SIZE] + (["--window"] if window else [])
+    cmd += list(inputs)
     script = ride_script(args.drawn_seconds, 3) if window else ride_script(args.seconds)
     status, out, err, peak = run(cmd + ["-"], env=env, stdin=script)
     found = stats_lines(out)
@@ -204,10 +206,23 @@ def main():
         print(f"== without drawing: {args.seconds:.0f} s of riding per seed, best of {args.repeat}", flush=True)
         headless = []
         for seed in [int(s) for s in args.seeds.split(",")]:
+            # The bot's planning runs between the frames and takes most of the process's time; it leaves
+            # the caches full of its own data, so frames timed under it cost about twice what the game's
+            # do. Its finger is kept and the ride replayed without it, to the same state.
+            finger = os.path.join(args.out, f"finger-{seed}.txt")
+            bot = ride(args, seed, env, window=False, inputs=["--save-inputs", finger])
+            print(f"  seed {seed}, under the bot: {bot['frames']} frames; processor time: mean "
+                  f"{bot['cpuMeanMs']:.4f} ms, p99.9 {bot['cpuP999Ms']:.3f} ms; sections "
+                  f"{','.join(bot['sections'])}", flush=True)
             tries = []
             for _ in range(args.repeat):
-                f = ride(args, seed, env, window=False)
+                f = ride(args, seed, env, window=False, inputs=["--replay-inputs", finger])
+                if f["stateHash"] != bot["stateHash"] or f["frames"] != bot["frames"]:
+                    raise RuntimeError(f"the replay of seed {seed} ended in state {f['stateHash']} after "
+                                       f"{f['frames']} frames, the bot's ride in {bot['stateHash']} after "
+                                       f"{bot['frames']}")
                 f["load"] = load()[0]
+                f["sections"] = bot["sections"]
                 tries.append(f)
                 print(f"  seed {seed}: {f['frames']} frames; processor time: mean {f['cpuMeanMs']:.4f} ms, p99.9 "
                       f"{f['cpuP999Ms']:.3f} ms, max {f['cpuMaxMs']:.3f} ms; wall clock: mean {f['meanMs']:.4f} ms, "
@@ -216,6 +231,7 @@ def main():
             best = min(tries, key=lambda f: (f["cpuMeanMs"], f["cpuP999Ms"]))
             best["tries"] = [{k: t[k] for k in ("cpuMeanMs", "cpuP999Ms", "meanMs", "p999Ms", "maxMs", "load")}
                              for t in tries]
+            best["underTheBot"] = {k: bot[k] for k in ("cpuMeanMs", "cpuP999Ms", "meanMs", "p999Ms", "stateHash")}
             headless.append(best)
         report["headless"] = headless
         # Judged on the frames' processor time, which other programs on a shared machine do not stretch;

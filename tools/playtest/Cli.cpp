@@ -70,7 +70,8 @@ struct TemporaryFolder {
 
 int Main(int argc, char** argv) {
     CLI::App cli{"The scripted player: runs the real game from a script, without a window.", "playtest"};
-    std::string scriptPath, dataDir, size = "1280x720", now = "2030-01-01T10:00:00", platform = "desktop";
+    std::string scriptPath, dataDir, saveInputs, replayInputs, size = "1280x720", now = "2030-01-01T10:00:00",
+                                                               platform = "desktop";
     std::uint64_t seed = 1;
     int fps = 60;
     bool veteran = false, touch = false, offline = false, log = false, checkContent = false, window = false;
@@ -105,6 +106,13 @@ int Main(int argc, char** argv) {
         ->check(CLI::IsMember({"desktop", "android", "iphone"}))
         ->capture_default_str();
     cli.add_flag("--window", window, "every frame is drawn into a real window, for measuring drawing");
+    cli.add_option("--save-inputs", saveInputs,
+                   "every autoplay writes the finger it gave, frame by frame, to FILE")
+        ->type_name("FILE");
+    cli.add_option("--replay-inputs", replayInputs,
+                   "every autoplay gives the finger read from FILE without thinking: the same script, seed "
+                   "and size ride the same run, and its frames are timed without the bot's work between them")
+        ->type_name("FILE");
     cli.add_flag("--log", log, "the game's log goes to standard error");
     cli.add_flag("--check-content", checkContent, "load every asset; print each fault with file and line");
     try {
@@ -136,6 +144,8 @@ int Main(int argc, char** argv) {
         return usage(fmt::format("--now {} is not a time such as 2030-01-01T10:00:00", now));
     options.veteran = veteran;
     options.window = window;
+    options.saveInputs = saveInputs;
+    options.replayInputs = replayInputs;
 
     Engine::Log::SetTerminalEnabled(log);
     Engine::Log::SetTerminalLevel(Engine::LogLevel::Debug);

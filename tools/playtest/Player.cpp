@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -311,15 +313,25 @@ std::string Player::Buy(const std::string& productId) {
 // The bot rides until the time is up or the rider dies; a death leaves the revive offer on screen,
 // untouched, for the script to take or decline.
 std::string Player::Autoplay(double seconds, Riding riding) {
+    if (!options.replayInputs.empty()) return Replay();
     Autopilot bot(riding);
     pointer = glm::vec2(0.5f, 0.5f) * glm::vec2(options.size);
+    std::vector<int> runs{0};  // frames up, down, up ...
     for (int i = 0, frames = FramesFor(seconds); i < frames && !gameQuit && !bot.RiderDied(); ++i) {
         bot.Decide(pointer);
+        if (bot.Pressed() != (runs.size() % 2 == 0)) runs.push_back(0);
+        ++runs.back();
         Frames(1);
         bot.Observe();
     }
     bot.Release(pointer);
     Frames(1);
+    if (!options.saveInputs.empty()) {
+        std::ofstream out(options.saveInputs, std::ios::app);
+        for (std::size_t i = 0; i < runs.size(); ++i) out << (i ? " " : "") << runs[i];
+        out << '\n';
+        if (!out) return fmt::format("the finger could not be written to {}", options.saveInputs);
+    }
     auto& t = bot.Tally();
     std::string sections;
     for (auto& s : t.sections) sections += (sections.empty() ? "" : ",") + s;
@@ -336,6 +348,28 @@ std::string Player::Autoplay(double seconds, Riding riding) {
         t.lastHit.empty() ? "" : " # last hit: " + t.lastHit));
     if (t.lead < 0)
         return fmt::format("a gap opened between segments: the view passed the course by {:.1f}", -t.lead);
+    return "";
+}
+
+std::string Player::Replay() {
+    if (nextRide >= replayRides.size())
+        return fmt::format("{} holds {} rides, and this is autoplay number {}", options.replayInputs,
+                           replayRides.size(), nextRide + 1);
+    auto& feed = Engine::InputFeed::Get();
+    pointer = glm::vec2(0.5f, 0.5f) * glm::vec2(options.size);
+    bool pressed = false;
+    int frames = 0;
+    auto& ride = replayRides[nextRide++];
+    for (std::size_t r = 0; r < ride.size(); ++r) {
+        if (r > 0) {
+            pressed = r % 2 == 1;
+            pressed ? feed.PointerDown(0, pointer) : feed.PointerUp(0, pointer);
+        }
+        for (int i = 0; i < ride[r] && !gameQuit; ++i, ++frames) Frames(1);
+    }
+    if (pressed) feed.PointerUp(0, pointer);
+    Frames(1);
+    Print(fmt::format("autoplay replayed frames={}", frames));
     return "";
 }
 
@@ -519,6 +553,22 @@ int Player::Run(const Script& script, std::string_view scriptName) {
     for (auto& f : script.faults) Report(fmt::format("{}:{}: {}", scriptName, f.line, f.message));
     if (!script.faults.empty()) return BadUsage;
 
+    if (!options.saveInputs.empty() && !std::ofstream(options.saveInputs, std::ios::trunc)) {
+        Report(fmt::format("cannot write {}", options.saveInputs));
+        return BadUsage;
+    }
+    if (!options.replayInputs.empty()) {
+        std::ifstream in(options.replayInputs);
+        if (!in) {
+            Report(fmt::format("cannot read {}", options.replayInputs));
+            return BadUsage;
+        }
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            auto& ride = replayRides.emplace_back();
+            for (int run = 0; words >> run;) ride.push_back(std::max(0, run));
+        }
+    }
     try {
         StartGame(options.now);
     } catch (const Engine::ContentError& e) {

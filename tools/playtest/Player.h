@@ -31,6 +31,11 @@ struct PlayOptions {
     Engine::Application::RuntimePlatform platform = Engine::Application::RuntimePlatform::Desktop;
     bool veteran = false;  // a new save has all tutorials played
     bool window = false;   // every frame is drawn into a real window
+    /// Where every `autoplay` writes the finger it gave, frame by frame (none: nowhere).
+    std::string saveInputs;
+    /// Where every `autoplay` reads the finger from instead of thinking (none: the bot thinks), so that
+    /// the game's own frames of a bot's ride can be timed without the bot's work between them.
+    std::string replayInputs;
     /// Where the commands' output goes (standard output unless a test listens).
     std::function<void(std::string_view)> print;
     /// Where failures go (standard error unless a test listens).
@@ -73,6 +78,8 @@ private:
     static constexpr int BuyListener = 0x5107e;
     std::string Stats();
     std::string Autoplay(double seconds, Riding riding);
+    /// The next ride of `replayInputs`, given to the game as the bot gave it.
+    std::string Replay();
     std::string Fairness(const std::string& pattern);
     std::string Monkey(double seconds);
     void Print(std::string_view text) const;
@@ -100,6 +107,9 @@ private:
     int mostDrawCalls = 0;
     float mostOverdraw = 0;
     int artPendingFrames = 0;  // drawn frames in which art was still being rasterised
+    /// The rides of `replayInputs`, one an `autoplay`: how long the finger stays up, then down, then up ...
+    std::vector<std::vector<int>> replayRides;
+    std::size_t nextRide = 0;
 };
 
 /// Loads every template and data asset below `assetRoot`; prints each fault with its file and line.

@@ -132,6 +132,14 @@ Mixer::Mixer()
 }
 
 Mixer::~Mixer() {
+    if (mixing.joinable()) {
+        {
+            std::lock_guard lock(mixingMutex);
+            stopMixing = true;
+        }
+        mixingSignal.notify_all();
+        mixing.join();
+    }
     device.reset();
     if (runtime && Runtime::CurrentOrNull() == runtime) runtime->RemoveHook(hook);
 }
@@ -171,6 +179,7 @@ void Mixer::LoadLayout(std::string_view path) {
 }
 
 void Mixer::Configure(const MixerLayout& newLayout) {
+    Settle();
     std::lock_guard render(renderMutex);
     {
         std::lock_guard lock(queueMutex);
@@ -263,11 +272,13 @@ bool Mixer::GetFloat(std::string_view name, float& value) const {
 }
 
 void Mixer::Push(const Command& command) {
+    Settle();  // a command given after a frame's end is for the next frame's sound
     std::lock_guard lock(queueMutex);
     queue.push_back(command);
 }
 
 void Mixer::Tidy() {
+    Settle();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         Slot& s = slots[i];
         if (s.busy && ended[i].load(std::memory_order_acquire) == s.generation) {
@@ -279,6 +290,7 @@ void Mixer::Tidy() {
 
 const Mixer::Slot* Mixer::Live(VoiceHandle v) const {
     if (v.slot >= slots.size()) return nullptr;
+    Settle();
     const Slot& s = slots[v.slot];
     if (!s.busy || s.generation != v.generation ||
         ended[v.slot].load(std::memory_order_acquire) == v.generation)
@@ -627,13 +639,43 @@ void Mixer::Advance(float seconds) {
     owedFrames += static_cast<double>(std::max(0.0f, seconds)) * SampleRate;
     auto frames = static_cast<std::size_t>(owedFrames);
     owedFrames -= static_cast<double>(frames);
-    if (frames == 0) return;
+    if (frames > 0) MixAhead(frames);
+}
+
+void Mixer::MixAhead(std::size_t frames) {
+    Settle();
     if (scratch.size() < frames * 2) scratch.resize(frames * 2);
-    Render(std::span<float>(scratch.data(), frames * 2));
-    Tidy();
+    {
+        std::lock_guard lock(mixingMutex);
+        owedToMixing = frames;
+    }
+    if (!mixing.joinable())
+        mixing = std::thread([this] { MixingThread(); });
+    else
+        mixingSignal.notify_all();
+}
+
+void Mixer::Settle() const {
+    std::unique_lock lock(mixingMutex);
+    mixingSignal.wait(lock, [this] { return owedToMixing == 0; });
+}
+
+void Mixer::MixingThread() {
+    std::unique_lock lock(mixingMutex);
+    for (;;) {
+        mixingSignal.wait(lock, [this] { return owedToMixing > 0 || stopMixing; });
+        if (stopMixing) return;
+        std::size_t frames = owedToMixing;
+        lock.unlock();
+        Render(std::span<float>(scratch.data(), frames * 2));
+        lock.lock();
+        owedToMixing = 0;
+        mixingSignal.notify_all();
+    }
 }
 
 void Mixer::StartRecording(float seconds) {
+    Settle();
     std::lock_guard render(renderMutex);
     auto frames = static_cast<std::size_t>(std::ceil(std::max(0.0f, seconds) * SampleRate));
     recording.assign(std::max<std::size_t>(frames, 1) * 2, 0.0f);
@@ -642,9 +684,13 @@ void Mixer::StartRecording(float seconds) {
     recorded.store(0);
 }
 
-bool Mixer::RecordingDone() const { return !recording.empty() && recorded.load() >= recording.size() / 2; }
+bool Mixer::RecordingDone() const {
+    Settle();
+    return !recording.empty() && recorded.load() >= recording.size() / 2;
+}
 
 std::vector<float> Mixer::TakeRecording() {
+    Settle();
     std::lock_guard render(renderMutex);
     recordTo = nullptr;
     recordCapacity = 0;

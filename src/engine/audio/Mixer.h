@@ -9,16 +9,20 @@
 //
 // Threads: voices and parameters are changed on the main thread; the changes go through a briefly
 // locked queue and take effect at the start of the next Render, which the sound device's thread calls.
-// With no device (tests, the scripted player, a machine without sound) the runtime renders each frame's
-// share of sound at the end of the frame, so what plays is the same on every run and can be recorded.
+// With no device (tests, the scripted player, a machine without sound) the runtime hands each frame's
+// share of sound at the end of the frame to the mixer's own thread, as a device would take it, and the
+// main thread's next look at the voices waits for that share to be mixed: what plays, and what the game
+// sees of it, is the same on every run and can be recorded, and the frame's thread does not mix.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -120,6 +124,11 @@ private:
     void ProcessGroup(Audio::MixerGroup& g, int frames);
     void Tidy();
     const Slot* Live(VoiceHandle voice) const;
+    /// Without a device: hands `frames` of sound to the mixing thread (started on first use).
+    void MixAhead(std::size_t frames);
+    /// Waits until the share handed to the mixing thread has been mixed.
+    void Settle() const;
+    void MixingThread();
 
     MixerLayout layout;
     std::vector<float> parameterValues;  // main thread: what GetFloat answers
@@ -152,6 +161,13 @@ private:
     float* recordTo = nullptr;
     std::size_t recordCapacity = 0;
     std::size_t quietFrames = 0;
+
+    // Without a device: the thread that mixes each frame's share, and the share it has still to mix.
+    std::thread mixing;
+    mutable std::mutex mixingMutex;
+    mutable std::condition_variable mixingSignal;
+    std::size_t owedToMixing = 0;  // frames handed over and not yet mixed
+    bool stopMixing = false;
 
     std::unique_ptr<AudioDevice> device;  // last: closed first
 };

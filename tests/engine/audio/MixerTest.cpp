@@ -160,6 +160,30 @@ TEST_F(MixerTest, OneShotsEndAndLoopsGoOn) {
     EXPECT_LT(MaxStep(stopped), 0.01f) << "a stop fades out";
 }
 
+// Without a device each frame's share is mixed on the mixer's own thread; what the caller then sees
+// and hears is what mixing at once gives, and a command given just after a share is for the next one.
+TEST_F(MixerTest, AdvancedSharesAreHeardAndSeenAsIfMixedAtOnce) {
+    Mixer direct, advanced;
+    auto clip = Sine(440, 0.1f, 0.5f);
+    for (Mixer* m : {&direct, &advanced}) m->Play(clip, {});
+    advanced.StartRecording(0.25f);
+    std::vector<float> expected;
+    for (int frame = 0; frame < 15; ++frame) {  // 60 frames a second, 800 sound frames each
+        advanced.Advance(1.0f / 60);
+        std::vector<float> share(800 * 2);
+        direct.Render(share);
+        expected.insert(expected.end(), share.begin(), share.end());
+        EXPECT_EQ(advanced.LiveVoices(), direct.LiveVoices()) << "frame " << frame;
+        if (frame == 2)
+            for (Mixer* m : {&direct, &advanced}) m->Play(clip, {.volume = 0.5f});
+    }
+    EXPECT_TRUE(advanced.RecordingDone());
+    auto heard = advanced.TakeRecording();
+    ASSERT_EQ(heard.size(), expected.size());
+    EXPECT_EQ(heard, expected);
+    EXPECT_GT(Peak(heard), 0.4f);
+}
+
 TEST_F(MixerTest, DoublingThePitchHalvesTheDuration) {
     auto lastSoundingFrame = [&](float pitch) {
         mixer.Play(Constant(0.25f, 0.5f), {.pitch = pitch});
