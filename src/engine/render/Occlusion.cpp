@@ -46,7 +46,8 @@ void DrawList::CutHidden(const glm::mat4& viewProjection, glm::vec2 pixel) {
     covers.clear();
     for (std::uint32_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
-        if (!c.HasOpaque()) continue;
+        // A clipped command covers only inside its clip: not worth following.
+        if (!c.HasOpaque() || c.clip != DrawCommand().clip) continue;
         const glm::vec2 world[4] = {{c.opaque.x, c.opaque.y},
                                     {c.opaque.z, c.opaque.y},
                                     {c.opaque.z, c.opaque.w},
@@ -140,6 +141,8 @@ void DrawList::Cut(DrawCommand& c, const glm::mat4& viewProjection, std::size_t 
         }
         polygon.swap(clipped);
     };
+    for (std::uint32_t k = 0; k < c.indexCount; ++k)
+        if (indices[c.firstIndex + k] >= corners.size()) return;
     for (std::uint32_t k = 0; k + 2 < c.indexCount; k += 3) {
         const Corner* tri[3];
         for (int j = 0; j < 3; ++j)
