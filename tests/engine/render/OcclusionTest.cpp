@@ -101,7 +101,10 @@ TEST_F(OcclusionTest, CutsWhatOpaqueBandsDrawnAfterItHideAndDrawsTheRestAsBefore
         const float side = onTarget({-0.2f, 0}).x, rightTop = onTarget({0, 0.2f}).y,
                     leftTop = onTarget({0, -0.4f}).y;
         const float back = ((side + 1) * (1 - leftTop) + (1 - side) * (1 - rightTop)) / 4;
-        EXPECT_NEAR(cutStats.overdraw, wholeStats.overdraw - 1 + back, 0.04f);
+        // Beside a margin of a pixel and a half kept along the three edges of the cut.
+        const float margins = 3 * 1.5f * Pixel.y * 2 / 4;
+        EXPECT_GE(cutStats.overdraw, wholeStats.overdraw - 1 + back - 0.005f);
+        EXPECT_LE(cutStats.overdraw, wholeStats.overdraw - 1 + back + margins);
         EXPECT_EQ(cutStats.drawCalls, wholeStats.drawCalls);
     }
 }
