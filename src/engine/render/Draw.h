@@ -93,6 +93,11 @@ struct DrawCommand {
     glm::vec4 clip{-1e30f, -1e30f, 1e30f, 1e30f};    // min x, min y, max x, max y, in the list's space
     std::uint32_t firstVertex = 0, vertexCount = 0;
     std::uint32_t firstIndex = 0, indexCount = 0;
+    /// Where its triangles are opaque, when they are somewhere: a world rectangle (min x, min y, max x,
+    /// max y) in the plane z = opaqueZ. Whatever is drawn before it does not show there.
+    glm::vec4 opaque{0};
+    float opaqueZ = 0;
+    bool HasOpaque() const { return opaque.z > opaque.x && opaque.w > opaque.y; }
 };
 
 /// Filled by renderers for one camera (or one canvas) each frame.
@@ -108,6 +113,9 @@ public:
     void AddQuad(const SortKey& key, const Texture* texture, const glm::vec3 (&corners)[4], glm::vec4 uvRect,
                  std::uint32_t color, const Material* material = nullptr,
                  const MaterialProperties* properties = nullptr);
+    /// The last command added hides what is behind it over a world rectangle (min x, min y, max x,
+    /// max y) at depth z: its pixels there are opaque.
+    void MarkOpaque(glm::vec4 rect, float z);
     /// Everything added until PopClip is cut to this rectangle (scroll views, masks).
     void PushClip(glm::vec4 rect);
     void PopClip();
@@ -115,6 +123,10 @@ public:
 
     /// Sorted for drawing: by key, then by submission.
     void Sort();
+    /// Once sorted: cuts away every part of a command that an opaque command drawn after it covers in
+    /// this view, so that hidden fill is not shaded. Commands in a plane facing the camera are cut, a
+    /// margin of `pixel` (one target pixel in clip units) kept; the rest are drawn whole.
+    void CutHidden(const glm::mat4& viewProjection, glm::vec2 pixel);
     const std::vector<DrawCommand>& Commands() const { return commands; }
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<std::uint16_t>& Indices() const { return indices; }
@@ -126,6 +138,19 @@ private:
     std::vector<glm::vec4> clips;
     std::vector<std::uint32_t> sortOrder;  // kept between frames: sorting allocates nothing
     std::vector<DrawCommand> sortScratch;
+    struct Cover {
+        glm::vec4 rect;  // in clip units: min x, min y, max x, max y
+        std::uint32_t command;
+    };
+    std::vector<Cover> covers;
+    struct Corner {
+        glm::vec2 at;  // in clip units
+        Vertex vertex;
+    };
+    std::vector<Corner> corners, polygon, clipped;
+    std::vector<glm::vec3> strips;  // min x, max x, and the height in clip units below which it is hidden
+    std::vector<float> edgeScratch;
+    void Cut(DrawCommand& c, const glm::mat4& viewProjection, std::size_t firstCover);
 };
 
 /// The base of every world drawable: sprites, meshes, lines, particles, text, skeletons.

@@ -116,8 +116,10 @@ struct GpuDevice::Impl {
     struct Batch {
         std::uint32_t command;  // the first command of the batch
         std::uint32_t firstIndex, indexCount;
+        glm::vec4 box;  // what its commands cover on the target, in clip units: min x, min y, max x, max y
     };
     std::vector<Batch> batches;
+    std::vector<std::uint32_t> batchOf;  // each command's batch
 
     const Program* Find(std::string_view name) {
         if (auto it = programs.find(name); it != programs.end()) return it->second.id ? &it->second : nullptr;
@@ -530,27 +532,25 @@ void GpuDevice::Draw(const DrawList& list, const glm::mat4& viewProjectionIn, Fr
     if (s.flipTarget)
         viewProjection = glm::mat4(1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1) * viewProjection;
 
-    // Consecutive commands that share texture, material, values and clip become one draw call.
-    s.indices.clear();
+    // Commands that share texture, material, values and clip become one draw call: consecutive ones, and
+    // a later one that overlaps nothing drawn between them on the target, so that drawing it earlier
+    // changes no pixel (sprites of one order on two atlas pages, the interface's art and its text).
+    constexpr int LookBack = 32;
+    constexpr float Everywhere = 1e30f;
+    auto sameState = [](const DrawCommand& a, const DrawCommand& b) {
+        return a.texture == b.texture && a.material == b.material && a.clip == b.clip &&
+               (a.properties == b.properties ||
+                (a.properties && b.properties && *a.properties == *b.properties));
+    };
     s.batches.clear();
+    s.batchOf.resize(commands.size());
     const auto& listIndices = list.Indices();
     const auto& vertices = list.Vertices();
     float covered = 0;
     for (std::uint32_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
-        bool joins = false;
-        if (!s.batches.empty()) {
-            const DrawCommand& b = commands[s.batches.back().command];
-            joins = b.texture == c.texture && b.material == c.material && b.clip == c.clip &&
-                    (b.properties == c.properties ||
-                     (b.properties && c.properties && *b.properties == *c.properties));
-        }
-        if (!joins) s.batches.push_back({i, static_cast<std::uint32_t>(s.indices.size()), 0});
-        for (std::uint32_t k = 0; k < c.indexCount; ++k)
-            s.indices.push_back(c.firstVertex + listIndices[c.firstIndex + k]);
-        s.batches.back().indexCount += c.indexCount;
-
         // Overdraw: the triangles' area on the target, each cut to the target's square.
+        glm::vec4 box{Everywhere, Everywhere, -Everywhere, -Everywhere};
         for (std::uint32_t k = 0; k + 2 < c.indexCount; k += 3) {
             glm::vec2 p[3];
             bool behind = false;
@@ -561,12 +561,53 @@ void GpuDevice::Draw(const DrawList& list, const glm::mat4& viewProjectionIn, Fr
                 glm::vec4 clipPos = viewProjection * glm::vec4(v, 1);
                 if (clipPos.w <= 1e-6f) behind = true;
                 p[j] = glm::clamp(glm::vec2(clipPos) / clipPos.w, glm::vec2(-1), glm::vec2(1));
+                box = {std::min(box.x, p[j].x), std::min(box.y, p[j].y), std::max(box.z, p[j].x),
+                       std::max(box.w, p[j].y)};
             }
-            if (behind) continue;
+            if (behind) {
+                box = {-Everywhere, -Everywhere, Everywhere, Everywhere};
+                continue;
+            }
             covered +=
                 std::abs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y)) *
                 0.5f;
         }
+        int join = -1;
+        for (int b = static_cast<int>(s.batches.size()) - 1, looked = 0; b >= 0 && looked < LookBack;
+             --b, ++looked) {
+            const Impl::Batch& batch = s.batches[static_cast<std::size_t>(b)];
+            if (sameState(commands[batch.command], c)) {
+                join = b;
+                break;
+            }
+            // Touching counts as overlapping: an edge's pixels may be shared.
+            if (batch.box.x <= box.z && box.x <= batch.box.z && batch.box.y <= box.w && box.y <= batch.box.w)
+                break;
+        }
+        if (join < 0) {
+            join = static_cast<int>(s.batches.size());
+            s.batches.push_back({i, 0, 0, box});
+        } else {
+            glm::vec4& b = s.batches[static_cast<std::size_t>(join)].box;
+            b = {std::min(b.x, box.x), std::min(b.y, box.y), std::max(b.z, box.z), std::max(b.w, box.w)};
+        }
+        s.batchOf[i] = static_cast<std::uint32_t>(join);
+        s.batches[static_cast<std::size_t>(join)].indexCount += c.indexCount;
+    }
+    // Each batch's indices together, its commands in their order.
+    std::uint32_t total = 0;
+    for (auto& b : s.batches) {
+        b.firstIndex = total;
+        total += b.indexCount;
+        b.indexCount = 0;
+    }
+    s.indices.resize(total);
+    for (std::uint32_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        Impl::Batch& b = s.batches[s.batchOf[i]];
+        for (std::uint32_t k = 0; k < c.indexCount; ++k)
+            s.indices[b.firstIndex + b.indexCount + k] = c.firstVertex + listIndices[c.firstIndex + k];
+        b.indexCount += c.indexCount;
     }
     stats.overdraw += covered / 4;
     stats.commands += static_cast<int>(commands.size());

@@ -112,6 +112,7 @@ void Graphics::Collect(const Camera& camera, DrawList& out) {
         }
     }
     out.Sort();
+    out.CutHidden(camera.ViewProjection(), 2.0f / glm::max(camera.TargetSize(), glm::vec2(1)));
 }
 
 PostSettings Graphics::BlendedPost() const {

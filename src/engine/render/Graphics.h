@@ -86,7 +86,8 @@ public:
     int AddOverlayDrawer(OverlayDrawer drawer, int order = 0);
     void RemoveOverlayDrawer(int id);
 
-    /// What one camera draws this frame, sorted: for tests of order and culling (no GL needed).
+    /// What one camera draws this frame, sorted and cut to what shows: for tests of order and culling (no
+    /// GL needed).
     void Collect(const Camera& camera, DrawList& out);
     /// The volumes' blend of colour grading and vignette.
     PostSettings BlendedPost() const;

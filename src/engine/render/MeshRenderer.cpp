@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/device/Log.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ MeshRenderer::MeshRenderer(const MeshRenderer& o)
       mesh(o.mesh),
       color(o.color),
       textureProperty(o.textureProperty),
+      opaqueArea(o.opaqueArea),
       own(o.own ? std::make_unique<Mesh>(*o.own) : nullptr) {}
 
 void MeshRenderer::Describe(Fields& fields) {
@@ -20,6 +22,7 @@ void MeshRenderer::Describe(Fields& fields) {
     fields.Optional(FIELD(mesh));
     fields.Optional(FIELD(color));
     fields.Optional(FIELD(textureProperty));
+    fields.Optional(FIELD(opaqueArea));
 }
 
 Mesh& MeshRenderer::Writable() {
@@ -62,6 +65,25 @@ void MeshRenderer::Collect(DrawList& list, const Camera&) {
     const Texture* texture = properties.GetTexture(textureProperty);
     if (!texture && material) texture = material->properties.GetTexture(textureProperty);
     list.Add(Key(), texture, scratch, scratchIndices, material.Get(), &properties);
+    if (opaqueArea.z > opaqueArea.x && opaqueArea.w > opaqueArea.y) MarkOpaque(list, *m, world, texture);
+}
+
+void MeshRenderer::MarkOpaque(DrawList& list, const Mesh& m, const glm::mat4& world,
+                              const Texture* texture) const {
+    // It hides only while it really draws opaque: its art there, the ordinary blend, an opaque colour,
+    // not turned in its plane.
+    if (!texture || texture->Width() <= 0 || texture->isRenderTarget || color.a < 1) return;
+    if (material && (material->blend != BlendMode::Alpha || material->shader != "sprite")) return;
+    if (world[0][1] != 0 || world[1][0] != 0) return;
+    // Never more than the mesh covers as it stands (a deformed mesh before its first change).
+    auto [meshLo, meshHi] = m.Bounds();
+    glm::vec2 a = glm::max(glm::vec2(opaqueArea.x, opaqueArea.y), glm::vec2(meshLo));
+    glm::vec2 b = glm::min(glm::vec2(opaqueArea.z, opaqueArea.w), glm::vec2(meshHi));
+    if (b.x <= a.x || b.y <= a.y || meshLo.z != meshHi.z) return;
+    glm::vec3 lo(world * glm::vec4(a, meshLo.z, 1));
+    glm::vec3 hi(world * glm::vec4(b, meshLo.z, 1));
+    list.MarkOpaque({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y)},
+                    lo.z);
 }
 
 std::pair<glm::vec3, glm::vec3> MeshRenderer::Bounds() const {

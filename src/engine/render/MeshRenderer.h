@@ -20,6 +20,9 @@ public:
     Ref<Mesh> mesh;
     Color color = Color::White();
     std::string textureProperty = "_BaseMap";
+    /// Where the mesh is opaque, in its own units (min x, min y, max x, max y); none when empty. Whatever
+    /// is drawn before it is not drawn where this covers it.
+    glm::vec4 opaqueArea{0};
 
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& other);
@@ -36,6 +39,7 @@ public:
     void ResetMesh() { own.reset(); }
 
 private:
+    void MarkOpaque(DrawList& list, const Mesh& m, const glm::mat4& world, const Texture* texture) const;
     std::unique_ptr<Mesh> own;
     std::vector<Vertex> scratch;  // reused every frame
     std::vector<std::uint16_t> scratchIndices;

@@ -117,6 +117,15 @@ TEST_F(DrawOrderTest, BatchesConsecutiveDrawingThatSharesTextureMaterialValuesAn
              for (int i = 0; i < 10; ++i) l.AddQuad({}, i % 2 ? &b : &a, quad, {0, 0, 1, 1}, ~0u);
          },
          10},
+        {"two textures alternating, each piece apart from the others: drawn early to join its like",
+         [&](DrawList& l) {
+             for (int i = 0; i < 10; ++i) {
+                 const float x = -0.95f + 0.18f * static_cast<float>(i);
+                 const glm::vec3 piece[4] = {{x, 0, 0}, {x + 0.1f, 0, 0}, {x + 0.1f, 0.1f, 0}, {x, 0.1f, 0}};
+                 l.AddQuad({}, i % 2 ? &b : &a, piece, {0, 0, 1, 1}, ~0u);
+             }
+         },
+         2},
         {"two textures sorted apart",
          [&](DrawList& l) {
              for (int i = 0; i < 10; ++i) l.AddQuad({0, i % 2}, i % 2 ? &b : &a, quad, {0, 0, 1, 1}, ~0u);
