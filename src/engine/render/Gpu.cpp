@@ -225,6 +225,7 @@ struct GpuDevice::Impl {
             return;
         }
         if (!t.glName) {
+            t.BeforeUpload();
             const bool whole = !t.Pixels().empty();
             t.glName = MakeTexture(t.Width(), t.Height(), whole ? t.Pixels().data() : nullptr);
             if (!whole) MakeTransparent(t.Width(), t.Height());

@@ -4,10 +4,12 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -109,6 +111,26 @@ int ParseFloats(const std::string& text, float* out, int n) {
     return got;
 }
 
+std::string ReadText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/// The ids of a file's elements, read from its text: enough to check that a named group exists without
+/// parsing the whole document.
+std::set<std::string, std::less<>> ElementIds(const std::string& text) {
+    std::set<std::string, std::less<>> ids;
+    for (std::size_t at = text.find("id=\""); at != std::string::npos; at = text.find("id=\"", at + 4)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(text[at - 1]))) continue;
+        const std::size_t begin = at + 4, end = text.find('"', begin);
+        if (end == std::string::npos) break;
+        ids.emplace(text.substr(begin, end - begin));
+    }
+    return ids;
+}
+
 void FailAt(const DataNode& at, std::string_view field, const std::string& message) {
     at.Fail(field, message);
 }
@@ -180,19 +202,43 @@ const SpriteData& SpriteLibrary::Find(std::string_view reference, const DataNode
     if (path.empty() || !assets.Exists("art", path, ".svg"))
         FailAt(at, field, fmt::format("no art \"{}\" (assets/art/{}.svg)", ref, path));
     std::string file = assets.FilePath("art", path, ".svg");
+    if (!group.empty()) {
+        auto ids = groupIds.find(file);
+        if (ids == groupIds.end()) ids = groupIds.emplace(file, ElementIds(ReadText(file))).first;
+        if (!ids->second.contains(group))
+            FailAt(at, field, fmt::format("art \"{}\" has no group with id \"{}\"", path, group));
+    }
+    auto data = std::make_unique<SpriteData>();
+    data->reference = ref;
+    data->file = file;
+    data->group = group;
+    SpriteData& found = *data;
+    sprites.emplace(ref, std::move(data));
+    return found;
+}
 
+void SpriteLibrary::Measure(const SpriteData& sprite) {
+    if (sprite.measured) return;
+    auto& data = const_cast<SpriteData&>(sprite);
+    data.measured = true;
+    auto fail = [&](const std::string& message) {
+        data.fault = fmt::format("art \"{}\" {}", data.reference, message);
+        data.empty = true;
+        Log::Error("{}", data.fault);
+    };
     RsvgHandle* h = nullptr;
-    if (auto it = handles.find(file); it != handles.end()) {
+    if (auto it = handles.find(data.file); it != handles.end()) {
         h = static_cast<RsvgHandle*>(it->second);
     } else {
         std::string error;
-        h = OpenSvg(file, error);
-        if (!h) FailAt(at, field, fmt::format("art \"{}\" does not read as SVG: {}", ref, error));
-        handles.emplace(file, h);
+        h = OpenSvg(data.file, error);
+        if (!h) return fail(fmt::format("does not read as SVG: {}", error));
+        handles.emplace(data.file, h);
     }
+    const std::string& group = data.group;
     std::string id = group.empty() ? "" : "#" + group;
     if (!group.empty() && !rsvg_handle_has_sub(h, id.c_str()))
-        FailAt(at, field, fmt::format("art \"{}\" has no group with id \"{}\"", path, group));
+        return fail(fmt::format("has no group with id \"{}\"", group));
 
     gboolean hasW, hasH, hasBox;
     RsvgLength w, hgt;
@@ -215,43 +261,39 @@ const SpriteData& SpriteLibrary::Find(std::string_view reference, const DataNode
                                             &logical, &err)) {
         std::string msg = err ? err->message : "cannot be measured";
         if (err) g_error_free(err);
-        FailAt(at, field, fmt::format("art \"{}\": {}", ref, msg));
+        return fail(msg);
     }
 
     if (InkStretchedToOrigin(ink, logical, origin))
         ink = DrawnInk(h, group.empty() ? nullptr : id.c_str(), document, ink);
 
-    auto data = std::make_unique<SpriteData>();
-    data->reference = ref;
-    data->file = file;
-    data->group = group;
-    data->document = document;
-    data->ink = {ink.x, ink.y, ink.width, ink.height};
-    data->empty = ink.width <= 0 || ink.height <= 0;
-    data->size = glm::vec2(ink.width, ink.height) / 100.0f;
+    data.document = document;
+    data.ink = {ink.x, ink.y, ink.width, ink.height};
+    data.empty = ink.width <= 0 || ink.height <= 0;
+    data.size = glm::vec2(ink.width, ink.height) / 100.0f;
 
-    std::string text;
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        text = s.str();
-    }
+    const std::string text = ReadText(data.file);
     float pivot[2];
     glm::vec2 p = origin;
     if (ParseFloats(ElementAttribute(text, group, "data-pivot"), pivot, 2) == 2)
         p = origin + glm::vec2(pivot[0], pivot[1]);
-    if (!data->empty)
-        data->pivot = {(p.x - data->ink.x) / data->ink.z, 1 - (p.y - data->ink.y) / data->ink.w};
+    if (!data.empty) data.pivot = {(p.x - data.ink.x) / data.ink.z, 1 - (p.y - data.ink.y) / data.ink.w};
     float border[4];
     if (ParseFloats(ElementAttribute(text, group, "data-border"), border, 4) == 4)
-        data->border = {border[0], border[1], border[2], border[3]};
-    SpriteData& ref2 = *data;
-    sprites.emplace(ref, std::move(data));
-    return ref2;
+        data.border = {border[0], border[1], border[2], border[3]};
+}
+
+std::vector<std::string> SpriteLibrary::MeasureAll() {
+    std::vector<std::string> faults;
+    for (auto& [reference, sprite] : sprites) {
+        Measure(*sprite);
+        if (!sprite->fault.empty()) faults.push_back(sprite->fault);
+    }
+    return faults;
 }
 
 void SpriteLibrary::Request(const SpriteData& sprite, float pixelsPerUnit) {
+    Measure(sprite);
     if (sprite.empty || !(pixelsPerUnit > 0)) return;
     float step = Step(pixelsPerUnit);
     // A huge sprite is capped at what one atlas page holds.

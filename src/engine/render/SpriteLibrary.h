@@ -1,8 +1,8 @@
 #pragma once
-// Where sprites come from: SVG files below assets/art, measured when first named (on the main thread,
-// once per file), rasterised by a background thread at the size they are drawn, trimmed by alpha and
-// packed into atlas pages. Nothing on the frame's path waits: a sprite draws nothing until its art
-// arrives, and Poll (called by the frame and by IsReady) packs what has arrived.
+// Where sprites come from: SVG files below assets/art, checked when first named, measured when first
+// used (on the main thread, parsing each file once), rasterised by a background thread at the size they are
+// drawn, trimmed by alpha and packed into atlas pages. Nothing on the frame's path waits: a sprite draws
+// nothing until its art arrives, and Poll (called by the frame and by IsReady) packs what has arrived.
 //
 // Art conventions: 100 SVG user units are one world unit. A sprite's rectangle is the ink of its file
 // or group; its pivot is the point (0, 0) of the file's user space, unless the element says otherwise
@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +37,8 @@ struct SpriteData {
     glm::vec4 ink{0};       // the drawn area in the document's units: x, y (from the top), width, height
     glm::vec2 document{0};  // the document's size in its units
     bool empty = false;     // nothing visible: always ready, never drawn
+    bool measured = false;  // the fields above (but the names) are known
+    std::string fault;      // why the art could not be measured (it is then empty)
 
     // Main thread only.
     float asked = 0;  // pixels per unit of the largest raster asked for
@@ -60,6 +63,10 @@ public:
 
     /// The sprite for "world/buoy" or "characters/kiro#arm"; a ContentError at `at` when there is none.
     const SpriteData& Find(std::string_view reference, const DataNode& at, std::string_view field);
+    /// Measures the sprite's art once: its size, pivot and border. A fault is logged and leaves it empty.
+    void Measure(const SpriteData& sprite);
+    /// Measures every sprite named so far; the faults found (for the content check).
+    std::vector<std::string> MeasureAll();
     /// Queues a raster when `pixelsPerUnit` (rounded up to a step) is more than was asked before.
     void Request(const SpriteData& sprite, float pixelsPerUnit);
     /// Packs finished rasters into the atlas. Main thread.
@@ -96,6 +103,7 @@ private:
 
     std::map<std::string, std::unique_ptr<SpriteData>, std::less<>> sprites;
     std::map<std::string, void*, std::less<>> handles;  // parsed files, for measuring
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> groupIds;  // by file
     std::vector<std::unique_ptr<Texture>> pages;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
 

@@ -32,6 +32,9 @@ public:
     bool repeat = false;
 
     // The GL back end's side.
+    /// Called before the first upload: a texture whose pixels are made in the background hands them
+    /// over here, waiting for them if they are not made yet.
+    virtual void BeforeUpload() {}
     /// A rectangle written while the back end holds the texture, waiting to be uploaded.
     struct Patch {
         int x = 0, y = 0, width = 0, height = 0;
