@@ -3,6 +3,8 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <chrono>
+
 #include "engine/assets/Assets.h"
 #include "engine/device/Log.h"
 
@@ -62,25 +64,22 @@ void ArtTexture::Describe(Fields& fields) {
 
 void ArtTexture::OnLoaded() {
     auto& assets = Assets::Get();
-    std::string file = assets.FilePath("art", art, ".svg");
+    file = assets.FilePath("art", art, ".svg");
     auto fail = [&](const std::string& why) { throw ContentError(file, 0, "art", why); };
     if (!assets.Exists("art", art, ".svg")) fail("no such art");
     if (sizeX <= 0 || sizeY <= 0 || sizeX > 4096 || sizeY > 4096) fail("width and height run from 1 to 4096");
-    if (drawing.valid()) drawing.wait();
     width = sizeX;
     height = sizeY;
     repeat = wrap;
-    drawing = std::async(std::launch::async, Draw, file, sizeX, sizeY);
 }
 
-void ArtTexture::BeforeUpload() {
-    if (!drawing.valid()) return;
+bool ArtTexture::BeforeUpload() {
+    if (!drawing.valid()) drawing = std::async(std::launch::async, Draw, file, width, height);
+    if (drawing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     Drawn drawn = drawing.get();
-    if (!drawn.error.empty()) {
-        Log::Error("art \"{}\" cannot be drawn: {}", art, drawn.error);
-        return;
-    }
+    if (!drawn.error.empty()) Log::Error("art \"{}\" cannot be drawn: {}", art, drawn.error);
     pixels = std::move(drawn.rgba);
+    return true;
 }
 
 }  // namespace Engine

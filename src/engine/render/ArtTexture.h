@@ -9,8 +9,9 @@
 //     height: 512
 //     repeat: true
 //
-// The art is drawn on a thread of its own from the moment the asset loads (the game's data loads with
-// its first scene, long before a run draws the wave), and handed to the GPU when first drawn.
+// The art is drawn on a thread of its own when the texture is first drawn (the game's data, with every
+// section's textures, loads with its first scene; a run draws only its own), and handed to the GPU once
+// it is ready: until then the texture is transparent.
 
 #include <cstdint>
 #include <future>
@@ -31,10 +32,11 @@ public:
     ArtTexture& operator=(const ArtTexture&) = delete;
 
     void Describe(Fields& fields) override;
-    /// Checks the fields (content faults name the file) and starts drawing the art at its size.
+    /// Checks the fields; content faults name the file.
     void OnLoaded() override;
-    /// Takes the drawn pixels; a fault in drawing is logged and leaves the texture transparent.
-    void BeforeUpload() override;
+    /// Starts drawing the art, and takes its pixels once drawn. A fault in drawing is logged and leaves
+    /// the texture transparent.
+    bool BeforeUpload() override;
 
     struct Drawn {
         std::vector<std::uint8_t> rgba;
@@ -46,6 +48,7 @@ private:
     int sizeX = 512;
     int sizeY = 512;
     bool wrap = false;
+    std::string file;
     std::future<Drawn> drawing;
 };
 

@@ -11,10 +11,14 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <unordered_set>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/Runtime.h"
+#include "engine/animation/AnimationRef.h"
+#include "engine/animation/SkeletonDrawing.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataNode.h"
 #include "engine/device/Log.h"
@@ -22,12 +26,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Draw.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
 
 namespace Engine {
 namespace {
 
-constexpr int Pad = 1;     // transparent pixels around each raster, so that filtering has an edge
-constexpr int Gutter = 1;  // between atlas entries
+constexpr int Pad = 1;   // transparent pixels around each raster, so that filtering has an edge
+constexpr int Ring = 1;  // cleared pixels round each raster in the atlas: room let go keeps old pixels
 
 RsvgHandle* OpenSvg(const std::string& file, std::string& error) {
     GError* err = nullptr;
@@ -372,10 +377,13 @@ void SpriteLibrary::Work() {
                 x1 = std::min(x1 + Pad, w - 1), y1 = std::min(y1 + Pad, hgt - 1);
                 r.width = x1 - x0 + 1;
                 r.height = y1 - y0 + 1;
-                r.rgba.resize(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4);
+                // With its clear ring, so that it is written to the atlas in one piece.
+                const std::size_t rowBytes = static_cast<std::size_t>(r.width + 2 * Ring) * 4;
+                r.rgba.assign(rowBytes * static_cast<std::size_t>(r.height + 2 * Ring), 0);
                 for (int y = 0; y < r.height; ++y) {
                     const std::uint8_t* src = px + static_cast<std::ptrdiff_t>(y + y0) * stride + x0 * 4;
-                    std::uint8_t* dst = r.rgba.data() + static_cast<std::size_t>(y) * r.width * 4;
+                    std::uint8_t* dst =
+                        r.rgba.data() + static_cast<std::size_t>(y + Ring) * rowBytes + Ring * 4;
                     for (int x = 0; x < r.width; ++x) {
                         // Cairo's premultiplied BGRA (native order) to premultiplied RGBA.
                         dst[x * 4 + 0] = src[x * 4 + 2];
@@ -392,13 +400,21 @@ void SpriteLibrary::Work() {
             cairo_destroy(cr);
             cairo_surface_destroy(surface);
         }
+        bool lastJob;
         {
             std::lock_guard lock(mutex);
             done.push_back(std::move(r));
             --running;
             doneCount.store(static_cast<int>(done.size()));
+            lastJob = jobs.empty();
         }
         idle.notify_all();
+        if (lastJob) {
+            // Art is asked for a screen at a time: a parsed file is not kept past the screen's.
+            for (auto& [file, h] : open)
+                if (h) g_object_unref(h);
+            open.clear();
+        }
     }
     for (auto& [file, h] : open)
         if (h) g_object_unref(h);
@@ -421,29 +437,158 @@ void SpriteLibrary::Pack(Raster& r) {
     if (!r.error.empty()) Log::Error("art \"{}\" cannot be drawn: {}", s.reference, r.error);
     if (r.pixelsPerUnit < s.drawn) return;  // a smaller raster that finished after a larger one
     s.drawn = r.pixelsPerUnit;
+    Release(s);  // the smaller raster's room
     if (r.width <= 0 || r.height <= 0) {
-        s.texture = nullptr;
         s.empty = true;
         return;
     }
-    int w = r.width + Gutter, h = r.height + Gutter;
-    if (pages.empty() || shelfX + w > PageSize) {
-        shelfY += shelfHeight;
-        shelfX = 0;
-        shelfHeight = 0;
-    }
-    if (pages.empty() || shelfY + h > PageSize) {
-        pages.push_back(std::make_unique<Texture>(PageSize, PageSize));
-        shelfX = shelfY = shelfHeight = 0;
-    }
-    Texture& page = *pages.back();
-    page.Write(shelfX, shelfY, r.width, r.height, r.rgba.data(), r.width * 4);
+    const int w = r.width + 2 * Ring, h = r.height + 2 * Ring;
+    auto [page, at] = Allocate(w, h);
+    page->texture->Write(at.x, at.y, w, h, r.rgba.data(), w * 4);
     const float k = 1.0f / PageSize;
-    s.texture = &page;
-    s.uv = {shelfX * k, shelfY * k, (shelfX + r.width) * k, (shelfY + r.height) * k};
+    s.texture = page->texture.get();
+    s.place = {at.x, at.y, w, h};
+    s.uv = {(at.x + Ring) * k, (at.y + Ring) * k, (at.x + Ring + r.width) * k, (at.y + Ring + r.height) * k};
     s.trim = r.trim;
-    shelfX += w;
-    shelfHeight = std::max(shelfHeight, h);
+}
+
+std::pair<SpriteLibrary::Page*, glm::ivec2> SpriteLibrary::Allocate(int w, int h) {
+    // The lowest shelf that holds it without wasting much of its height, or an empty one cut to it.
+    Page* bestPage = nullptr;
+    std::size_t bestShelf = 0, bestSpan = 0;
+    for (Page& page : pages)
+        for (std::size_t i = 0; i < page.shelves.size(); ++i) {
+            const Shelf& shelf = page.shelves[i];
+            const bool fits =
+                shelf.used == 0 ? shelf.height >= h : shelf.height >= h && shelf.height <= h + h / 2 + 4;
+            if (!fits || (bestPage && shelf.height >= bestPage->shelves[bestShelf].height)) continue;
+            for (std::size_t j = 0; j < shelf.free.size(); ++j)
+                if (shelf.free[j].y >= w) {
+                    bestPage = &page, bestShelf = i, bestSpan = j;
+                    break;
+                }
+        }
+    if (!bestPage) {
+        for (Page& page : pages)
+            if (page.top + h <= PageSize) {
+                bestPage = &page;
+                break;
+            }
+        if (!bestPage) {
+            Page& page = pages.emplace_back();
+            page.texture = std::make_unique<Texture>(PageSize, PageSize);
+            bestPage = &page;
+        }
+        Page& page = *bestPage;
+        page.shelves.push_back({page.top, h, 0, {{0, PageSize}}});
+        page.top += h;
+        bestShelf = page.shelves.size() - 1;
+        bestSpan = 0;
+    }
+    Page& page = *bestPage;
+    if (Shelf& shelf = page.shelves[bestShelf]; shelf.used == 0 && shelf.height > h) {
+        // An empty shelf taller than the raster: the rest of its height stays an empty shelf.
+        Shelf rest{shelf.y + h, shelf.height - h, 0, {{0, PageSize}}};
+        shelf.height = h;
+        page.shelves.insert(page.shelves.begin() + static_cast<std::ptrdiff_t>(bestShelf) + 1, rest);
+    }
+    Shelf& shelf = page.shelves[bestShelf];
+    glm::ivec2& span = shelf.free[bestSpan];
+    const glm::ivec2 at{span.x, shelf.y};
+    span.x += w;
+    span.y -= w;
+    if (span.y == 0) shelf.free.erase(shelf.free.begin() + static_cast<std::ptrdiff_t>(bestSpan));
+    ++shelf.used;
+    ++page.used;
+    return {&page, at};
+}
+
+void SpriteLibrary::Release(SpriteData& s) {
+    const Texture* texture = std::exchange(s.texture, nullptr);
+    const glm::ivec4 place = std::exchange(s.place, glm::ivec4(0));
+    if (!texture) return;
+    auto page =
+        std::find_if(pages.begin(), pages.end(), [&](const Page& p) { return p.texture.get() == texture; });
+    if (page == pages.end()) return;
+    auto shelf = std::find_if(page->shelves.begin(), page->shelves.end(),
+                              [&](const Shelf& sh) { return sh.y == place.y; });
+    if (shelf == page->shelves.end()) return;
+    --page->used;
+    if (--shelf->used > 0) {
+        // Back into the shelf's free stretches, joined to those it touches.
+        auto& free = shelf->free;
+        auto next =
+            std::find_if(free.begin(), free.end(), [&](const glm::ivec2& f) { return f.x > place.x; });
+        next = free.insert(next, {place.x, place.z});
+        if (next + 1 != free.end() && next->x + next->y == (next + 1)->x) {
+            next->y += (next + 1)->y;
+            free.erase(next + 1);
+        }
+        if (next != free.begin() && (next - 1)->x + (next - 1)->y == next->x) {
+            (next - 1)->y += next->y;
+            free.erase(next);
+        }
+        return;
+    }
+    shelf->free = {{0, PageSize}};
+    // An empty shelf joins the empty ones beside it; empty shelves at the bottom give their room back.
+    if (auto after = shelf + 1; after != page->shelves.end() && after->used == 0) {
+        shelf->height += after->height;
+        shelf = page->shelves.erase(after) - 1;
+    }
+    if (shelf != page->shelves.begin() && (shelf - 1)->used == 0) {
+        (shelf - 1)->height += shelf->height;
+        shelf = page->shelves.erase(shelf) - 1;
+    }
+    if (shelf + 1 == page->shelves.end()) {
+        page->top = shelf->y;
+        page->shelves.erase(shelf);
+    }
+}
+
+std::vector<const Texture*> SpriteLibrary::Pages() const {
+    std::vector<const Texture*> out;
+    for (const Page& page : pages) out.push_back(page.texture.get());
+    return out;
+}
+
+int SpriteLibrary::FreeUnused() {
+    if (pages.empty()) return 0;  // nothing rasterised (no window)
+    std::unordered_set<const SpriteData*> named;
+    std::vector<const Referable*> roots;
+    if (Scene* scene = Scene::CurrentOrNull()) roots.push_back(&scene->Top());
+    Assets& assets = Assets::Get();
+    for (const Object* prototype : assets.HeldPrototypes()) roots.push_back(prototype);
+    for (const DataAsset* asset : assets.LoadedData()) roots.push_back(asset);
+    Assets::VisitFields(roots, TraitsOf<Sprite>(), [&](const void* value) {
+        if (const SpriteData* data = static_cast<const Sprite*>(value)->Data()) named.insert(data);
+    });
+    std::vector<const Sprite*> figureSprites;
+    Assets::VisitFields(roots, TraitsOf<FigureRef>(), [&](const void* value) {
+        const auto& figure = *static_cast<const FigureRef*>(value);
+        if (!figure.IsSet()) return;
+        try {
+            ListFigureSprites(figure.Get(), figureSprites);
+        } catch (const ContentError&) {
+            // reported where the figure is built
+        }
+    });
+    for (const Sprite* sprite : figureSprites) named.insert(sprite->Data());
+    int freed = 0;
+    for (auto& [reference, sprite] : sprites) {
+        if (!sprite->texture || named.contains(sprite.get())) continue;
+        Release(*sprite);
+        sprite->asked = sprite->drawn = 0;
+        sprite->uv = glm::vec4(0);
+        sprite->trim = {0, 0, 1, 1};
+        ++freed;
+    }
+    std::erase_if(pages, [](const Page& page) { return page.used == 0; });
+    // The parsed files are kept for measuring what a screen names; the next screen names others.
+    for (auto& [file, h] : handles) g_object_unref(static_cast<RsvgHandle*>(h));
+    handles.clear();
+    Log::Debug("art: let go of {} rasters, {} atlas pages in use", freed, pages.size());
+    return freed;
 }
 
 bool SpriteLibrary::WaitUntilIdle(double seconds) {

@@ -44,6 +44,7 @@ struct SpriteData {
     float asked = 0;  // pixels per unit of the largest raster asked for
     float drawn = 0;  // pixels per unit of the raster in the atlas
     const Texture* texture = nullptr;
+    glm::ivec4 place{0};  // its room on the page, with the clear ring round it: x, y (from the top), w, h
     glm::vec4 uv{0};
     glm::vec4 trim{0, 0, 1, 1};  // the part in the atlas, as fractions of the rectangle from the lower left
 };
@@ -75,7 +76,12 @@ public:
     bool WaitUntilIdle(double seconds);
     /// Rasters queued or running.
     int Pending() const;
-    const std::vector<std::unique_ptr<Texture>>& Pages() const { return pages; }
+    /// Lets go of the rasters of sprites that nothing loaded names any more (no object in the scene, no
+    /// template and no data asset), so that their room in the atlas serves other art, and frees the pages
+    /// left empty. Such a sprite is rasterised again if it is asked for. Returns how many were let go.
+    int FreeUnused();
+    /// The atlas pages, in the order they were opened.
+    std::vector<const Texture*> Pages() const;
 
     /// The raster size used for a wanted density: the next of 8, 12, 16, 24, 32, 48 ... at or above it.
     static float Step(float pixelsPerUnit);
@@ -98,14 +104,30 @@ public:
     };
 
 private:
+    // A page is filled in shelves: rows of rasters, each row as tall as the first raster placed in it.
+    // What is let go goes back to its shelf; a shelf left empty joins the empty ones beside it.
+    struct Shelf {
+        int y = 0, height = 0;
+        int used = 0;                  // rasters on it
+        std::vector<glm::ivec2> free;  // x, width of each free stretch, from the left
+    };
+    struct Page {
+        std::unique_ptr<Texture> texture;
+        std::vector<Shelf> shelves;  // from the top
+        int top = 0;                 // below the last shelf
+        int used = 0;
+    };
+
     void Work();
     void Pack(Raster& r);
+    /// Room for w x h pixels; opens a page if none has it.
+    std::pair<Page*, glm::ivec2> Allocate(int w, int h);
+    void Release(SpriteData& sprite);
 
     std::map<std::string, std::unique_ptr<SpriteData>, std::less<>> sprites;
     std::map<std::string, void*, std::less<>> handles;  // parsed files, for measuring
     std::map<std::string, std::set<std::string, std::less<>>, std::less<>> groupIds;  // by file
-    std::vector<std::unique_ptr<Texture>> pages;
-    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    std::vector<Page> pages;
 
     mutable std::mutex mutex;
     std::condition_variable wake, idle;
