@@ -301,8 +301,16 @@ void SpriteLibrary::Request(const SpriteData& sprite, float pixelsPerUnit) {
     Measure(sprite);
     if (sprite.empty || !(pixelsPerUnit > 0)) return;
     float step = Step(pixelsPerUnit);
-    // A huge sprite is capped at what one atlas page holds.
     float longest = std::max(sprite.ink.z, sprite.ink.w) / 100.0f;
+    // A large raster (a backdrop) takes much of a page: it is rounded up in eighths of the step below
+    // instead, so that it is not made half as large again as it is drawn.
+    if (longest * step > LargeRaster) {
+        float below = 0;
+        for (float p = Step(0); p < step; p = Step(p * 1.01f)) below = p;
+        const float eighth = (step - below) / 8;
+        step = std::min(step, below + std::ceil((pixelsPerUnit - below) / eighth) * eighth);
+    }
+    // A huge sprite is capped at what one atlas page holds.
     if (longest * step > MaxSpritePixels - 2 * Pad) step = (MaxSpritePixels - 2 * Pad) / longest;
     if (step <= sprite.asked) return;
     auto& s = const_cast<SpriteData&>(sprite);
@@ -453,37 +461,45 @@ void SpriteLibrary::Pack(Raster& r) {
 }
 
 std::pair<SpriteLibrary::Page*, glm::ivec2> SpriteLibrary::Allocate(int w, int h) {
-    // The lowest shelf that holds it without wasting much of its height, or an empty one cut to it.
+    // The lowest shelf that holds it without wasting much of its height, or an empty one cut to it;
+    // else a new shelf; else, before a new page, any shelf with room.
     Page* bestPage = nullptr;
     std::size_t bestShelf = 0, bestSpan = 0;
-    for (Page& page : pages)
-        for (std::size_t i = 0; i < page.shelves.size(); ++i) {
-            const Shelf& shelf = page.shelves[i];
-            const bool fits =
-                shelf.used == 0 ? shelf.height >= h : shelf.height >= h && shelf.height <= h + h / 2 + 4;
-            if (!fits || (bestPage && shelf.height >= bestPage->shelves[bestShelf].height)) continue;
-            for (std::size_t j = 0; j < shelf.free.size(); ++j)
-                if (shelf.free[j].y >= w) {
-                    bestPage = &page, bestShelf = i, bestSpan = j;
-                    break;
-                }
-        }
+    auto findShelf = [&](bool loose) {
+        for (Page& page : pages)
+            for (std::size_t i = 0; i < page.shelves.size(); ++i) {
+                const Shelf& shelf = page.shelves[i];
+                const bool fits =
+                    shelf.height >= h && (loose || shelf.used == 0 || shelf.height <= h + h / 2 + 4);
+                if (!fits || (bestPage && shelf.height >= bestPage->shelves[bestShelf].height)) continue;
+                for (std::size_t j = 0; j < shelf.free.size(); ++j)
+                    if (shelf.free[j].y >= w) {
+                        bestPage = &page, bestShelf = i, bestSpan = j;
+                        break;
+                    }
+            }
+    };
+    findShelf(false);
     if (!bestPage) {
+        Page* below = nullptr;
         for (Page& page : pages)
             if (page.top + h <= PageSize) {
-                bestPage = &page;
+                below = &page;
                 break;
             }
+        if (!below) findShelf(true);
         if (!bestPage) {
-            Page& page = pages.emplace_back();
-            page.texture = std::make_unique<Texture>(PageSize, PageSize);
-            bestPage = &page;
+            if (!below) {
+                below = &pages.emplace_back();
+                below->texture = std::make_unique<Texture>(PageSize, PageSize);
+                Log::Debug("art: atlas page {} opened for {} x {} pixels", pages.size(), w, h);
+            }
+            below->shelves.push_back({below->top, h, 0, {{0, PageSize}}});
+            below->top += h;
+            bestPage = below;
+            bestShelf = below->shelves.size() - 1;
+            bestSpan = 0;
         }
-        Page& page = *bestPage;
-        page.shelves.push_back({page.top, h, 0, {{0, PageSize}}});
-        page.top += h;
-        bestShelf = page.shelves.size() - 1;
-        bestSpan = 0;
     }
     Page& page = *bestPage;
     if (Shelf& shelf = page.shelves[bestShelf]; shelf.used == 0 && shelf.height > h) {

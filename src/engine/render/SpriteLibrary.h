@@ -53,6 +53,7 @@ class SpriteLibrary {
 public:
     static constexpr int PageSize = 2048;
     static constexpr int MaxSpritePixels = 2040;
+    static constexpr int LargeRaster = 1024;  // pixels along its longest side
 
     SpriteLibrary();
     ~SpriteLibrary();
