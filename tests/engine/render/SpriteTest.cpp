@@ -112,6 +112,7 @@ TEST_F(SpriteTest, ArtThatNothingNamesGivesItsRoomToOtherArt) {
     // What the larger raster left round the smaller one is cleared, so that filtering its edge blends
     // with nothing.
     const Texture& page = *body.CurrentTexture();
+    ASSERT_FALSE(page.Pixels().empty()) << "without a GL back end the page keeps its pixels";
     const glm::vec4 uv = body.UvRect();
     auto alpha = [&](int x, int y) {
         return page
