@@ -13,6 +13,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/device/Application.h"
 #include "engine/device/Log.h"
+#include "engine/render/SpriteLibrary.h"
 #include "playtest/Player.h"
 
 namespace fs = std::filesystem;
@@ -45,6 +46,10 @@ int CheckContent(const std::string& assetRoot, const std::function<void(std::str
     }
     for (auto& path : templates)
         attempt(assets.FilePath("templates", path, ".yaml"), [&] { assets.LoadTemplateNow(path); });
+    // Art is measured when first used; the check measures all that the content names.
+    if (auto* art = Engine::SpriteLibrary::GetOrNull())
+        for (const std::string& fault : art->MeasureAll())
+            if (faults.insert(fault).second) print(fault);
     print(fmt::format("{} templates and {} data assets in {}: {} fault{}", templates.size(), data.size(),
                       assetRoot, faults.size(), faults.size() == 1 ? "" : "s"));
     return faults.empty() ? Passed : BadUsage;

@@ -103,9 +103,12 @@ void MusicController::Play(const MusicData* musicData, bool loop, bool fadeIn, b
 
 Routine MusicController::Load(MusicData musicData, bool loop, bool fadeIn, bool crossFade, float fadeTime) {
     const ClipRef& ref = musicData.audio;
-    if (ref.State() == ClipRef::LoadState::None) co_await ref.Load();
+    // No hold is kept: the clip stays while it is played (the source keeps a share), and the library
+    // lets it go once neither the screen nor the run after it plays it.
+    ClipPtr clip;
+    if (ref.State() == ClipRef::LoadState::None) clip = co_await ref.LoadUnheld();
     co_await Until{[ref] { return ref.State() != ClipRef::LoadState::Loading; }};
-    ClipPtr clip = ref.Loaded();
+    if (!clip) clip = ref.Loaded();
     if (!clip) co_return;  // the recipe's fault is logged by its load
 
     currentMusicData = musicData;

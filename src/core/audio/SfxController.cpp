@@ -54,9 +54,12 @@ Routine SfxController::Load(AudioData audioData, bool loop, bool playOneShot) {
         co_return;
     }
     const ClipRef& ref = audioData.audio;
-    if (ref.State() == ClipRef::LoadState::None) co_await ref.Load();
+    // No hold is kept: the clip stays while it is played (the source keeps a share), and the library
+    // lets it go once neither the screen nor the run after it plays it.
+    ClipPtr clip;
+    if (ref.State() == ClipRef::LoadState::None) clip = co_await ref.LoadUnheld();
     co_await Until{[ref] { return ref.State() != ClipRef::LoadState::Loading; }};
-    ClipPtr clip = ref.Loaded();
+    if (!clip) clip = ref.Loaded();
     AudioSource* source = Source(loop);
     if (!clip || !source) co_return;
     if (playOneShot) {

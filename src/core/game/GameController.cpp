@@ -6,9 +6,11 @@
 
 #include "core/fsm/FSM_StateManager.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/Log.h"
 #include "engine/device/Screen.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "meta/economy/MetaData.h"
@@ -41,6 +43,8 @@ bool GameController::HasGameModifierType(Kiro::Meta::GameModifierType type) {
 
 void GameController::FreeMemory() {
     if (auto* assets = Engine::Assets::GetOrNull()) assets->UnloadUnused();
+    Engine::ClipLibrary::Current().UnloadIdle();
+    if (auto* art = Engine::SpriteLibrary::GetOrNull()) art->FreeUnused();
 }
 
 Engine::Request<Engine::Ref<Engine::Object>> GameController::LoadLevel(const Engine::TemplateRef& ref) {

@@ -6,6 +6,7 @@
 #include "core/fsm/FSM_StateManager.h"
 #include "core/game/GameController.h"
 #include "core/game/State_Game_LoadingMeta.h"
+#include "engine/render/SpriteLibrary.h"
 #include "meta/economy/MetaData.h"
 #include "screens/overlay/IOverlayUI.h"
 
@@ -27,6 +28,8 @@ void State_Game_Loading::OnActivate() {
 
 void State_Game_Loading::OnLoaded(const Engine::Ref<Engine::Object>& root) {
     loadedLevelHandle = root;
+    // The splash has gone by now: its art's room in the atlas serves the home screen's.
+    if (auto* art = Engine::SpriteLibrary::GetOrNull()) art->FreeUnused();
     if (OverlayCtrl) OverlayCtrl->FadeOutBlackScreen(0.45f);
     StartRoutine(WaitForAssetsToBeLoaded());
 }

@@ -73,10 +73,11 @@ std::string LastPart(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-// Reads the fields of objects and data assets for the templates they name.
-class TemplateFinder : public Fields {
+// Reads the fields of objects and data assets for the values of one type.
+class FieldFinder : public Fields {
 public:
-    std::vector<TemplateRef> found;
+    FieldFinder(const FieldTraits& wanted, const std::function<void(const void*)>& found)
+        : wanted(wanted), found(found) {}
 
     void Walk(const Referable& r) {
         if (!seen.insert(&r).second) return;
@@ -97,10 +98,8 @@ protected:
 
 private:
     void Visit(void* value, const FieldTraits& traits) {
-        if (&traits == &TraitsOf<TemplateRef>()) {
-            const auto& ref = *static_cast<const TemplateRef*>(value);
-            if (!ref.Path().empty() && std::find(found.begin(), found.end(), ref) == found.end())
-                found.push_back(ref);
+        if (&traits == &wanted) {
+            found(value);
         } else if (traits.size && traits.item && traits.itemTraits) {
             for (std::size_t i = 0, n = traits.size(value); i < n; ++i)
                 Visit(traits.item(value, i), *traits.itemTraits);
@@ -112,15 +111,28 @@ private:
         }
     }
 
+    const FieldTraits& wanted;
+    const std::function<void(const void*)>& found;
     std::unordered_set<const Referable*> seen;
 };
 
 }  // namespace
 
+void Assets::VisitFields(std::span<const Referable* const> roots, const FieldTraits& traits,
+                         const std::function<void(const void*)>& visit) {
+    FieldFinder finder(traits, visit);
+    for (const Referable* root : roots) finder.Walk(*root);
+}
+
 std::vector<TemplateRef> Assets::TemplatesNamedBy(const Referable& root) {
-    TemplateFinder finder;
-    finder.Walk(root);
-    return std::move(finder.found);
+    std::vector<TemplateRef> found;
+    const Referable* roots[] = {&root};
+    VisitFields(roots, TraitsOf<TemplateRef>(), [&](const void* value) {
+        const auto& ref = *static_cast<const TemplateRef*>(value);
+        if (!ref.Path().empty() && std::find(found.begin(), found.end(), ref) == found.end())
+            found.push_back(ref);
+    });
+    return found;
 }
 
 bool TemplateRef::IsValid() const {
@@ -212,6 +224,13 @@ DataAsset& Assets::LoadDataNow(std::string_view path, const DataNode& at, std::s
 std::vector<DataAsset*> Assets::LoadedData() const {
     std::vector<DataAsset*> out;
     for (auto& [path, a] : data) out.push_back(a.get());
+    return out;
+}
+
+std::vector<const Object*> Assets::HeldPrototypes() const {
+    std::vector<const Object*> out;
+    for (auto& [path, t] : templates)
+        if (Holds(path) > 0) out.push_back(t->prototype.get());
     return out;
 }
 

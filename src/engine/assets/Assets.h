@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -21,6 +22,7 @@
 namespace Engine {
 
 class LoadContext;
+struct FieldTraits;
 
 /// A loaded template: a prototype tree that instances copy.
 class Template {
@@ -83,6 +85,8 @@ public:
         return *t;
     }
     std::vector<DataAsset*> LoadedData() const;
+    /// The prototype of every template that something holds.
+    std::vector<const Object*> HeldPrototypes() const;
 
     // Templates.
     /// Loads (or finds) a template now; throws ContentError on a fault.
@@ -117,6 +121,10 @@ public:
     /// Every template that `root`'s fields name, through lists, records, the data assets they refer to
     /// and, for an object, its components and children; each once, in the order met. Nothing is loaded.
     static std::vector<TemplateRef> TemplatesNamedBy(const Referable& root);
+    /// Calls `visit` with every field of the type that `traits` describes, found below `roots` as
+    /// TemplatesNamedBy finds templates; each object, component and data asset is read once.
+    static void VisitFields(std::span<const Referable* const> roots, const FieldTraits& traits,
+                            const std::function<void(const void*)>& visit);
 
     /// Every file of a kind, as paths without their ending ("world/buoy").
     std::vector<std::string> List(std::string_view folder, std::string_view ending) const;

@@ -47,6 +47,12 @@ Request<ClipPtr> ClipRef::Load() const { return ClipLibrary::Current().Load(path
 
 void ClipRef::Release() const { ClipLibrary::Current().Release(path); }
 
+Request<ClipPtr> ClipRef::LoadUnheld() const {
+    auto request = Load();
+    Release();
+    return request;
+}
+
 ClipRef::LoadState ClipRef::State() const {
     return path.empty() ? LoadState::None : ClipLibrary::Current().State(path);
 }

@@ -117,6 +117,9 @@ public:
     Request<ClipPtr> Load() const;
     /// Drops a hold taken by Load.
     void Release() const;
+    /// Loads as Load does without keeping a hold: the clip stays while it is played or looked up (see
+    /// ClipLibrary::UnloadIdle), and whoever plays it keeps its own share.
+    Request<ClipPtr> LoadUnheld() const;
     LoadState State() const;
     /// The clip once its load has completed; nullptr before.
     ClipPtr Loaded() const;

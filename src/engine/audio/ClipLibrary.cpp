@@ -14,6 +14,7 @@ struct ClipLibrary::Entry {
     std::string path;
     std::string file;
     int holds = 0;
+    int used = 0;         // the period of UnloadIdle in which it was last loaded or looked up
     bool logged = false;  // main thread only
     // Written by the worker.
     std::mutex mutex;
@@ -106,6 +107,7 @@ Request<ClipPtr> ClipLibrary::Load(std::string_view path) {
     }
     std::shared_ptr<Entry> entry = it->second;
     ++entry->holds;
+    entry->used = period;
     bool wait = runtime.Options().headless;
     auto state = request.Shared();
     assets.AddPending(
@@ -145,6 +147,7 @@ ClipRef::LoadState ClipLibrary::State(std::string_view path) const {
 ClipPtr ClipLibrary::Find(std::string_view path) const {
     auto it = entries.find(path);
     if (it == entries.end()) return nullptr;
+    it->second->used = period;
     std::lock_guard lock(it->second->mutex);
     return it->second->clip;
 }
@@ -164,6 +167,15 @@ int ClipLibrary::UnloadUnused() {
             ++it;
         }
     }
+    return freed;
+}
+
+int ClipLibrary::UnloadIdle() {
+    const int freed = static_cast<int>(std::erase_if(entries, [this](const auto& item) {
+        const Entry& e = *item.second;
+        return e.holds <= 0 && e.used < period - 1 && item.second->Done();
+    }));
+    ++period;
     return freed;
 }
 

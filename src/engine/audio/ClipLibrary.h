@@ -41,6 +41,10 @@ public:
     int Holds(std::string_view path) const;
     /// Forgets the clips that no load holds; returns how many.
     int UnloadUnused();
+    /// Forgets the clips that no load holds and that nothing has loaded or looked up since the call
+    /// before this one: what a screen or a run played stays for the next one, what neither played goes
+    /// (a voice still playing keeps its own share). Returns how many.
+    int UnloadIdle();
 
     /// Reads and synthesises a recipe file on the calling thread; throws ContentError on a fault.
     static ClipPtr SynthesizeFile(const std::string& file, std::string name);
@@ -50,6 +54,7 @@ private:
     void Work();
 
     std::map<std::string, std::shared_ptr<Entry>, std::less<>> entries;
+    int period = 0;  // counts the calls of UnloadIdle
     std::mutex jobsMutex;
     std::condition_variable jobsReady;
     std::deque<std::shared_ptr<Entry>> jobs;

@@ -8,8 +8,15 @@
 //     width: 1024
 //     height: 512
 //     repeat: true
+//
+// The art is drawn on a thread of its own when the texture is first drawn (the game's data, with every
+// section's textures, loads with its first scene; a run draws only its own), and handed to the GPU once
+// it is ready: until then the texture is transparent.
 
+#include <cstdint>
+#include <future>
 #include <string>
+#include <vector>
 
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Fields.h"
@@ -20,18 +27,29 @@ namespace Engine {
 class ArtTexture : public DataAsset, public Texture {
 public:
     ArtTexture() : Texture(0, 0) {}
+    ~ArtTexture() override;
     ArtTexture(const ArtTexture&) = delete;
     ArtTexture& operator=(const ArtTexture&) = delete;
 
     void Describe(Fields& fields) override;
-    /// Draws the art at its size; content faults name the file.
+    /// Checks the fields; content faults name the file.
     void OnLoaded() override;
+    /// Starts drawing the art, and takes its pixels once drawn. A fault in drawing is logged and leaves
+    /// the texture transparent.
+    bool BeforeUpload() override;
+
+    struct Drawn {
+        std::vector<std::uint8_t> rgba;
+        std::string error;
+    };
 
 private:
     std::string art;
     int sizeX = 512;
     int sizeY = 512;
     bool wrap = false;
+    std::string file;
+    std::future<Drawn> drawing;
 };
 
 }  // namespace Engine

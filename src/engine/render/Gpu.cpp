@@ -227,6 +227,10 @@ struct GpuDevice::Impl {
             return;
         }
         if (!t.glName) {
+            if (!t.BeforeUpload()) {
+                glBindTexture(GL_TEXTURE_2D, clear);
+                return;
+            }
             const bool whole = !t.Pixels().empty();
             t.glName = MakeTexture(t.Width(), t.Height(), whole ? t.Pixels().data() : nullptr);
             if (!whole) MakeTransparent(t.Width(), t.Height());

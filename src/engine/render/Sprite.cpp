@@ -11,6 +11,11 @@ const std::string& NoReference() {
     static const std::string none;
     return none;
 }
+
+const SpriteData& Measured(const SpriteData& data) {
+    if (!data.measured) SpriteLibrary::Get().Measure(data);
+    return data;
+}
 }  // namespace
 
 Sprite::Sprite(std::string_view reference) {
@@ -21,9 +26,9 @@ Sprite::Sprite(std::string_view reference) {
 }
 
 const std::string& Sprite::Reference() const { return data ? data->reference : NoReference(); }
-glm::vec2 Sprite::Size() const { return data ? data->size : glm::vec2(0); }
-glm::vec2 Sprite::Pivot() const { return data ? data->pivot : glm::vec2(0.5f); }
-glm::vec4 Sprite::Border() const { return data ? data->border : glm::vec4(0); }
+glm::vec2 Sprite::Size() const { return data ? Measured(*data).size : glm::vec2(0); }
+glm::vec2 Sprite::Pivot() const { return data ? Measured(*data).pivot : glm::vec2(0.5f); }
+glm::vec4 Sprite::Border() const { return data ? Measured(*data).border : glm::vec4(0); }
 
 const Texture* Sprite::CurrentTexture() const {
     if (!data) return nullptr;
@@ -35,6 +40,7 @@ glm::vec4 Sprite::UvRect() const { return data ? data->uv : glm::vec4(0); }
 
 glm::vec4 Sprite::LocalRect() const {
     if (!data) return glm::vec4(0);
+    Measured(*data);
     glm::vec2 size = data->size, lo = -data->pivot * size;
     const glm::vec4& t = data->texture ? data->trim : glm::vec4(0, 0, 1, 1);
     return {lo.x + t.x * size.x, lo.y + t.y * size.y, lo.x + t.z * size.x, lo.y + t.w * size.y};
@@ -48,7 +54,7 @@ void Sprite::Request(float pixelsPerUnit) const {
 
 bool Sprite::IsReady() const {
     if (!data) return false;
-    if (data->empty) return true;
+    if (Measured(*data).empty) return true;
     if (data->drawn < data->asked) SpriteLibrary::Get().Poll();
     return data->texture && data->drawn >= data->asked;
 }

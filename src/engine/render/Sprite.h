@@ -42,6 +42,8 @@ public:
     bool IsReady() const;
 
     friend bool operator==(const Sprite& a, const Sprite& b) { return a.data == b.data; }
+    /// The art library's entry; nullptr when unset.
+    const SpriteData* Data() const { return data; }
 
     // As a field.
     void Load(const DataNode& node, std::string_view field, LoadContext& ctx);

@@ -4,15 +4,21 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <unordered_set>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/Runtime.h"
+#include "engine/animation/AnimationRef.h"
+#include "engine/animation/SkeletonDrawing.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataNode.h"
 #include "engine/device/Log.h"
@@ -20,12 +26,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Draw.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
 
 namespace Engine {
 namespace {
 
-constexpr int Pad = 1;     // transparent pixels around each raster, so that filtering has an edge
-constexpr int Gutter = 1;  // between atlas entries
+constexpr int Pad = 1;   // transparent pixels around each raster, so that filtering has an edge
+constexpr int Ring = 1;  // cleared pixels round each raster in the atlas: room let go keeps old pixels
 
 RsvgHandle* OpenSvg(const std::string& file, std::string& error) {
     GError* err = nullptr;
@@ -109,6 +116,26 @@ int ParseFloats(const std::string& text, float* out, int n) {
     return got;
 }
 
+std::string ReadText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/// The ids of a file's elements, read from its text: enough to check that a named group exists without
+/// parsing the whole document.
+std::set<std::string, std::less<>> ElementIds(const std::string& text) {
+    std::set<std::string, std::less<>> ids;
+    for (std::size_t at = text.find("id=\""); at != std::string::npos; at = text.find("id=\"", at + 4)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(text[at - 1]))) continue;
+        const std::size_t begin = at + 4, end = text.find('"', begin);
+        if (end == std::string::npos) break;
+        ids.emplace(text.substr(begin, end - begin));
+    }
+    return ids;
+}
+
 void FailAt(const DataNode& at, std::string_view field, const std::string& message) {
     at.Fail(field, message);
 }
@@ -180,19 +207,43 @@ const SpriteData& SpriteLibrary::Find(std::string_view reference, const DataNode
     if (path.empty() || !assets.Exists("art", path, ".svg"))
         FailAt(at, field, fmt::format("no art \"{}\" (assets/art/{}.svg)", ref, path));
     std::string file = assets.FilePath("art", path, ".svg");
+    if (!group.empty()) {
+        auto ids = groupIds.find(file);
+        if (ids == groupIds.end()) ids = groupIds.emplace(file, ElementIds(ReadText(file))).first;
+        if (!ids->second.contains(group))
+            FailAt(at, field, fmt::format("art \"{}\" has no group with id \"{}\"", path, group));
+    }
+    auto data = std::make_unique<SpriteData>();
+    data->reference = ref;
+    data->file = file;
+    data->group = group;
+    SpriteData& found = *data;
+    sprites.emplace(ref, std::move(data));
+    return found;
+}
 
+void SpriteLibrary::Measure(const SpriteData& sprite) {
+    if (sprite.measured) return;
+    auto& data = const_cast<SpriteData&>(sprite);
+    data.measured = true;
+    auto fail = [&](const std::string& message) {
+        data.fault = fmt::format("art \"{}\" {}", data.reference, message);
+        data.empty = true;
+        Log::Error("{}", data.fault);
+    };
     RsvgHandle* h = nullptr;
-    if (auto it = handles.find(file); it != handles.end()) {
+    if (auto it = handles.find(data.file); it != handles.end()) {
         h = static_cast<RsvgHandle*>(it->second);
     } else {
         std::string error;
-        h = OpenSvg(file, error);
-        if (!h) FailAt(at, field, fmt::format("art \"{}\" does not read as SVG: {}", ref, error));
-        handles.emplace(file, h);
+        h = OpenSvg(data.file, error);
+        if (!h) return fail(fmt::format("does not read as SVG: {}", error));
+        handles.emplace(data.file, h);
     }
+    const std::string& group = data.group;
     std::string id = group.empty() ? "" : "#" + group;
     if (!group.empty() && !rsvg_handle_has_sub(h, id.c_str()))
-        FailAt(at, field, fmt::format("art \"{}\" has no group with id \"{}\"", path, group));
+        return fail(fmt::format("has no group with id \"{}\"", group));
 
     gboolean hasW, hasH, hasBox;
     RsvgLength w, hgt;
@@ -215,47 +266,51 @@ const SpriteData& SpriteLibrary::Find(std::string_view reference, const DataNode
                                             &logical, &err)) {
         std::string msg = err ? err->message : "cannot be measured";
         if (err) g_error_free(err);
-        FailAt(at, field, fmt::format("art \"{}\": {}", ref, msg));
+        return fail(msg);
     }
 
     if (InkStretchedToOrigin(ink, logical, origin))
         ink = DrawnInk(h, group.empty() ? nullptr : id.c_str(), document, ink);
 
-    auto data = std::make_unique<SpriteData>();
-    data->reference = ref;
-    data->file = file;
-    data->group = group;
-    data->document = document;
-    data->ink = {ink.x, ink.y, ink.width, ink.height};
-    data->empty = ink.width <= 0 || ink.height <= 0;
-    data->size = glm::vec2(ink.width, ink.height) / 100.0f;
+    data.document = document;
+    data.ink = {ink.x, ink.y, ink.width, ink.height};
+    data.empty = ink.width <= 0 || ink.height <= 0;
+    data.size = glm::vec2(ink.width, ink.height) / 100.0f;
 
-    std::string text;
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        text = s.str();
-    }
+    const std::string text = ReadText(data.file);
     float pivot[2];
     glm::vec2 p = origin;
     if (ParseFloats(ElementAttribute(text, group, "data-pivot"), pivot, 2) == 2)
         p = origin + glm::vec2(pivot[0], pivot[1]);
-    if (!data->empty)
-        data->pivot = {(p.x - data->ink.x) / data->ink.z, 1 - (p.y - data->ink.y) / data->ink.w};
+    if (!data.empty) data.pivot = {(p.x - data.ink.x) / data.ink.z, 1 - (p.y - data.ink.y) / data.ink.w};
     float border[4];
     if (ParseFloats(ElementAttribute(text, group, "data-border"), border, 4) == 4)
-        data->border = {border[0], border[1], border[2], border[3]};
-    SpriteData& ref2 = *data;
-    sprites.emplace(ref, std::move(data));
-    return ref2;
+        data.border = {border[0], border[1], border[2], border[3]};
+}
+
+std::vector<std::string> SpriteLibrary::MeasureAll() {
+    std::vector<std::string> faults;
+    for (auto& [reference, sprite] : sprites) {
+        Measure(*sprite);
+        if (!sprite->fault.empty()) faults.push_back(sprite->fault);
+    }
+    return faults;
 }
 
 void SpriteLibrary::Request(const SpriteData& sprite, float pixelsPerUnit) {
+    Measure(sprite);
     if (sprite.empty || !(pixelsPerUnit > 0)) return;
     float step = Step(pixelsPerUnit);
-    // A huge sprite is capped at what one atlas page holds.
     float longest = std::max(sprite.ink.z, sprite.ink.w) / 100.0f;
+    // A large raster (a backdrop) takes much of a page: it is rounded up in eighths of the step below
+    // instead, so that it is not made half as large again as it is drawn.
+    if (longest * step > LargeRaster) {
+        float below = 0;
+        for (float p = Step(0); p < step; p = Step(p * 1.01f)) below = p;
+        const float eighth = (step - below) / 8;
+        step = std::min(step, below + std::ceil((pixelsPerUnit - below) / eighth) * eighth);
+    }
+    // A huge sprite is capped at what one atlas page holds.
     if (longest * step > MaxSpritePixels - 2 * Pad) step = (MaxSpritePixels - 2 * Pad) / longest;
     if (step <= sprite.asked) return;
     auto& s = const_cast<SpriteData&>(sprite);
@@ -330,10 +385,13 @@ void SpriteLibrary::Work() {
                 x1 = std::min(x1 + Pad, w - 1), y1 = std::min(y1 + Pad, hgt - 1);
                 r.width = x1 - x0 + 1;
                 r.height = y1 - y0 + 1;
-                r.rgba.resize(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4);
+                // With its clear ring, so that it is written to the atlas in one piece.
+                const std::size_t rowBytes = static_cast<std::size_t>(r.width + 2 * Ring) * 4;
+                r.rgba.assign(rowBytes * static_cast<std::size_t>(r.height + 2 * Ring), 0);
                 for (int y = 0; y < r.height; ++y) {
                     const std::uint8_t* src = px + static_cast<std::ptrdiff_t>(y + y0) * stride + x0 * 4;
-                    std::uint8_t* dst = r.rgba.data() + static_cast<std::size_t>(y) * r.width * 4;
+                    std::uint8_t* dst =
+                        r.rgba.data() + static_cast<std::size_t>(y + Ring) * rowBytes + Ring * 4;
                     for (int x = 0; x < r.width; ++x) {
                         // Cairo's premultiplied BGRA (native order) to premultiplied RGBA.
                         dst[x * 4 + 0] = src[x * 4 + 2];
@@ -350,13 +408,21 @@ void SpriteLibrary::Work() {
             cairo_destroy(cr);
             cairo_surface_destroy(surface);
         }
+        bool lastJob;
         {
             std::lock_guard lock(mutex);
             done.push_back(std::move(r));
             --running;
             doneCount.store(static_cast<int>(done.size()));
+            lastJob = jobs.empty();
         }
         idle.notify_all();
+        if (lastJob) {
+            // Art is asked for a screen at a time: a parsed file is not kept past the screen's.
+            for (auto& [file, h] : open)
+                if (h) g_object_unref(h);
+            open.clear();
+        }
     }
     for (auto& [file, h] : open)
         if (h) g_object_unref(h);
@@ -379,29 +445,166 @@ void SpriteLibrary::Pack(Raster& r) {
     if (!r.error.empty()) Log::Error("art \"{}\" cannot be drawn: {}", s.reference, r.error);
     if (r.pixelsPerUnit < s.drawn) return;  // a smaller raster that finished after a larger one
     s.drawn = r.pixelsPerUnit;
+    Release(s);  // the smaller raster's room
     if (r.width <= 0 || r.height <= 0) {
-        s.texture = nullptr;
         s.empty = true;
         return;
     }
-    int w = r.width + Gutter, h = r.height + Gutter;
-    if (pages.empty() || shelfX + w > PageSize) {
-        shelfY += shelfHeight;
-        shelfX = 0;
-        shelfHeight = 0;
-    }
-    if (pages.empty() || shelfY + h > PageSize) {
-        pages.push_back(std::make_unique<Texture>(PageSize, PageSize));
-        shelfX = shelfY = shelfHeight = 0;
-    }
-    Texture& page = *pages.back();
-    page.Write(shelfX, shelfY, r.width, r.height, r.rgba.data(), r.width * 4);
+    const int w = r.width + 2 * Ring, h = r.height + 2 * Ring;
+    auto [page, at] = Allocate(w, h);
+    page->texture->Write(at.x, at.y, w, h, r.rgba.data(), w * 4);
     const float k = 1.0f / PageSize;
-    s.texture = &page;
-    s.uv = {shelfX * k, shelfY * k, (shelfX + r.width) * k, (shelfY + r.height) * k};
+    s.texture = page->texture.get();
+    s.place = {at.x, at.y, w, h};
+    s.uv = {(at.x + Ring) * k, (at.y + Ring) * k, (at.x + Ring + r.width) * k, (at.y + Ring + r.height) * k};
     s.trim = r.trim;
-    shelfX += w;
-    shelfHeight = std::max(shelfHeight, h);
+}
+
+std::pair<SpriteLibrary::Page*, glm::ivec2> SpriteLibrary::Allocate(int w, int h) {
+    // The lowest shelf that holds it without wasting much of its height, or an empty one cut to it;
+    // else a new shelf; else, before a new page, any shelf with room.
+    Page* bestPage = nullptr;
+    std::size_t bestShelf = 0, bestSpan = 0;
+    auto findShelf = [&](bool loose) {
+        for (Page& page : pages)
+            for (std::size_t i = 0; i < page.shelves.size(); ++i) {
+                const Shelf& shelf = page.shelves[i];
+                const bool fits =
+                    shelf.height >= h && (loose || shelf.used == 0 || shelf.height <= h + h / 2 + 4);
+                if (!fits || (bestPage && shelf.height >= bestPage->shelves[bestShelf].height)) continue;
+                for (std::size_t j = 0; j < shelf.free.size(); ++j)
+                    if (shelf.free[j].y >= w) {
+                        bestPage = &page, bestShelf = i, bestSpan = j;
+                        break;
+                    }
+            }
+    };
+    findShelf(false);
+    if (!bestPage) {
+        Page* below = nullptr;
+        for (Page& page : pages)
+            if (page.top + h <= PageSize) {
+                below = &page;
+                break;
+            }
+        if (!below) findShelf(true);
+        if (!bestPage) {
+            if (!below) {
+                below = &pages.emplace_back();
+                below->texture = std::make_unique<Texture>(PageSize, PageSize);
+                Log::Debug("art: atlas page {} opened for {} x {} pixels", pages.size(), w, h);
+            }
+            below->shelves.push_back({below->top, h, 0, {{0, PageSize}}});
+            below->top += h;
+            bestPage = below;
+            bestShelf = below->shelves.size() - 1;
+            bestSpan = 0;
+        }
+    }
+    Page& page = *bestPage;
+    if (Shelf& shelf = page.shelves[bestShelf]; shelf.used == 0 && shelf.height > h) {
+        // An empty shelf taller than the raster: the rest of its height stays an empty shelf.
+        Shelf rest{shelf.y + h, shelf.height - h, 0, {{0, PageSize}}};
+        shelf.height = h;
+        page.shelves.insert(page.shelves.begin() + static_cast<std::ptrdiff_t>(bestShelf) + 1, rest);
+    }
+    Shelf& shelf = page.shelves[bestShelf];
+    glm::ivec2& span = shelf.free[bestSpan];
+    const glm::ivec2 at{span.x, shelf.y};
+    span.x += w;
+    span.y -= w;
+    if (span.y == 0) shelf.free.erase(shelf.free.begin() + static_cast<std::ptrdiff_t>(bestSpan));
+    ++shelf.used;
+    ++page.used;
+    return {&page, at};
+}
+
+void SpriteLibrary::Release(SpriteData& s) {
+    const Texture* texture = std::exchange(s.texture, nullptr);
+    const glm::ivec4 place = std::exchange(s.place, glm::ivec4(0));
+    if (!texture) return;
+    auto page =
+        std::find_if(pages.begin(), pages.end(), [&](const Page& p) { return p.texture.get() == texture; });
+    if (page == pages.end()) return;
+    auto shelf = std::find_if(page->shelves.begin(), page->shelves.end(),
+                              [&](const Shelf& sh) { return sh.y == place.y; });
+    if (shelf == page->shelves.end()) return;
+    --page->used;
+    if (--shelf->used > 0) {
+        // Back into the shelf's free stretches, joined to those it touches.
+        auto& free = shelf->free;
+        auto next =
+            std::find_if(free.begin(), free.end(), [&](const glm::ivec2& f) { return f.x > place.x; });
+        next = free.insert(next, {place.x, place.z});
+        if (next + 1 != free.end() && next->x + next->y == (next + 1)->x) {
+            next->y += (next + 1)->y;
+            free.erase(next + 1);
+        }
+        if (next != free.begin() && (next - 1)->x + (next - 1)->y == next->x) {
+            (next - 1)->y += next->y;
+            free.erase(next);
+        }
+        return;
+    }
+    shelf->free = {{0, PageSize}};
+    // An empty shelf joins the empty ones beside it; empty shelves at the bottom give their room back.
+    if (auto after = shelf + 1; after != page->shelves.end() && after->used == 0) {
+        shelf->height += after->height;
+        shelf = page->shelves.erase(after) - 1;
+    }
+    if (shelf != page->shelves.begin() && (shelf - 1)->used == 0) {
+        (shelf - 1)->height += shelf->height;
+        shelf = page->shelves.erase(shelf) - 1;
+    }
+    if (shelf + 1 == page->shelves.end()) {
+        page->top = shelf->y;
+        page->shelves.erase(shelf);
+    }
+}
+
+std::vector<const Texture*> SpriteLibrary::Pages() const {
+    std::vector<const Texture*> out;
+    for (const Page& page : pages) out.push_back(page.texture.get());
+    return out;
+}
+
+int SpriteLibrary::FreeUnused() {
+    if (pages.empty()) return 0;  // nothing rasterised (no window)
+    std::unordered_set<const SpriteData*> named;
+    std::vector<const Referable*> roots;
+    if (Scene* scene = Scene::CurrentOrNull()) roots.push_back(&scene->Top());
+    Assets& assets = Assets::Get();
+    for (const Object* prototype : assets.HeldPrototypes()) roots.push_back(prototype);
+    for (const DataAsset* asset : assets.LoadedData()) roots.push_back(asset);
+    Assets::VisitFields(roots, TraitsOf<Sprite>(), [&](const void* value) {
+        if (const SpriteData* data = static_cast<const Sprite*>(value)->Data()) named.insert(data);
+    });
+    std::vector<const Sprite*> figureSprites;
+    Assets::VisitFields(roots, TraitsOf<FigureRef>(), [&](const void* value) {
+        const auto& figure = *static_cast<const FigureRef*>(value);
+        if (!figure.IsSet()) return;
+        try {
+            ListFigureSprites(figure.Get(), figureSprites);
+        } catch (const ContentError&) {
+            // reported where the figure is built
+        }
+    });
+    for (const Sprite* sprite : figureSprites) named.insert(sprite->Data());
+    int freed = 0;
+    for (auto& [reference, sprite] : sprites) {
+        if (!sprite->texture || named.contains(sprite.get())) continue;
+        Release(*sprite);
+        sprite->asked = sprite->drawn = 0;
+        sprite->uv = glm::vec4(0);
+        sprite->trim = {0, 0, 1, 1};
+        ++freed;
+    }
+    std::erase_if(pages, [](const Page& page) { return page.used == 0; });
+    // The parsed files are kept for measuring what a screen names; the next screen names others.
+    for (auto& [file, h] : handles) g_object_unref(static_cast<RsvgHandle*>(h));
+    handles.clear();
+    Log::Debug("art: let go of {} rasters, {} atlas pages in use", freed, pages.size());
+    return freed;
 }
 
 bool SpriteLibrary::WaitUntilIdle(double seconds) {

@@ -1,8 +1,8 @@
 #pragma once
-// Where sprites come from: SVG files below assets/art, measured when first named (on the main thread,
-// once per file), rasterised by a background thread at the size they are drawn, trimmed by alpha and
-// packed into atlas pages. Nothing on the frame's path waits: a sprite draws nothing until its art
-// arrives, and Poll (called by the frame and by IsReady) packs what has arrived.
+// Where sprites come from: SVG files below assets/art, checked when first named, measured when first
+// used (on the main thread, parsing each file once), rasterised by a background thread at the size they are
+// drawn, trimmed by alpha and packed into atlas pages. Nothing on the frame's path waits: a sprite draws
+// nothing until its art arrives, and Poll (called by the frame and by IsReady) packs what has arrived.
 //
 // Art conventions: 100 SVG user units are one world unit. A sprite's rectangle is the ink of its file
 // or group; its pivot is the point (0, 0) of the file's user space, unless the element says otherwise
@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,11 +37,14 @@ struct SpriteData {
     glm::vec4 ink{0};       // the drawn area in the document's units: x, y (from the top), width, height
     glm::vec2 document{0};  // the document's size in its units
     bool empty = false;     // nothing visible: always ready, never drawn
+    bool measured = false;  // the fields above (but the names) are known
+    std::string fault;      // why the art could not be measured (it is then empty)
 
     // Main thread only.
     float asked = 0;  // pixels per unit of the largest raster asked for
     float drawn = 0;  // pixels per unit of the raster in the atlas
     const Texture* texture = nullptr;
+    glm::ivec4 place{0};  // its room on the page, with the clear ring round it: x, y (from the top), w, h
     glm::vec4 uv{0};
     glm::vec4 trim{0, 0, 1, 1};  // the part in the atlas, as fractions of the rectangle from the lower left
 };
@@ -49,6 +53,7 @@ class SpriteLibrary {
 public:
     static constexpr int PageSize = 2048;
     static constexpr int MaxSpritePixels = 2040;
+    static constexpr int LargeRaster = 1024;  // pixels along its longest side
 
     SpriteLibrary();
     ~SpriteLibrary();
@@ -60,6 +65,10 @@ public:
 
     /// The sprite for "world/buoy" or "characters/kiro#arm"; a ContentError at `at` when there is none.
     const SpriteData& Find(std::string_view reference, const DataNode& at, std::string_view field);
+    /// Measures the sprite's art once: its size, pivot and border. A fault is logged and leaves it empty.
+    void Measure(const SpriteData& sprite);
+    /// Measures every sprite named so far; the faults found (for the content check).
+    std::vector<std::string> MeasureAll();
     /// Queues a raster when `pixelsPerUnit` (rounded up to a step) is more than was asked before.
     void Request(const SpriteData& sprite, float pixelsPerUnit);
     /// Packs finished rasters into the atlas. Main thread.
@@ -68,7 +77,12 @@ public:
     bool WaitUntilIdle(double seconds);
     /// Rasters queued or running.
     int Pending() const;
-    const std::vector<std::unique_ptr<Texture>>& Pages() const { return pages; }
+    /// Lets go of the rasters of sprites that nothing loaded names any more (no object in the scene, no
+    /// template and no data asset), so that their room in the atlas serves other art, and frees the pages
+    /// left empty. Such a sprite is rasterised again if it is asked for. Returns how many were let go.
+    int FreeUnused();
+    /// The atlas pages, in the order they were opened.
+    std::vector<const Texture*> Pages() const;
 
     /// The raster size used for a wanted density: the next of 8, 12, 16, 24, 32, 48 ... at or above it.
     static float Step(float pixelsPerUnit);
@@ -91,13 +105,30 @@ public:
     };
 
 private:
+    // A page is filled in shelves: rows of rasters, each row as tall as the first raster placed in it.
+    // What is let go goes back to its shelf; a shelf left empty joins the empty ones beside it.
+    struct Shelf {
+        int y = 0, height = 0;
+        int used = 0;                  // rasters on it
+        std::vector<glm::ivec2> free;  // x, width of each free stretch, from the left
+    };
+    struct Page {
+        std::unique_ptr<Texture> texture;
+        std::vector<Shelf> shelves;  // from the top
+        int top = 0;                 // below the last shelf
+        int used = 0;
+    };
+
     void Work();
     void Pack(Raster& r);
+    /// Room for w x h pixels; opens a page if none has it.
+    std::pair<Page*, glm::ivec2> Allocate(int w, int h);
+    void Release(SpriteData& sprite);
 
     std::map<std::string, std::unique_ptr<SpriteData>, std::less<>> sprites;
     std::map<std::string, void*, std::less<>> handles;  // parsed files, for measuring
-    std::vector<std::unique_ptr<Texture>> pages;
-    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> groupIds;  // by file
+    std::vector<Page> pages;
 
     mutable std::mutex mutex;
     std::condition_variable wake, idle;

@@ -32,6 +32,9 @@ public:
     bool repeat = false;
 
     // The GL back end's side.
+    /// Called before the first upload; false while the pixels are still being made in the background
+    /// (the texture then draws as transparent, and is asked again the next time it is drawn).
+    virtual bool BeforeUpload() { return true; }
     /// A rectangle written while the back end holds the texture, waiting to be uploaded.
     struct Patch {
         int x = 0, y = 0, width = 0, height = 0;

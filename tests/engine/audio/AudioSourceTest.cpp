@@ -51,6 +51,31 @@ TEST_F(AudioSourceTest, ClipLoadsOnALaterFrameAndPlaysOnArrival) {
     EXPECT_EQ(mixer.LiveVoices(), 1);
 }
 
+TEST_F(AudioSourceTest, AnUnheldClipStaysForTheNextPeriodAndGoesAfterIt) {
+    ClipLibrary& library = ClipLibrary::Current();
+    const ClipRef beep("test/beep"), hum("test/hum");
+    auto request = beep.LoadUnheld();
+    auto held = hum.Load();
+    Frames(1);
+    ASSERT_NE(request.Result(), nullptr);
+    EXPECT_EQ(library.Holds("test/beep"), 0);
+    EXPECT_EQ(library.UnloadIdle(), 0) << "loaded in this period";
+    EXPECT_EQ(library.UnloadIdle(), 0) << "and in the one before";
+    EXPECT_EQ(library.UnloadIdle(), 1);
+    EXPECT_EQ(beep.State(), ClipRef::LoadState::None);
+    EXPECT_EQ(hum.State(), ClipRef::LoadState::Ready) << "a held clip stays";
+    EXPECT_NE(request.Result(), nullptr) << "whoever has the clip keeps its share";
+
+    // Looking a clip up to play it again keeps it another period.
+    beep.LoadUnheld();
+    Frames(1);
+    library.UnloadIdle();
+    library.UnloadIdle();
+    EXPECT_NE(beep.Loaded(), nullptr);
+    EXPECT_EQ(library.UnloadIdle(), 0);
+    EXPECT_EQ(beep.State(), ClipRef::LoadState::Ready);
+}
+
 TEST_F(AudioSourceTest, AFaultyRecipeFailsItsLoadWithTheLine) {
     auto request = ClipRef("test/broken").Load();
     AudioSource& s = Source("test/broken", true);

@@ -1,6 +1,8 @@
 // Sprites from SVG: size and pivot from the art, trimming by alpha, atlas packing, and instances that
 // arrive only once their art is ready when there is a window.
 
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Sprite.h"
@@ -86,6 +88,47 @@ TEST_F(SpriteTest, RasterisesInTheBackgroundTrimmedAndPacked) {
     ASSERT_TRUE(SpriteLibrary::Get().WaitUntilIdle(10));
     EXPECT_TRUE(body.IsReady());
     EXPECT_NEAR((body.UvRect().w - body.UvRect().y) * page.Height(), 96 + 2, 1.01f);
+}
+
+TEST_F(SpriteTest, ArtThatNothingNamesGivesItsRoomToOtherArt) {
+    SpriteLibrary& library = SpriteLibrary::Get();
+    Sprite body("test/figure#body"), flag("test/figure#flag");
+    auto shown = Object::Create("Shown");
+    shown->AddComponent<SpriteRenderer>().sprite = flag;
+    body.Request(40);
+    flag.Request(40);
+    ASSERT_TRUE(library.WaitUntilIdle(10));
+    const glm::vec4 bodyUv = body.UvRect();
+
+    // Only the renderer in the scene names the flag: the body's raster goes, and is made again when asked.
+    EXPECT_EQ(library.FreeUnused(), 1);
+    EXPECT_TRUE(flag.IsReady());
+    EXPECT_EQ(body.CurrentTexture(), nullptr);
+    body.Request(24);  // smaller than before: it takes the room it had, without a second page
+    ASSERT_TRUE(library.WaitUntilIdle(10));
+    ASSERT_TRUE(body.IsReady());
+    EXPECT_EQ(body.UvRect().x, bodyUv.x);
+    EXPECT_EQ(body.UvRect().y, bodyUv.y);
+    // What the larger raster left round the smaller one is cleared, so that filtering its edge blends
+    // with nothing.
+    const Texture& page = *body.CurrentTexture();
+    ASSERT_FALSE(page.Pixels().empty()) << "without a GL back end the page keeps its pixels";
+    const glm::vec4 uv = body.UvRect();
+    auto alpha = [&](int x, int y) {
+        return page
+            .Pixels()[(static_cast<std::size_t>(y) * page.Width() + static_cast<std::size_t>(x)) * 4 + 3];
+    };
+    const int right = static_cast<int>(std::lround(uv.z * page.Width())),
+              bottom = static_cast<int>(std::lround(uv.w * page.Height()));
+    EXPECT_EQ(alpha(right, (static_cast<int>(uv.y * page.Height()) + bottom) / 2), 0);
+    EXPECT_EQ(alpha((static_cast<int>(uv.x * page.Width()) + right) / 2, bottom), 0);
+
+    // Once nothing names any art, the page it was on is freed.
+    EXPECT_EQ(library.Pages().size(), 1u);
+    shown->Destroy();
+    Frames(1);
+    EXPECT_EQ(library.FreeUnused(), 2);
+    EXPECT_TRUE(library.Pages().empty());
 }
 
 TEST(SpriteSteps, RoundUpToFewSizes) {
