@@ -150,7 +150,9 @@ void PhysicsWorld::TriggerPass() {
     nextPairs.clear();
     passedPairs.clear();
     std::size_t kept = 0;
+    auto last = triggerPairs.begin();  // the pairs of the last pass, walked beside the candidates
     for (std::uint64_t key : candidates) {
+        while (last != triggerPairs.end() && *last < key) ++last;
         const ColliderRecord& a = colliders[First(key)];
         const ColliderRecord& b = colliders[Second(key)];
         if (!a.component || !b.component || a.proxy < 0 || b.proxy < 0 || !(a.trigger || b.trigger) ||
@@ -158,10 +160,10 @@ void PhysicsWorld::TriggerPass() {
             continue;
         candidates[kept++] = key;
         if (a.object == b.object || (a.body >= 0 && a.body == b.body)) continue;
-        if (!LayersMeet(a.object->Layer(), b.object->Layer())) continue;
+        if (!LayersMeet(a.layer, b.layer)) continue;  // as the step took them up, like solid contacts
         if (!Moved(a) && !Moved(b)) {
             // Neither has moved since the last pass: as they were.
-            if (std::binary_search(triggerPairs.begin(), triggerPairs.end(), key)) nextPairs.push_back(key);
+            if (last != triggerPairs.end() && *last == key) nextPairs.push_back(key);
             continue;
         }
         if (Overlap(a.box, b.box) && ShapesOverlap(a, b)) {
