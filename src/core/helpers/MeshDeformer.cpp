@@ -40,6 +40,8 @@ void MeshDeformer::MakeClone() {
     clone.colors = originalMesh->colors;
     hasClone = true;
     modifiedVertices = clone.vertices;
+    auto [lo, hi] = originalMesh->Bounds();
+    sourceWidth = hi.x - lo.x;
 }
 
 void MeshDeformer::InitCollider() {

@@ -43,6 +43,8 @@ protected:
     virtual void UpdateMesh() {}
     virtual void UpdateCollider() {}
     void MakeClone();
+    /// The original mesh's width, taken when the copy is made.
+    float SourceWidth() const { return sourceWidth; }
 
     std::vector<glm::vec3> modifiedVertices;
     Engine::Ref<Engine::EdgeCollider2D> edgeColl;
@@ -52,6 +54,7 @@ protected:
 private:
     bool hasClone = false;
     bool isInitialized = false;
+    float sourceWidth = 0;
 };
 
 }  // namespace Kiro

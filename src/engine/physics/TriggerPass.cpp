@@ -26,11 +26,55 @@ std::uint64_t Key(int a, int b) {
 int First(std::uint64_t key) { return static_cast<int>(key >> 32); }
 int Second(std::uint64_t key) { return static_cast<int>(key & 0xffffffffu); }
 
+// Farther inside a shape than rounding can blur (world units): a point that deep settles the overlap
+// as the full test would.
+constexpr float DeepInside = 0.01f;
+
+/// A point that belongs to the shape, in the world.
+b2Vec2 PointOf(const b2Shape& shape, const b2Transform& xf) {
+    switch (shape.GetType()) {
+        case b2Shape::e_circle:
+            return b2Mul(xf, static_cast<const b2CircleShape&>(shape).m_p);
+        case b2Shape::e_polygon:
+            return b2Mul(xf, static_cast<const b2PolygonShape&>(shape).m_centroid);
+        case b2Shape::e_edge:
+            return b2Mul(xf, static_cast<const b2EdgeShape&>(shape).m_vertex1);
+        default:
+            return b2Mul(xf, b2Vec2(0, 0));
+    }
+}
+
+/// Whether the point lies inside the shape, at least DeepInside from its edge.
+bool DeeplyInside(const b2Shape& shape, const b2Transform& xf, b2Vec2 point) {
+    b2Vec2 p = b2MulT(xf, point);
+    switch (shape.GetType()) {
+        case b2Shape::e_circle: {
+            const auto& circle = static_cast<const b2CircleShape&>(shape);
+            float reach = circle.m_radius - DeepInside;
+            return reach > 0 && b2DistanceSquared(p, circle.m_p) < reach * reach;
+        }
+        case b2Shape::e_polygon: {
+            // Inside the core, without its rounded skin.
+            const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+            for (int i = 0; i < polygon.m_count; ++i)
+                if (b2Dot(polygon.m_normals[i], p - polygon.m_vertices[i]) > -DeepInside) return false;
+            return true;
+        }
+        default:
+            return false;  // an edge has no inside
+    }
+}
+
 bool ShapesOverlap(const ColliderRecord& a, const ColliderRecord& b) {
     b2Transform xa = Xf(a.pose), xb = Xf(b.pose);
     for (auto& sa : a.shapes)
-        for (auto& sb : b.shapes)
-            if (b2TestOverlap(sa.get(), 0, sb.get(), 0, xa, xb)) return true;
+        for (auto& sb : b.shapes) {
+            // Most pairs that touch are a shape well within another (what a segment's own zone holds):
+            // a point of one deep inside the other answers without the distance search.
+            if (DeeplyInside(*sa, xa, PointOf(*sb, xb)) || DeeplyInside(*sb, xb, PointOf(*sa, xa)) ||
+                b2TestOverlap(sa.get(), 0, sb.get(), 0, xa, xb))
+                return true;
+        }
     return false;
 }
 
@@ -106,7 +150,9 @@ void PhysicsWorld::TriggerPass() {
     nextPairs.clear();
     passedPairs.clear();
     std::size_t kept = 0;
+    auto last = triggerPairs.begin();  // the pairs of the last pass, walked beside the candidates
     for (std::uint64_t key : candidates) {
+        while (last != triggerPairs.end() && *last < key) ++last;
         const ColliderRecord& a = colliders[First(key)];
         const ColliderRecord& b = colliders[Second(key)];
         if (!a.component || !b.component || a.proxy < 0 || b.proxy < 0 || !(a.trigger || b.trigger) ||
@@ -116,7 +162,7 @@ void PhysicsWorld::TriggerPass() {
         if (a.object == b.object || (a.body >= 0 && a.body == b.body)) continue;
         if (!Moved(a) && !Moved(b)) {
             // Neither has moved since the last pass: as they were.
-            if (std::binary_search(triggerPairs.begin(), triggerPairs.end(), key)) nextPairs.push_back(key);
+            if (last != triggerPairs.end() && *last == key) nextPairs.push_back(key);
             continue;
         }
         if (Overlap(a.box, b.box) && ShapesOverlap(a, b)) {

@@ -28,21 +28,26 @@ void BarrelMeshDeformer::UpdateMesh() {
     Engine::Mesh* clone = ClonedMesh();
     if (!clone || !waveCtrl || !originalMesh) return;
     const auto& source = originalMesh->vertices;
-    auto [lo, hi] = originalMesh->Bounds();
-    float width = hi.x - lo.x;
+    float width = SourceWidth();
     if (width <= 0) return;
     float worldX = object().Position().x;
     // The rows' vertices come in columns: one sampling of the curves serves a column.
-    float column = 0, u = 0, c = 0, x = 0, h = 0;
+    float column = 0, c = 0, x = 0, h = 0;
+    std::size_t columns = 0;
     for (std::size_t i = 0; i < source.size() && i < modifiedVertices.size(); ++i) {
         const glm::vec3& v = source[i];
         if (i == 0 || v.x != column) {
             column = v.x;
-            u = v.x / width;
-            // A source mesh centred on its origin maps onto 0..1 of the curve.
-            c = deformationCurve.Evaluate(u + 0.5f);
+            float u = v.x / width;
+            if (columns >= hang.size()) hang.resize(columns + 1, {std::nanf(""), 0});
+            if (hang[columns].x != u) {
+                // A source mesh centred on its origin maps onto 0..1 of the curve.
+                hang[columns] = {u, deformationCurve.Evaluate(u + 0.5f)};
+            }
+            c = hang[columns].y;
             x = u * barrelWidth;
-            h = waveCtrl->GetWaveHeightAtPos(x + worldX);
+            h = waveCtrl->GetWaveHeightAtPos(columnSamples, columns, x + worldX);
+            ++columns;
         }
         glm::vec3& out = modifiedVertices[i];
         out.x = x;

@@ -2,12 +2,13 @@
 // Bends the barrel, the curling lip of the wave, over the height function: the top row sits a little
 // above the water, the bottom row hangs below it by the deformation curve.
 
+#include <vector>
+
 #include "core/helpers/MeshDeformer.h"
 #include "engine/tween/Curve.h"
+#include "world/wave/WaveController.h"
 
 namespace Kiro::Wave {
-
-class WaveController;
 
 class BarrelMeshDeformer : public Kiro::MeshDeformer {
 public:
@@ -24,6 +25,12 @@ public:
 protected:
     void UpdateMesh() override;
     void UpdateCollider() override {}
+
+private:
+    // A column each: where it stands across the barrel and how far the lip hangs there, and where it
+    // samples the wave.
+    std::vector<glm::vec2> hang;
+    WaveController::Samples columnSamples;
 };
 
 }  // namespace Kiro::Wave

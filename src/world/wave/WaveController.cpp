@@ -80,16 +80,30 @@ float WaveController::GetWaveHeightAtPos(float xPos) {
     return height * waveCurve.Evaluate(t) + waveNoiseCurve.Evaluate(noiseLerp + t);
 }
 
+float WaveController::GetWaveHeightAtPos(Samples& row, std::size_t i, float xPos) {
+    if (i >= row.points.size()) row.points.resize(i + 1);
+    Samples::Point& p = row.points[i];
+    if (p.x != xPos || p.length != waveLength) {
+        p.x = xPos;
+        p.length = waveLength;
+        p.t = std::clamp(waveLength > 0 ? xPos / waveLength : 0, 0.0f, 1.0f);
+        p.profile = waveCurve.Evaluate(p.t);
+    }
+    float height = gameplayData ? gameplayData->levelWaveHeight : waveHeight;
+    return height * p.profile + waveNoiseCurve.Evaluate(noiseLerp + p.t);
+}
+
 float WaveController::GetNormalizedHeightPosOnWave(glm::vec3 pos) {
     return pos.y / GetWaveHeightAtPos(pos.x);
 }
 
 void WaveController::OnUpdate() {
     noiseLerp += Engine::Time::Delta() * waveNoiseSpeed;
-    for (auto& joint : allTopJoints) {
+    for (std::size_t i = 0; i < allTopJoints.size(); ++i) {
+        auto& joint = allTopJoints[i];
         if (!joint) continue;
         glm::vec3 p = joint->Position();
-        joint->SetPosition({p.x, GetWaveHeightAtPos(p.x), p.z});
+        joint->SetPosition({p.x, GetWaveHeightAtPos(jointSamples, i, p.x), p.z});
     }
 }
 

@@ -3,6 +3,7 @@
 // joints held on its top line, the section's textures and the wave's ambience, paused while the rider
 // dives.
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/render/ArtTexture.h"
@@ -32,6 +33,19 @@ public:
     float WaveHeight() override { return waveHeight; }
     void Initialize(Engine::Ref<Gameplay::GameplayData> gameplayData) override;
     float GetWaveHeightAtPos(float xPos) override;
+    /// Points that sample the wave at x positions that seldom change (a mesh's columns, the crest's
+    /// joints): each keeps the profile under its x, so that only the ripple is sampled every frame.
+    struct Samples {
+        struct Point {
+            float x = 0;
+            float length = -1;  // the wave length its profile was taken at
+            float t = 0;
+            float profile = 0;
+        };
+        std::vector<Point> points;
+    };
+    /// GetWaveHeightAtPos(xPos) through the row's point `i`, exactly as it would give.
+    float GetWaveHeightAtPos(Samples& row, std::size_t i, float xPos);
     float GetNormalizedHeightPosOnWave(glm::vec3 pos) override;
     /// Horizontal extent of the profile, world units from x = 0.
     virtual float WaveLength() { return waveLength; }
@@ -70,6 +84,7 @@ private:
     // The section's art.
     Engine::Ref<Engine::ArtTexture> waveArt;
     Engine::Ref<Engine::ArtTexture> barrelArt;
+    Samples jointSamples;
 };
 
 }  // namespace Kiro::Wave

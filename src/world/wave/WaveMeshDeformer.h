@@ -3,10 +3,9 @@
 // those at or below keep their depth. The source mesh's width is spread over the wave length.
 
 #include "core/helpers/MeshDeformer.h"
+#include "world/wave/WaveController.h"
 
 namespace Kiro::Wave {
-
-class WaveController;
 
 class WaveMeshDeformer : public Kiro::MeshDeformer {
 public:
@@ -17,6 +16,9 @@ public:
 protected:
     void InitCollider() override {}
     void UpdateMesh() override;
+
+private:
+    WaveController::Samples topSamples;  // one a vertex of the top row
 };
 
 }  // namespace Kiro::Wave

@@ -1,6 +1,8 @@
 // Triggers: our own pass meets what Box2D would not report (no bodies, sleeping bodies, moves by
 // transform, fast movers) and reports enabling and vanishing as game code expects.
 
+#include <algorithm>
+
 #include "engine/physics/PhysicsFixture.h"
 
 using namespace Engine;
@@ -135,6 +137,47 @@ TEST_F(TriggerTest, AVanishingColliderReportsItsExit) {
         EXPECT_EQ(zoneLog.events.size(), 2u) << "told once";
         x += 10;
     }
+}
+
+TEST_F(TriggerTest, AZoneScrollingWithWhatItHoldsKeepsEachInsideOrOut) {
+    // A segment's turned zone and what it holds move together every step. What lies well inside is met
+    // once and stays; what only nears the zone's edge, within its bounding box, stays out; a thin overlap
+    // still counts.
+    struct Case {
+        const char* name;
+        glm::vec2 at;  // in the zone's unturned frame: a 10 x 4 box, turned 30 degrees
+        bool box;      // a 0.6 square, else a circle of 0.3
+        bool inside;
+    };
+    const Case cases[] = {
+        {"circle deep inside", {2, 0.5f}, false, true},
+        {"box deep inside", {-3, -1}, true, true},
+        {"circle overlapping the long side by a hair", {4, 2.28f}, false, true},
+        {"circle just beyond the short side", {5.33f, 0}, false, false},
+        {"box just beyond the long side", {0, -2.35f}, true, false},
+    };
+    auto segment = Make("Segment", {0, 0});
+    auto zone = Make("Zone", {0, 0}, segment);
+    zone->SetRotation(30);
+    AddBox(*zone, {10, 4}, true);
+    auto& zoneLog = Listen(*zone);
+    Events expected;
+    for (const Case& test : cases) {
+        auto thing = Make(test.name, zone->TransformPoint({test.at, 0}), zone);
+        if (test.box)
+            AddBox(*thing, {0.6f, 0.6f}, true);
+        else
+            AddCircle(*thing, 0.3f, true);
+        if (test.inside) expected.push_back(std::string("enter ") + test.name);
+    }
+    for (int i = 0; i < 20; ++i) {
+        segment->SetPosition({-0.37f * static_cast<float>(i), 0.05f * static_cast<float>(i), 0});
+        Steps(1);
+    }
+    std::ranges::sort(expected);
+    Events met = zoneLog.events;
+    std::ranges::sort(met);
+    EXPECT_EQ(met, expected);
 }
 
 TEST_F(TriggerTest, NothingTunnelsAt150UnitsPerSecond) {

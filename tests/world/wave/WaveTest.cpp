@@ -161,6 +161,30 @@ TEST_F(WaveTest, TheBarrelHangsFromTheCrestByItsCurveAndItsBottomRowIsFoundNearZ
     EXPECT_FLOAT_EQ(v[2].y, -1 + hLeft - 1 * 4);
     EXPECT_FLOAT_EQ(v[3].y, hRight + 0.5f);
     EXPECT_FLOAT_EQ(v[5].y, hRight + 0.5f);  // far from zero: a top vertex too
+
+    // Moved, it samples the wave where it now stands.
+    barrel->SetPosition({40, 0, 0});
+    Frames(1);
+    EXPECT_FLOAT_EQ(deformer.ClonedMesh()->vertices[0].y, waveCtrl->GetWaveHeightAtPos(35) + 0.5f);
+}
+
+TEST_F(WaveTest, SampledPointsGiveExactlyTheHeightFunctionWhateverMoves) {
+    waveCtrl->Initialize(Ref<Gameplay::GameplayData>(section));
+    Wave::WaveController::Samples row;
+    auto check = [&](const char* when, std::initializer_list<float> xs) {
+        std::size_t i = 0;
+        for (float x : xs)
+            EXPECT_EQ(waveCtrl->GetWaveHeightAtPos(row, i++, x), waveCtrl->GetWaveHeightAtPos(x))
+                << when << ", x " << x;
+    };
+    check("first", {10, 30, 70});
+    waveCtrl->noiseLerp = 0.4f;
+    check("the ripple moved on", {10, 30, 70});
+    check("a point moved", {10, 60, 70});
+    waveCtrl->waveLength = 50;
+    check("the wave length changed", {10, 60, 70});
+    section->levelWaveHeight = 3;
+    check("the section's height changed", {10, 60, 70, 90});
 }
 
 TEST_F(WaveTest, TheFoamLineIsLaidOnceAlongTheWaveLength) {
