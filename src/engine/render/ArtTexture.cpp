@@ -73,8 +73,18 @@ void ArtTexture::OnLoaded() {
     repeat = wrap;
 }
 
-bool ArtTexture::BeforeUpload() {
+void ArtTexture::StartDrawing() const {
     if (!drawing.valid()) drawing = std::async(std::launch::async, Draw, file, width, height);
+}
+
+bool ArtTexture::WaitUntilMade(double seconds) const {
+    if (glName || !pixels.empty()) return true;  // uploaded, or drawn and waiting to be
+    StartDrawing();
+    return drawing.wait_for(std::chrono::duration<double>(seconds)) == std::future_status::ready;
+}
+
+bool ArtTexture::BeforeUpload() {
+    StartDrawing();
     if (drawing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     Drawn drawn = drawing.get();
     if (!drawn.error.empty()) Log::Error("art \"{}\" cannot be drawn: {}", art, drawn.error);

@@ -37,6 +37,7 @@ public:
     /// Starts drawing the art, and takes its pixels once drawn. A fault in drawing is logged and leaves
     /// the texture transparent.
     bool BeforeUpload() override;
+    bool WaitUntilMade(double seconds) const override;
 
     struct Drawn {
         std::vector<std::uint8_t> rgba;
@@ -49,7 +50,9 @@ private:
     int sizeY = 512;
     bool wrap = false;
     std::string file;
-    std::future<Drawn> drawing;
+    mutable std::future<Drawn> drawing;  // under way once the texture is first drawn or waited for
+
+    void StartDrawing() const;
 };
 
 }  // namespace Engine

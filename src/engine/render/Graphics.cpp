@@ -222,18 +222,22 @@ void Graphics::DrawFrame(GpuDevice& gpu, int width, int height, bool toScreen) {
     }
 }
 
-void Graphics::RequestArtInView() {
-    // Collecting asks every sprite in view for its art at the size it is drawn.
-    for (Camera* c : cameras) Collect(*c, list);
-    list.Clear();
-}
-
 bool Graphics::WaitForArt(double seconds) {
-    RequestArtInView();
-    auto* lib = SpriteLibrary::GetOrNull();
-    if (!lib) return true;
-    bool done = lib->WaitUntilIdle(seconds);
-    if (!done) Log::Warning("art is still rasterising after {} s", seconds);
+    // Collecting asks every sprite in view for its art at the size it is drawn; the textures that are
+    // drawn whole in the background (art wrapped over meshes) are waited for here.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    auto left = [&] {
+        return std::chrono::duration<double>(until - std::chrono::steady_clock::now()).count();
+    };
+    bool done = true;
+    for (Camera* c : cameras) {
+        Collect(*c, list);
+        for (const DrawCommand& command : list.Commands())
+            if (command.texture && !command.texture->WaitUntilMade(std::max(0.0, left()))) done = false;
+        list.Clear();
+    }
+    if (auto* lib = SpriteLibrary::GetOrNull()) done = lib->WaitUntilIdle(std::max(0.0, left())) && done;
+    if (!done) Log::Warning("art is still being drawn after {} s", seconds);
     return done;
 }
 

@@ -102,14 +102,13 @@ public:
     bool RenderFrame(FrameImage& out, bool waitForArt = true);
     /// The same frame as a PNG file.
     bool Screenshot(const std::string& path, bool waitForArt = true);
-    /// Asks for the art of everything in view, and waits until all art asked for is ready.
+    /// Asks for the art of everything in view, and waits until it is all ready, drawn-whole textures too.
     bool WaitForArt(double seconds = 20);
 
 private:
     void DrawToWindow();
     void DrawFrame(GpuDevice& gpu, int width, int height, bool toScreen);
     void CompactRenderers();
-    void RequestArtInView();
     void PrepareShaders(GpuDevice& gpu);
 
     struct Overlay {

@@ -35,6 +35,9 @@ public:
     /// Called before the first upload; false while the pixels are still being made in the background
     /// (the texture then draws as transparent, and is asked again the next time it is drawn).
     virtual bool BeforeUpload() { return true; }
+    /// Starts making the pixels that are made in the background, if not yet under way, and waits up to
+    /// `seconds` for them; false while they are still not ready. For a picture that must be whole.
+    virtual bool WaitUntilMade(double /*seconds*/) const { return true; }
     /// A rectangle written while the back end holds the texture, waiting to be uploaded.
     struct Patch {
         int x = 0, y = 0, width = 0, height = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/render/ArtTexture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -62,6 +63,20 @@ TEST_F(EnginePictureTest, EverythingTheEngineDrawsInOneFrame) {
     auto stats = Graphics::Get().LastFrameStats();
     EXPECT_LE(stats.drawCalls, 40);
     EXPECT_LT(stats.overdraw, 3.0f);
+}
+
+// Art wrapped over a mesh is drawn in the background from the frame that first shows it; a picture taken
+// at that very frame waits for it rather than showing the mesh transparent.
+TEST_F(EnginePictureTest, APictureTakenAtOnceHasTheArtDrawnOverItsMeshes) {
+    REQUIRE_GL();
+    Screen::SetSize(320, 180);
+    runtime.GetAssets().InstantiateNow("picture/scene");
+    const auto& water = runtime.GetAssets().Data<ArtTexture>("picture/wave-texture");
+    ASSERT_EQ(water.glName, 0u) << "nothing has drawn it yet";
+    FrameImage image;
+    ASSERT_TRUE(Graphics::Get().RenderFrame(image, true));
+    EXPECT_NE(water.glName, 0u) << "the picture drew it, not a transparent stand-in";
+    EXPECT_TRUE(water.WaitUntilMade(0));
 }
 
 }  // namespace
