@@ -44,11 +44,14 @@ TEST_F(MusicControllerTest, PlaysOnItsFirstSourceAndLoadsAPieceOnce) {
     EXPECT_FLOAT_EQ(S(0).volume, 0.8f);
     ASSERT_NE(music->GetCurrentMusicData(), nullptr);
     EXPECT_EQ(*music->GetCurrentMusicData(), a);
+    const ClipPtr first = S(0).Clip();
 
     music->Play(&a, true, false, false);
     Frames(1);
     EXPECT_TRUE(S(0).IsPlaying()) << "loaded already: plays on the next routine step";
-    EXPECT_EQ(ClipLibrary::Current().Holds("ui/buy"), 1);
+    EXPECT_EQ(S(0).Clip(), first) << "the same clip, not loaded again";
+    EXPECT_EQ(ClipLibrary::Current().Holds("ui/buy"), 0)
+        << "no hold is kept: the source's share keeps it while it plays";
 
     music->Stop(&a, false);
     EXPECT_FALSE(S(0).IsPlaying());
