@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -69,7 +70,7 @@ protected:
 };
 
 // The finger the bot gave, replayed without the bot, rides the same run to the same state; a ride
-// the file does not hold is a failure, not a ride without a finger.
+// the file does not hold is a failure, not a ride without a finger, and a garbled file is refused.
 TEST_F(AutopilotTest, TheBotsFingerReplayedRidesTheSameRunWithoutTheBot) {
     const std::string ride = "autoplay 6\nset KiroerController.isHitable false\nautoplay 4\nstats\n";
     Playtest::PlayOptions save;
@@ -87,6 +88,16 @@ TEST_F(AutopilotTest, TheBotsFingerReplayedRidesTheSameRunWithoutTheBot) {
     Play(ride + "autoplay 1\n", replay);
     EXPECT_EQ(status, Playtest::Failed);
     EXPECT_NE(reported.find("holds 2 rides, and this is autoplay number 3"), std::string::npos) << reported;
+
+    // A file that is not a finger is refused before the game starts.
+    {
+        std::ofstream(folder / "garbled.txt") << "12 40 7\n3 x1 9\n";
+    }
+    replay.replayInputs = (folder / "garbled.txt").string();
+    reported.clear();
+    Play(ride, replay);
+    EXPECT_EQ(status, Playtest::BadUsage);
+    EXPECT_NE(reported.find("garbled.txt:2: \"x1\" is not a count of frames"), std::string::npos) << reported;
 }
 
 TEST_F(AutopilotTest, OneSeedGivesOneRideAndTheBotOutridesAFingerThatNeverTouches) {

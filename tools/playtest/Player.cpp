@@ -1,6 +1,7 @@
 #include "playtest/Player.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -563,10 +564,23 @@ int Player::Run(const Script& script, std::string_view scriptName) {
             Report(fmt::format("cannot read {}", options.replayInputs));
             return BadUsage;
         }
+        // A line per ride: the frames the finger stayed up, then down, then up... A word that is not
+        // such a count means the file is not a finger written by --save-inputs.
+        int lineNumber = 0;
         for (std::string line; std::getline(in, line);) {
+            ++lineNumber;
             std::istringstream words(line);
             auto& ride = replayRides.emplace_back();
-            for (int run = 0; words >> run;) ride.push_back(std::max(0, run));
+            for (std::string word; words >> word;) {
+                int run = -1;
+                auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), run);
+                if (error != std::errc() || end != word.data() + word.size() || run < 0) {
+                    Report(fmt::format("{}:{}: \"{}\" is not a count of frames", options.replayInputs,
+                                       lineNumber, word));
+                    return BadUsage;
+                }
+                ride.push_back(run);
+            }
         }
     }
     try {
