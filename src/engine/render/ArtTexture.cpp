@@ -7,6 +7,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/device/Log.h"
+#include "engine/render/CairoPixels.h"
 
 namespace Engine {
 namespace {
@@ -29,17 +30,13 @@ ArtTexture::Drawn Draw(const std::string& file, int width, int height) {
     }
     cairo_surface_flush(surface);
     if (out.error.empty()) {
-        // Cairo gives premultiplied BGRA in native order; textures want premultiplied RGBA.
         const std::uint8_t* px = cairo_image_surface_get_data(surface);
         const int stride = cairo_image_surface_get_stride(surface);
-        out.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+        out.rgba.resize(rowBytes * static_cast<std::size_t>(height));
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const std::uint8_t* s = px + static_cast<std::ptrdiff_t>(y) * stride + x * 4;
-                std::uint8_t* d =
-                    &out.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4];
-                d[0] = s[2], d[1] = s[1], d[2] = s[0], d[3] = s[3];
-            }
+            CairoRowToRGBA(px + static_cast<std::ptrdiff_t>(y) * stride,
+                           out.rgba.data() + static_cast<std::size_t>(y) * rowBytes, width);
     }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);

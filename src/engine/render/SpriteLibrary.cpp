@@ -23,6 +23,7 @@
 #include "engine/assets/DataNode.h"
 #include "engine/device/Log.h"
 #include "engine/device/Screen.h"
+#include "engine/render/CairoPixels.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw.h"
 #include "engine/render/Sprite.h"
@@ -392,13 +393,7 @@ void SpriteLibrary::Work() {
                     const std::uint8_t* src = px + static_cast<std::ptrdiff_t>(y + y0) * stride + x0 * 4;
                     std::uint8_t* dst =
                         r.rgba.data() + static_cast<std::size_t>(y + Ring) * rowBytes + Ring * 4;
-                    for (int x = 0; x < r.width; ++x) {
-                        // Cairo's premultiplied BGRA (native order) to premultiplied RGBA.
-                        dst[x * 4 + 0] = src[x * 4 + 2];
-                        dst[x * 4 + 1] = src[x * 4 + 1];
-                        dst[x * 4 + 2] = src[x * 4 + 0];
-                        dst[x * 4 + 3] = src[x * 4 + 3];
-                    }
+                    CairoRowToRGBA(src, dst, r.width);
                 }
                 // Where the kept pixels lie in the sprite's rectangle, from its lower left.
                 auto fx = [&](double x) { return static_cast<float>((x - Pad) / drawW); };
