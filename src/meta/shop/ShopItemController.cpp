@@ -305,11 +305,9 @@ bool ShopItemController::FlyCurrencyHome() {
         if (o) o->Destroy();
         return false;
     }
-    // In the mini shop the counters stand beside it; the main shop flies to the corner of the screen.
-    if (MiniShopOpen())
-        flight->StartAnimation(type, data->outputAmount);
-    else
-        flight->StartAnimationToScreenPos(type, data->outputAmount);
+    // To the counter, in the shop as in the mini shop: both show the counters at the top of the screen,
+    // and that is where the player watches the balance grow.
+    flight->StartAnimation(type, data->outputAmount);
     return true;
 }
 
