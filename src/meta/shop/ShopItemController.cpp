@@ -130,6 +130,7 @@ bool ShopItemController::ShowGearOnRewardTile(const Engine::Ref<CustomizationDat
     auto* tile = o ? o->GetComponent<RewardController>() : nullptr;
     if (!tile) return false;
     tile->Initialize(gear, true);
+    rewardTile = *tile;
     return true;
 }
 
@@ -289,6 +290,9 @@ void ShopItemController::ClaimRewards(bool flyHome) {
     // A tile that is going away credits at once: no icons would fly from it.
     if (!flyHome || !IsActiveAndEnabled() || !FlyCurrencyHome())
         GrantShopItem(*data, currencyCtrl, analyticsCtrl);
+    // The gear's meter shows the shards just bought.
+    if (rewardTile && data->outputCustomizationData)
+        rewardTile->Initialize(data->outputCustomizationData, true);
     data->isPurchased = true;
     UpdateClaimedLook();
 }

@@ -32,6 +32,7 @@ namespace Kiro::Meta {
 class CustomizationData;
 class ICurrencyManager;
 class IMiniShop;
+class RewardController;
 class ShopItemData;
 enum class CurrencyType;
 
@@ -97,6 +98,8 @@ private:
     void SendPurchaseConfirmed();
     bool MiniShopOpen() const;
 
+    /// The reward tile that shows a gear offer's gear, when the template has one.
+    Engine::Ref<RewardController> rewardTile;
     /// Paid in coins or gems, waiting for the confirm panel.
     bool waitingForConfirmation = false;
     /// Waiting for the store's answer to this tile's purchase.

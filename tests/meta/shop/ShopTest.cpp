@@ -175,6 +175,10 @@ TEST_F(ShopTest, GearShardsFillTheMeterBeforeTheyArePaidAndCompleteTheGearOnce) 
     auto& shards = Offer(ShopItemType::Customization, 40, CurrencyType::Gem, 10);
     shards.outputCustomizationData = crown;
     auto& tile = Tile(shards);
+    // The shop tile shows the gear on a reward tile of its own, with the shards collected so far.
+    auto* onTile = tile.rewardContainer->GetComponentInChildren<RewardController>();
+    ASSERT_NE(onTile, nullptr);
+    EXPECT_EQ(onTile->rewardAmountText->text, "25/30");
 
     // Cancelled during the count: nothing is confirmed, nothing paid.
     tile.purchaseButton->onClick.Invoke();
@@ -205,6 +209,7 @@ TEST_F(ShopTest, GearShardsFillTheMeterBeforeTheyArePaidAndCompleteTheGearOnce) 
     EXPECT_FLOAT_EQ(reward.rewardMeter->fillAmount, 1);
     EXPECT_EQ(crown.collectedShards, 35);
     EXPECT_TRUE(crown.isPurchased);
+    EXPECT_TRUE(onTile->rewardCompletedText->object().ActiveSelf()) << "the tile shows the gear owned";
     EXPECT_EQ(gems->availableAmount, 60);
     Seconds(1.1f);
     EXPECT_EQ(confirm->canvasGroup->alpha, 0);
