@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "meta/chests/RewardController.h"
 #include "meta/economy/CurrencyData.h"
 #include "meta/economy/ICurrencyManager.h"
 #include "meta/gear/CustomizationData.h"
@@ -20,6 +21,7 @@
 #include "meta/shop/ShopText.h"
 #include "online/analytics/IFirebaseAnalytics.h"
 #include "online/purchases/IInAppPurchase.h"
+#include "screens/overlay/AnimateCurrency.h"
 #include "screens/overlay/IOverlayUI.h"
 
 namespace Kiro::Meta {
@@ -38,6 +40,10 @@ void ShopItemController::Describe(Engine::Fields& fields) {
     fields.Optional(FIELD(currencyIcon));
     fields.Required(FIELD(outputAmountText));
     fields.Optional(FIELD(purchaseButton));
+    fields.Optional(FIELD(rewardPrefab));
+    fields.Optional(FIELD(rewardContainer));
+    fields.Optional(FIELD(gemAnimCtrl));
+    fields.Optional(FIELD(coinAnimCtrl));
     fields.Optional(FIELD(claimedContainerObj));
     fields.Optional(FIELD(extraInfoTextContainerObj));
     fields.Optional(FIELD(extraInfoText));
@@ -65,11 +71,11 @@ void ShopItemController::OnDisable() {
     StopWaitingForCurrency();
     StopWaitingForStore();
     // A paid offer whose success screen is still up is handed out now: nothing is paid for in vain.
-    if (paidAwaitingClose) ClaimRewards();
+    if (paidAwaitingClose) ClaimRewards(false);
 }
 
 void ShopItemController::OnApplicationQuit() {
-    if (paidAwaitingClose) ClaimRewards();
+    if (paidAwaitingClose) ClaimRewards(false);
 }
 
 void ShopItemController::Initialize(Engine::Ref<ShopItemData> item) {
@@ -86,10 +92,14 @@ void ShopItemController::Initialize(Engine::Ref<ShopItemData> item) {
             break;
         case ShopItemType::Customization:
             if (chestIcon) chestIcon->object().SetActive(false);
-            // The gear's own picture stands for its shards.
             if (auto gear = data->outputCustomizationData) {
                 gear->rewardOutputAmount = data->outputAmount;
-                if (mainIcon && gear->itemIcon.IsSet()) mainIcon->sprite = gear->itemIcon;
+                if (ShowGearOnRewardTile(gear)) {
+                    if (mainIcon) mainIcon->object().SetActive(false);
+                } else if (mainIcon && gear->itemIcon.IsSet()) {
+                    // A template without a reward tile shows the gear's own picture.
+                    mainIcon->sprite = gear->itemIcon;
+                }
             }
             break;
         case ShopItemType::Bento:
@@ -111,6 +121,17 @@ void ShopItemController::Initialize(Engine::Ref<ShopItemData> item) {
         extraInfoTextContainerObj->SetActive(!data->extraInfo.empty());
         if (extraInfoText) extraInfoText->SetText(data->extraInfo);
     }
+}
+
+bool ShopItemController::ShowGearOnRewardTile(const Engine::Ref<CustomizationData>& gear) {
+    if (rewardPrefab.Path().empty() || !rewardContainer) return false;
+    auto o = Engine::Assets::Get().InstantiateNow(rewardPrefab.Path(),
+                                                  {.parent = rewardContainer, .worldSpace = false});
+    auto* tile = o ? o->GetComponent<RewardController>() : nullptr;
+    if (!tile) return false;
+    tile->Initialize(gear, true);
+    rewardTile = *tile;
+    return true;
 }
 
 void ShopItemController::RefreshPriceInfo() {
@@ -259,16 +280,39 @@ void ShopItemController::OnPurchaseSucceededScreenClosed() {
     if (paidAwaitingClose) ClaimRewards();
 }
 
-void ShopItemController::ClaimRewards() {
+void ShopItemController::ClaimRewards(bool flyHome) {
     paidAwaitingClose = false;
     if (eventCtrl)
         eventCtrl->PurchaseSucceededScreenClosed().Unsubscribe(
             this, &ShopItemController::OnPurchaseSucceededScreenClosed);
     if (!data) return;
     if (overlayUI) overlayUI->ShowLoadingScreen(false);
-    GrantShopItem(*data, currencyCtrl, analyticsCtrl);
+    // A tile that is going away credits at once: no icons would fly from it.
+    if (!flyHome || !IsActiveAndEnabled() || !FlyCurrencyHome())
+        GrantShopItem(*data, currencyCtrl, analyticsCtrl);
+    // The gear's meter shows the shards just bought.
+    if (rewardTile && data->outputCustomizationData)
+        rewardTile->Initialize(data->outputCustomizationData, true);
     data->isPurchased = true;
     UpdateClaimedLook();
+}
+
+bool ShopItemController::FlyCurrencyHome() {
+    CurrencyType type{};
+    const Engine::TemplateRef* flyIn = nullptr;
+    if (data->shopItemType == ShopItemType::Coin) type = CurrencyType::Coin, flyIn = &coinAnimCtrl;
+    if (data->shopItemType == ShopItemType::Gem) type = CurrencyType::Gem, flyIn = &gemAnimCtrl;
+    if (!flyIn || flyIn->Path().empty()) return false;
+    auto o = Engine::Assets::Get().InstantiateNow(flyIn->Path(), {.parent = object(), .worldSpace = false});
+    auto* flight = o ? o->GetComponent<UI::AnimateCurrency>() : nullptr;
+    if (!flight) {
+        if (o) o->Destroy();
+        return false;
+    }
+    // To the counter, in the shop as in the mini shop: both show the counters at the top of the screen,
+    // and that is where the player watches the balance grow.
+    flight->StartAnimation(type, data->outputAmount);
+    return true;
 }
 
 void ShopItemController::SendPurchaseConfirmed() {

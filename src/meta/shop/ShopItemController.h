@@ -3,6 +3,7 @@
 // panel, or for real money through the store, after which the success screen must close before the
 // offer is handed out. The shop, the special deal and the mini shop all use it.
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -28,8 +29,10 @@ class IOverlayUI;
 
 namespace Kiro::Meta {
 
+class CustomizationData;
 class ICurrencyManager;
 class IMiniShop;
+class RewardController;
 class ShopItemData;
 enum class CurrencyType;
 
@@ -51,6 +54,12 @@ public:
     Engine::Ref<Engine::Image> currencyIcon;
     Engine::Ref<Engine::Text> outputAmountText;
     Engine::Ref<Engine::Button> purchaseButton;
+    /// A gear offer shows its gear on a reward tile, with the shards collected so far.
+    Engine::TemplateRef rewardPrefab;
+    Engine::Ref<Engine::Object> rewardContainer;
+    /// The bought coins or gems fly from the tile and are counted up when they arrive.
+    Engine::TemplateRef gemAnimCtrl;
+    Engine::TemplateRef coinAnimCtrl;
     Engine::Ref<Engine::Object> claimedContainerObj;
     Engine::Ref<Engine::Object> extraInfoTextContainerObj;
     Engine::Ref<Engine::Text> extraInfoText;
@@ -79,12 +88,18 @@ private:
     void OnPurchaseSucceededScreenClosed();
     void StopWaitingForCurrency();
     void StopWaitingForStore();
-    /// Hands the offer out once and shows it claimed.
-    void ClaimRewards();
+    /// Hands the offer out once and shows it claimed; coins and gems fly home first when flyHome.
+    void ClaimRewards(bool flyHome = true);
     void UpdateClaimedLook();
+    /// Puts the gear on a reward tile in the reward container; false when the template has none.
+    bool ShowGearOnRewardTile(const Engine::Ref<CustomizationData>& gear);
+    /// Starts the fly-in that credits a coin or gem offer; false when the offer has none.
+    bool FlyCurrencyHome();
     void SendPurchaseConfirmed();
     bool MiniShopOpen() const;
 
+    /// The reward tile that shows a gear offer's gear, when the template has one.
+    Engine::Ref<RewardController> rewardTile;
     /// Paid in coins or gems, waiting for the confirm panel.
     bool waitingForConfirmation = false;
     /// Waiting for the store's answer to this tile's purchase.

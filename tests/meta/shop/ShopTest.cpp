@@ -92,6 +92,9 @@ TEST_F(ShopTest, ACoinOrGemOfferIsChargedItsWholePriceOnceAfterTheConfirmation) 
     confirm->confirmButton->onClick.Invoke();
     confirm->confirmButton->onClick.Invoke();
     EXPECT_EQ(coins->availableAmount, 850);
+    // The gems fly from the tile to their counter and are counted up when they arrive.
+    EXPECT_EQ(gems->availableAmount, 100);
+    Seconds(1.5f);
     EXPECT_EQ(gems->availableAmount, 120);
     EXPECT_TRUE(gold.isPurchased);
 
@@ -105,6 +108,7 @@ TEST_F(ShopTest, ACoinOrGemOfferIsChargedItsWholePriceOnceAfterTheConfirmation) 
     EXPECT_EQ(confirm->canvasGroup->alpha, 0);
     secondTile.purchaseButton->onClick.Invoke();
     confirm->confirmButton->onClick.Invoke();
+    Seconds(1.5f);
     EXPECT_EQ(gems->availableAmount, 90);
     EXPECT_EQ(coins->availableAmount, 1250);
     EXPECT_FALSE(first.isPurchased);
@@ -136,6 +140,7 @@ TEST_F(ShopTest, AStorePurchaseGrantsItsOwnProductOnceTheSuccessScreenHasClosed)
     EXPECT_EQ(gems->availableAmount, 100);
     events->InvokePurchaseSucceededScreenClosed();
     events->InvokePurchaseSucceededScreenClosed();
+    Seconds(1.5f);
     EXPECT_EQ(gems->availableAmount, 350);
 
     // A failure grants nothing and a later press buys again.
@@ -149,6 +154,17 @@ TEST_F(ShopTest, AStorePurchaseGrantsItsOwnProductOnceTheSuccessScreenHasClosed)
     store->succeeded.Invoke({"kiro.test", true, 1.99, "1,99 €", "EUR"});
     tile.object().SetActive(false);
     EXPECT_EQ(gems->availableAmount, 600);
+
+    // Closed while the gems are still flying: what they owe is paid at once, and only once.
+    tile.object().SetActive(true);
+    tile.purchaseButton->onClick.Invoke();
+    store->succeeded.Invoke({"kiro.test", true, 1.99, "1,99 €", "EUR"});
+    events->InvokePurchaseSucceededScreenClosed();
+    Seconds(0.5f);
+    tile.object().SetActive(false);
+    EXPECT_EQ(gems->availableAmount, 850);
+    Seconds(1.5f);
+    EXPECT_EQ(gems->availableAmount, 850);
 }
 
 TEST_F(ShopTest, GearShardsFillTheMeterBeforeTheyArePaidAndCompleteTheGearOnce) {
@@ -159,6 +175,10 @@ TEST_F(ShopTest, GearShardsFillTheMeterBeforeTheyArePaidAndCompleteTheGearOnce) 
     auto& shards = Offer(ShopItemType::Customization, 40, CurrencyType::Gem, 10);
     shards.outputCustomizationData = crown;
     auto& tile = Tile(shards);
+    // The shop tile shows the gear on a reward tile of its own, with the shards collected so far.
+    auto* onTile = tile.rewardContainer->GetComponentInChildren<RewardController>();
+    ASSERT_NE(onTile, nullptr);
+    EXPECT_EQ(onTile->rewardAmountText->text, "25/30");
 
     // Cancelled during the count: nothing is confirmed, nothing paid.
     tile.purchaseButton->onClick.Invoke();
@@ -189,6 +209,7 @@ TEST_F(ShopTest, GearShardsFillTheMeterBeforeTheyArePaidAndCompleteTheGearOnce) 
     EXPECT_FLOAT_EQ(reward.rewardMeter->fillAmount, 1);
     EXPECT_EQ(crown.collectedShards, 35);
     EXPECT_TRUE(crown.isPurchased);
+    EXPECT_TRUE(onTile->rewardCompletedText->object().ActiveSelf()) << "the tile shows the gear owned";
     EXPECT_EQ(gems->availableAmount, 60);
     Seconds(1.1f);
     EXPECT_EQ(confirm->canvasGroup->alpha, 0);
