@@ -221,6 +221,36 @@ TEST_F(TriggerTest, NothingTunnelsAt150UnitsPerSecond) {
     }
 }
 
+TEST_F(TriggerTest, ProbesJustInsideEachSideOfAShapeMeetIt) {
+    // Its box is worked out one way while it stands square and another once it is turned: both must hold
+    // the whole shape, rounded edges and offset included.
+    struct Case {
+        const char* name;
+        float turn;  // degrees
+        bool circle;
+    };
+    const Case cases[] = {
+        {"circle", 0, true}, {"box", 0, false}, {"turned circle", 30, true}, {"turned box", 30, false}};
+    float x = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto shape = Make("Shape", {x, 0});
+        shape->SetRotation(test.turn);
+        Collider2D& c = test.circle ? static_cast<Collider2D&>(AddCircle(*shape, 0.5f))
+                                    : static_cast<Collider2D&>(AddBox(*shape, {1, 1}));
+        c.SetOffset({0.25f, -0.5f});
+        auto& log = Listen(*shape);
+        glm::vec3 center = shape->TransformPoint({0.25f, -0.5f, 0});
+        for (glm::vec2 side : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
+            auto probe = Make("Probe", glm::vec2(center) + 0.46f * side);
+            AddCircle(*probe, 0.02f, true);
+        }
+        Steps(1);
+        EXPECT_EQ(log.events, Events(4, "enter Probe"));
+        x += 10;
+    }
+}
+
 TEST_F(TriggerTest, TwoMoversMeetWhenOnePassesTheOtherWithinAStep) {
     // Both move by their transforms, apart at every step's end; only their motion relative to each other
     // decides whether they met.
