@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 
@@ -114,6 +115,56 @@ Pose FramePose(const glm::mat4& m) {
     return Pose::At({m[3][0], m[3][1]}, (x == 0 && y == 0) ? 0.0f : std::atan2(y, x));
 }
 
+bool SameBits(glm::vec2 a, glm::vec2 b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+/// FramePose, with the rotation not worked out again while the matrix has not turned since the collider's
+/// pose was taken from it.
+Pose FollowFrame(const glm::mat4& m, ColliderRecord& rec) {
+    glm::vec2 axis{m[0][0], m[0][1]};
+    if (SameBits(axis, rec.axisSeen)) return {{m[3][0], m[3][1]}, rec.pose.angle, rec.pose.c, rec.pose.s};
+    rec.axisSeen = axis;
+    return FramePose(m);
+}
+
+/// A point of a shape where Box2D puts it in a frame at the origin that has not turned (c 1, s 0), to the
+/// bit: the world box of an unturned pose is then these points moved, as ComputeAABB makes it.
+glm::vec2 Unturned(const b2Vec2& v) { return {v.x - 0.0f * v.y, 0.0f * v.x + v.y}; }
+
+Extent ExtentOf(const b2Shape& shape) {
+    Extent e;
+    auto take = [&e](const b2Vec2* points, int count) {
+        e.lo = e.hi = Unturned(points[0]);
+        for (int i = 1; i < count; ++i) {
+            glm::vec2 v = Unturned(points[i]);
+            // As b2Min and b2Max fold them.
+            e.lo = {e.lo.x < v.x ? e.lo.x : v.x, e.lo.y < v.y ? e.lo.y : v.y};
+            e.hi = {e.hi.x > v.x ? e.hi.x : v.x, e.hi.y > v.y ? e.hi.y : v.y};
+        }
+    };
+    e.radius = shape.m_radius;
+    switch (shape.GetType()) {
+        case b2Shape::e_circle:
+            take(&static_cast<const b2CircleShape&>(shape).m_p, 1);
+            break;
+        case b2Shape::e_polygon: {
+            const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+            take(polygon.m_vertices, polygon.m_count);
+            break;
+        }
+        case b2Shape::e_edge: {
+            const auto& edge = static_cast<const b2EdgeShape&>(shape);
+            b2Vec2 ends[2] = {edge.m_vertex1, edge.m_vertex2};
+            take(ends, 2);
+            break;
+        }
+        default:
+            break;
+    }
+    return e;
+}
+
 Affine ShapeXf(const glm::mat4& m, const Pose& frame) {
     glm::mat2 toFrame{frame.c, -frame.s, frame.s, frame.c};
     glm::mat2 linear{m[0][0], m[0][1], m[1][0], m[1][1]};
@@ -209,11 +260,21 @@ int PhysicsDetail::SlotOf(const b2Fixture& fixture) {
     return static_cast<int>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
 }
 
-Box PhysicsDetail::ShapesBox(const std::vector<ShapePtr>& shapes, const Pose& pose) {
-    if (shapes.empty()) return {pose.p, pose.p};
-    b2Transform xf = Xf(pose);
+Box PhysicsDetail::ShapesBox(const ColliderRecord& rec, const Pose& pose) {
+    if (rec.shapes.empty()) return {pose.p, pose.p};
     Box box{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
-    for (auto& s : shapes) {
+    if (pose.c == 1 && std::bit_cast<std::uint32_t>(pose.s) == 0) {
+        // Unturned (most of what scrolls): the corners moved, each sum rounded as ComputeAABB rounds it.
+        for (const Extent& e : rec.extents) {
+            box.lo =
+                glm::min(box.lo, glm::vec2((e.lo.x + pose.p.x) - e.radius, (e.lo.y + pose.p.y) - e.radius));
+            box.hi =
+                glm::max(box.hi, glm::vec2((e.hi.x + pose.p.x) + e.radius, (e.hi.y + pose.p.y) + e.radius));
+        }
+        return box;
+    }
+    b2Transform xf = Xf(pose);
+    for (auto& s : rec.shapes) {
         b2AABB aabb;
         s->ComputeAABB(&aabb, xf, 0);
         box.lo = glm::min(box.lo, G(aabb.lowerBound));
@@ -553,6 +614,9 @@ void PhysicsWorld::Build(ColliderRecord& rec, int slot, int bodySlot) {
     rec.shapes.clear();
     ShapeBuilder builder(rec.shapeXf, rec.shapes, c);
     c.BuildShapes(builder);
+    rec.extents.clear();
+    for (auto& shape : rec.shapes) rec.extents.push_back(ExtentOf(*shape));
+    rec.axisSeen = {m[0][0], m[0][1]};
 
     b2Body* holder = nullptr;
     if (bodySlot >= 0) {
@@ -581,7 +645,7 @@ void PhysicsWorld::Build(ColliderRecord& rec, int slot, int bodySlot) {
         if (bodySlot >= 0) ApplyMass(bodies[bodySlot]);
     }
     rec.version = rec.object->TransformVersion();
-    rec.box = ShapesBox(rec.shapes, rec.pose);
+    rec.box = ShapesBox(rec, rec.pose);
     if (bodySlot < 0 || bodies[bodySlot].body->IsEnabled()) EnterPlay(rec, slot);
 }
 
@@ -603,12 +667,13 @@ void PhysicsWorld::Unbuild(ColliderRecord& rec, int slot) {
         rec.proxy = -1;
     }
     rec.shapes.clear();
+    rec.extents.clear();
     rec.body = -1;
 }
 
 void PhysicsWorld::EnterPlay(ColliderRecord& rec, int slot) {
     if (rec.proxy >= 0) return;
-    rec.box = ShapesBox(rec.shapes, rec.pose);
+    rec.box = ShapesBox(rec, rec.pose);
     rec.hasPrev = false;
     rec.fat = Fatten(rec.box, {0, 0});
     rec.fatChanged = true;
@@ -625,7 +690,7 @@ void PhysicsWorld::LeavePlay(ColliderRecord& rec, int slot) {
 void PhysicsWorld::SetColliderPose(ColliderRecord& rec, const Pose& pose) {
     rec.pose = pose;
     if (rec.proxy < 0) return;
-    rec.box = ShapesBox(rec.shapes, pose);
+    rec.box = ShapesBox(rec, pose);
     // Farther than anything moves in a step is a jump, not a motion: nothing on the way is met.
     if (rec.hasPrev && glm::distance(pose.p, rec.prevPose.p) > MaxSweep) rec.hasPrev = false;
     Box swept = rec.hasPrev ? Union(rec.prevBox, rec.box) : rec.box;
@@ -675,7 +740,7 @@ void PhysicsWorld::SyncTransforms(bool full) {
             }
         }
         const glm::mat4& m = rec.object->LocalToWorld();
-        Pose frame = rec.body >= 0 ? TransformPose(*bodies[rec.body].object) : FramePose(m);
+        Pose frame = rec.body >= 0 ? TransformPose(*bodies[rec.body].object) : FollowFrame(m, rec);
         if (!Near(ShapeXf(m, frame), rec.shapeXf)) {
             // Scaled, or moved against its body: new shapes, met afresh where they are.
             int body = rec.body;

@@ -58,6 +58,14 @@ struct Affine {
     glm::vec2 operator*(glm::vec2 v) const { return m * v + t; }
 };
 
+/// A shape's corners in its frame, as Box2D places them while the frame has not turned, without the
+/// rounding of its edges (`radius`): the box at an unturned pose is these moved, without the shape.
+struct Extent {
+    glm::vec2 lo{0};
+    glm::vec2 hi{0};
+    float radius = 0;
+};
+
 struct ShapeDelete {
     void operator()(b2Shape* shape) const;
 };
@@ -79,6 +87,8 @@ struct ColliderRecord {
     Pose pose;                     // the frame now
     Pose prevPose;                 // the frame at the last trigger pass
     std::vector<ShapePtr> shapes;  // in the frame's coordinates
+    std::vector<Extent> extents;   // one a shape
+    glm::vec2 axisSeen{0};         // the matrix's x axis when the pose was last taken from it (no body)
 
     Object* parentSeen = nullptr;
     b2Body* ownBody = nullptr;         // the static body that holds a solid without a body of its own
@@ -134,8 +144,8 @@ b2Transform Xf(const Pose& pose);
 b2AABB ToB2(const Box& box);
 Pose BodyPose(const b2Body& body);
 int SlotOf(const b2Fixture& fixture);
-/// The world box around the shapes at that pose.
-Box ShapesBox(const std::vector<ShapePtr>& shapes, const Pose& pose);
+/// The world box around the collider's shapes at that pose.
+Box ShapesBox(const ColliderRecord& rec, const Pose& pose);
 inline Box Union(const Box& a, const Box& b) { return {glm::min(a.lo, b.lo), glm::max(a.hi, b.hi)}; }
 inline bool Overlap(const Box& a, const Box& b) {
     return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y;

@@ -91,6 +91,20 @@ b2Sweep Sweep(const Pose& from, const Pose& to) {
     return s;
 }
 
+// Room kept round a pair's boxes before their motion alone rules out a meeting (world units): more than
+// the time of impact's own tolerance and than the rounding of positions anywhere on the course.
+constexpr float ApartMargin = 0.05f;
+
+/// Whether two colliders that only slid, neither turning, stayed apart over the step: seen from a, b moved
+/// by the difference of their motions, so what b's box swept is tested against a's where it stands. This
+/// settles the pairs that scroll together (a segment's zone and what lies near it) without the sweep.
+bool SlidApart(const ColliderRecord& a, const ColliderRecord& b) {
+    if (a.pose.angle != a.prevPose.angle || b.pose.angle != b.prevPose.angle) return false;
+    glm::vec2 d = (b.pose.p - b.prevPose.p) - (a.pose.p - a.prevPose.p);
+    Box swept = Union(b.box, {b.box.lo - d, b.box.hi - d});
+    return !Overlap({a.box.lo - ApartMargin, a.box.hi + ApartMargin}, swept);
+}
+
 /// Whether the two touched at some moment of their motion from the last pass to now.
 bool ShapesMet(const ColliderRecord& a, const ColliderRecord& b) {
     b2TOIInput input;
@@ -168,7 +182,7 @@ void PhysicsWorld::TriggerPass() {
         if (Overlap(a.box, b.box) && ShapesOverlap(a, b)) {
             nextPairs.push_back(key);
         } else if (a.hasPrev && b.hasPrev && Overlap(Union(a.prevBox, a.box), Union(b.prevBox, b.box)) &&
-                   ShapesMet(a, b)) {
+                   !SlidApart(a, b) && ShapesMet(a, b)) {
             passedPairs.push_back(key);
         }
     }

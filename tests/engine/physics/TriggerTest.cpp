@@ -221,6 +221,72 @@ TEST_F(TriggerTest, NothingTunnelsAt150UnitsPerSecond) {
     }
 }
 
+TEST_F(TriggerTest, ProbesJustInsideEachSideOfAShapeMeetIt) {
+    // Its box is worked out one way while it stands square and another once it is turned: both must hold
+    // the whole shape, rounded edges and offset included.
+    struct Case {
+        const char* name;
+        float turn;  // degrees
+        bool circle;
+    };
+    const Case cases[] = {
+        {"circle", 0, true}, {"box", 0, false}, {"turned circle", 30, true}, {"turned box", 30, false}};
+    float x = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto shape = Make("Shape", {x, 0});
+        shape->SetRotation(test.turn);
+        Collider2D& c = test.circle ? static_cast<Collider2D&>(AddCircle(*shape, 0.5f))
+                                    : static_cast<Collider2D&>(AddBox(*shape, {1, 1}));
+        c.SetOffset({0.25f, -0.5f});
+        auto& log = Listen(*shape);
+        glm::vec3 center = shape->TransformPoint({0.25f, -0.5f, 0});
+        for (glm::vec2 side : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
+            auto probe = Make("Probe", glm::vec2(center) + 0.46f * side);
+            AddCircle(*probe, 0.02f, true);
+        }
+        Steps(1);
+        EXPECT_EQ(log.events, Events(4, "enter Probe"));
+        x += 10;
+    }
+}
+
+TEST_F(TriggerTest, TwoMoversMeetWhenOnePassesTheOtherWithinAStep) {
+    // Both move by their transforms, apart at every step's end; only their motion relative to each other
+    // decides whether they met.
+    struct Case {
+        const char* name;
+        glm::vec2 from[2];  // a's and b's first positions
+        glm::vec2 step[2];  // what each moves in a step
+        float turn;         // degrees a turns in a step
+        bool meet;
+    };
+    const Case cases[] = {
+        {"head on", {{-2, 0}, {2, 0}}, {{3, 0}, {-3, 0}}, 0, true},
+        {"overtaking", {{-2, 0}, {0.5f, 0}}, {{4, 0}, {1, 0}}, 0, true},
+        {"side by side", {{0, 0}, {0, 0.6f}}, {{3, 0.2f}, {3, 0.2f}}, 0, false},
+        {"side by side, one turning", {{0, 0}, {0, 0.6f}}, {{3, 0}, {3, 0}}, 10, false},
+        {"crossing paths", {{-1.5f, 0}, {0, 1.5f}}, {{3, 0}, {0, -3}}, 0, true},
+    };
+    float y = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Ref<Object> movers[2];
+        for (int i = 0; i < 2; ++i) {
+            movers[i] = Make(i ? "B" : "A", test.from[i] + glm::vec2(0, y));
+            AddBox(*movers[i], {0.2f, 0.2f}, true);
+        }
+        auto& log = Listen(*movers[0]);
+        Steps(2);
+        for (int i = 0; i < 2; ++i) movers[i]->Translate({test.step[i], 0}, true);
+        movers[0]->SetRotation(movers[0]->Rotation() + test.turn);
+        Steps(1);
+        EXPECT_EQ(log.events, test.meet ? (Events{"enter B", "exit B"}) : Events{});
+        for (auto& m : movers) m->Destroy();
+        y += 10;
+    }
+}
+
 TEST_F(TriggerTest, CallbacksMayDestroyAndDisableAnything) {
     // A pickup destroys the rider that touched it and itself, switches off a neighbour's collider and
     // makes a new trigger where it stood; a falling crate destroys the ground it lands on and itself.
