@@ -81,7 +81,7 @@ void ShopItemController::Initialize(Engine::Ref<ShopItemData> item) {
             if (chestIcon) chestIcon->object().SetActive(false);
             if (mainIcon) {
                 mainIcon->object().SetActive(true);
-                if (data->icon.IsSet()) mainIcon->sprite = data->icon;
+                if (data->icon.IsSet()) mainIcon->SetSprite(data->icon);
             }
             break;
         case ShopItemType::Customization:
@@ -89,7 +89,7 @@ void ShopItemController::Initialize(Engine::Ref<ShopItemData> item) {
             // The gear's own picture stands for its shards.
             if (auto gear = data->outputCustomizationData) {
                 gear->rewardOutputAmount = data->outputAmount;
-                if (mainIcon && gear->itemIcon.IsSet()) mainIcon->sprite = gear->itemIcon;
+                if (mainIcon && gear->itemIcon.IsSet()) mainIcon->SetSprite(gear->itemIcon);
             }
             break;
         case ShopItemType::Bento:
@@ -128,7 +128,7 @@ void ShopItemController::RefreshPriceInfo() {
     if (currencyIcon) {
         currencyIcon->object().SetActive(true);
         auto currency = currencyCtrl ? currencyCtrl->GetCurrencyByType(data->priceType) : nullptr;
-        if (currency && currency->currencyIcon.IsSet()) currencyIcon->sprite = currency->currencyIcon;
+        if (currency && currency->currencyIcon.IsSet()) currencyIcon->SetSprite(currency->currencyIcon);
     }
 }
 

@@ -35,30 +35,30 @@ protected:
 TEST_F(LayoutTest, StacksPlaceTheirChildrenInOrderAndShareOutTheRoom) {
     Object& column = Group("Column");
     auto& v = column.AddComponent<VerticalLayoutGroup>();
-    v.padding = {10, 10, 20, 0};
-    v.spacing = 5;
-    v.childAlignment = TextAnchor::UpperCenter;
+    v.SetPadding({10, 10, 20, 0});
+    v.SetSpacing(5);
+    v.SetChildAlignment(TextAnchor::UpperCenter);
     auto items = Children(column, 3, {100, 50});
-    items[1]->AddComponent<LayoutElement>().ignoreLayout = true;  // placed by itself
+    items[1]->AddComponent<LayoutElement>().SetIgnoreLayout(true);  // placed by itself
     Frames(1);
     EXPECT_EQ(Corner(*items[0]), glm::vec2(100 + 250, 900 - 20));
     EXPECT_EQ(Corner(*items[2]), glm::vec2(100 + 250, 900 - 20 - 50 - 5));
 
     // Sized by the group: the full width, and the room left over shared by flexible weights.
-    v.childControlWidth = v.childControlHeight = true;
-    v.childForceExpandWidth = true;
-    items[0]->AddComponent<LayoutElement>().preferredHeight = 60;
+    v.SetChildControl(true, true);
+    v.SetChildForceExpand(true, false);
+    items[0]->AddComponent<LayoutElement>().SetPreferred(-1, 60);
     auto& last = items[2]->AddComponent<LayoutElement>();
-    last.preferredHeight = 40;
-    last.flexibleHeight = 1;
+    last.SetPreferred(-1, 40);
+    last.SetFlexible(-1, 1);
     Frames(1);
     EXPECT_EQ(ScreenRect(*items[0]).size, glm::vec2(580, 60));
     EXPECT_EQ(ScreenRect(*items[2]).size, glm::vec2(580, 400 - 20 - 60 - 5));
 
     Object& row = Group("Row");
     auto& h = row.AddComponent<HorizontalLayoutGroup>();
-    h.spacing = 20;
-    h.childAlignment = TextAnchor::MiddleRight;
+    h.SetSpacing(20);
+    h.SetChildAlignment(TextAnchor::MiddleRight);
     auto cells = Children(row, 2, {100, 80});
     Frames(1);
     EXPECT_EQ(Corner(*cells[0]), glm::vec2(100 + 600 - 220, 900 - 160));
@@ -72,10 +72,9 @@ TEST_F(LayoutTest, StacksPlaceTheirChildrenInOrderAndShareOutTheRoom) {
 TEST_F(LayoutTest, AGridFillsFromItsCornerAndFollowsItsSpacingAsItChanges) {
     Object& grid = Group("Grid");
     auto& g = grid.AddComponent<GridLayoutGroup>();
-    g.cellSize = {100, 50};
-    g.spacing = {10, 20};
-    g.constraint = GridConstraint::FixedColumnCount;
-    g.constraintCount = 3;
+    g.SetCellSize({100, 50});
+    g.SetSpacing({10, 20});
+    g.SetConstraint(GridConstraint::FixedColumnCount, 3);
     auto items = Children(grid, 5, {1, 1});
     Frames(1);
     EXPECT_EQ(ScreenRect(*items[4]).size, glm::vec2(100, 50));
@@ -84,12 +83,12 @@ TEST_F(LayoutTest, AGridFillsFromItsCornerAndFollowsItsSpacingAsItChanges) {
     EXPECT_EQ(Corner(*items[4]), glm::vec2(100 + 110, 900 - 70));
 
     // The result screen spreads its rows by tweening the spacing: each step lays the grid out afresh.
-    g.spacing.x = 30;
+    g.SetSpacing({30, 20});
     Frames(1);
     EXPECT_EQ(Corner(*items[2]), glm::vec2(100 + 260, 900));
 
-    g.startCorner = GridCorner::LowerRight;
-    g.childAlignment = TextAnchor::LowerRight;
+    g.SetStartCorner(GridCorner::LowerRight);
+    g.SetChildAlignment(TextAnchor::LowerRight);
     Frames(1);
     // Two rows of three, the first child at the lower right.
     EXPECT_EQ(Corner(*items[0]), glm::vec2(100 + 600 - 100, 900 - 400 + 50));
@@ -106,12 +105,11 @@ TEST_F(LayoutTest, FittersSizeToTheirContent) {
     // A scroll list's content grows with its rows.
     Object& content = Group("Content");
     auto& g = content.AddComponent<GridLayoutGroup>();
-    g.cellSize = {100, 50};
-    g.spacing = {10, 20};
-    g.padding = {0, 0, 15, 15};
-    g.constraint = GridConstraint::FixedColumnCount;
-    g.constraintCount = 2;
-    content.AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+    g.SetCellSize({100, 50});
+    g.SetSpacing({10, 20});
+    g.SetPadding({0, 0, 15, 15});
+    g.SetConstraint(GridConstraint::FixedColumnCount, 2);
+    content.AddComponent<ContentSizeFitter>().SetFit(FitMode::Unconstrained, FitMode::PreferredSize);
     Children(content, 5, {1, 1});
     Frames(1);
     EXPECT_EQ(Rt(content).Size(), glm::vec2(600, 15 + 3 * 50 + 2 * 20 + 15));
@@ -120,19 +118,18 @@ TEST_F(LayoutTest, FittersSizeToTheirContent) {
     // A label as wide as its text, and a wrapped one as tall as its lines.
     Object& label = Box("Label", canvas.object(), {960, 540}, {10, 10});
     auto& text = label.AddComponent<Text>();
-    text.font = Font();
-    text.text = "A few words here";
+    text.SetFont(Font());
+    text.SetText("A few words here");
     auto& fit = label.AddComponent<ContentSizeFitter>();
-    fit.horizontalFit = FitMode::PreferredSize;
-    fit.verticalFit = FitMode::PreferredSize;
+    fit.SetFit(FitMode::PreferredSize, FitMode::PreferredSize);
     Frames(1);
     glm::vec2 oneLine = Rt(label).Size();
-    EXPECT_GT(oneLine.x, text.fontSize * 4);
+    EXPECT_GT(oneLine.x, text.FontSize() * 4);
     EXPECT_EQ(text.LayoutIn(oneLine).lines.size(), 1u);
     EXPECT_NEAR(text.LayoutIn(oneLine).extent.x, oneLine.x, 0.01f);
 
-    fit.horizontalFit = FitMode::Unconstrained;
-    Rt(label).sizeDelta.x = oneLine.x * 0.7f;
+    fit.SetFit(FitMode::Unconstrained, FitMode::PreferredSize);
+    Rt(label).SetSizeAlong(0, oneLine.x * 0.7f);
     Frames(1);
     EXPECT_EQ(text.LayoutIn(Rt(label).Size()).lines.size(), 2u);
     EXPECT_GT(Rt(label).Size().y, oneLine.y * 1.5f);
