@@ -1,12 +1,19 @@
 // Stack and grid layouts place their children, fitters size to their content, and nothing is laid out
 // again until something it depends on changes.
 
+#include <cmath>
+#include <functional>
+
+#include "engine/render/Draw.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/StackLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
+#include "playtest/Target.h"
 
 using namespace Engine;
 
@@ -134,6 +141,96 @@ TEST_F(LayoutTest, FittersSizeToTheirContent) {
     EXPECT_EQ(text.LayoutIn(Rt(label).Size()).lines.size(), 2u);
     EXPECT_GT(Rt(label).Size().y, oneLine.y * 1.5f);
     EXPECT_NEAR(Rt(label).Size().y, text.LayoutIn(Rt(label).Size()).extent.y, 0.01f);
+}
+
+// A pass lays out only what changed: the element, what lies below it and the group it is in. Each kind
+// of change shows after the next pass, and a pass with nothing changed lays out nothing.
+TEST_F(LayoutTest, EachKindOfChangeIsLaidOutAtTheNextPassAndOnlyWhereItIs) {
+    // A row sizing its label and icon to what they ask for, and a counter outside any group with a
+    // badge hanging from its upper-right corner: six elements with the canvas.
+    Object& row = Group("Row");
+    row.AddComponent<HorizontalLayoutGroup>().SetChildControl(true, false);
+    Object& label = Box("Label", row, {0, 0}, {10, 60});
+    auto& text = label.AddComponent<Text>();
+    text.SetFont(Font());
+    text.SetText("Short");
+    Object& icon = Box("Icon", row, {0, 0}, {10, 60});
+    auto& image = icon.AddComponent<Image>();
+    image.SetSprite(Sprite("test/panel"));
+    Object& counter = Box("Counter", canvas.object(), {960, 100}, {300, 60});
+    auto& count = counter.AddComponent<Text>();
+    count.SetFont(Font());
+    count.SetText("0001");
+    Object& badge = Element("Badge", counter, {1, 1}, {1, 1}, {0, 0}, {20, 20});
+    auto& system = CanvasSystem::Get();
+    auto Near = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    Frames(3);
+    ASSERT_EQ(system.LaidOut(), 0);
+    ASSERT_EQ(ScreenRect(badge).Center(), glm::vec2(1110, 130));
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        int laidOut;                  // elements laid out by the next pass
+        std::function<bool()> shows;  // the change as it shows after that pass
+    };
+    float iconX = ScreenRect(icon).min.x;
+    const Case cases[] = {
+        {"the counter's text: nothing depends on its size", [&] { count.SetText("0002"); }, 0,
+         [&] { return count.LayoutIn(Rt(counter).Size()).fills.size() == 4; }},
+        {"the label's text: its row lays it and the icon out again", [&] { text.SetText("A longer label"); },
+         3, [&] { return ScreenRect(icon).min.x > iconX + 100; }},
+        {"the icon's art, of another size", [&] { image.SetSprite(Sprite("test/figure#body")); }, 3,
+         [&] { return Near(ScreenRect(icon).size.x, image.LayoutSizes(0).preferred); }},
+        {"the counter's size: the badge follows its corner", [&] { Rt(counter).SetSizeDelta({500, 60}); }, 2,
+         [&] { return ScreenRect(badge).Center() == glm::vec2(1210, 130); }},
+        {"a move of the counter, taken into its anchored position",
+         [&] { counter.SetLocalPosition(counter.LocalPosition() + glm::vec3(0, 50, 0)); }, 2,
+         [&] { return Rt(counter).AnchoredPosition() == glm::vec2(960, 150); }},
+        {"the label switched off: the icon takes its place", [&] { label.SetActive(false); }, 2,
+         [&] { return ScreenRect(icon).min.x == 100; }},
+        {"the label switched on again", [&] { label.SetActive(true); }, 3,
+         [&] { return ScreenRect(icon).min.x > iconX + 100; }},
+        {"a field written by name, as a script does",
+         [&] { Playtest::SetTarget(Scene::Current(), "Text.text", "Hi"); }, 3,
+         [&] { return Near(Rt(label).Size().x, text.LayoutSizes(0).preferred); }},
+        {"the screen's size: the whole canvas", [] { Screen::SetSize(1280, 720); }, 6,
+         [&] {
+             glm::vec2 at = ScreenRect(badge).Center();
+             return Near(at.x, 1210 * 2.0f / 3) && Near(at.y, 180 * 2.0f / 3);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        Frames(1);
+        EXPECT_EQ(system.LaidOut(), c.laidOut);
+        EXPECT_TRUE(c.shows());
+        Frames(3);  // what the pass itself moved is settled; then nothing is laid out
+        EXPECT_EQ(system.LaidOut(), 0);
+    }
+}
+
+// Art is rasterised in the background; once it has arrived it is drawn without laying anything out.
+TEST_F(LayoutTest, ArtThatArrivesAfterThePassIsDrawnWhenItComes) {
+    Object& icon = Box("Icon", canvas.object(), {960, 540}, {200, 200});
+    auto& image = icon.AddComponent<Image>();
+    Frames(1);
+    auto drawn = [&] {
+        std::vector<DrawList> lists;
+        CanvasSystem::Get().Collect(lists);
+        EXPECT_EQ(CanvasSystem::Get().LaidOut(), 0);
+        return lists.at(0).Commands().empty() ? nullptr : lists[0].Commands()[0].texture;
+    };
+    for (const char* art : {"test/figure#body", "test/figure#ghost"}) {
+        SCOPED_TRACE(art);
+        image.SetSprite(Sprite(art));
+        Frames(1);  // asks for the art at the size it is drawn
+        EXPECT_EQ(CanvasSystem::Get().LaidOut(), 1);
+        ASSERT_TRUE(SpriteLibrary::Get().WaitUntilIdle(10));
+        ASSERT_NE(image.GetSprite().CurrentTexture(), nullptr);
+        EXPECT_EQ(drawn(), image.GetSprite().CurrentTexture());
+    }
 }
 
 }  // namespace
