@@ -21,11 +21,13 @@ void LayoutGroup::SettingsChanged() {
     if (auto* rt = RectTransform::Of(object())) rt->MarkLayout();
 }
 
+void LayoutGroup::SetDirty() {
+    signature[0] = signature[1] = 0;
+    SettingsChanged();
+}
+
 void LayoutGroup::OnEnable() {
-    if (auto* rt = RectTransform::Of(object())) {
-        rt->siblings.layout = this;
-        rt->MarkLayout();
-    }
+    if (auto* rt = RectTransform::Of(object())) rt->siblings.layout = this;
     SetDirty();
 }
 

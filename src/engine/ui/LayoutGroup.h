@@ -59,7 +59,7 @@ public:
     /// placement depends on has changed since the last time.
     void LayOut(int axis, glm::vec2 size);
     /// Lays out again at the next pass even if nothing seems to have changed.
-    void SetDirty() { signature[0] = signature[1] = 0; }
+    void SetDirty();
 
 protected:
     /// A setting changed: the group is laid out again, and what depends on its size.
