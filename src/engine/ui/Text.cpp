@@ -52,7 +52,7 @@ void Text::SetText(std::string value) {
 
 void Text::SetFont(Ref<FontData> value) {
     if (value == font) return;
-    font = std::move(value);
+    font = value;
     MarkSizes();
 }
 
