@@ -31,7 +31,7 @@ protected:
         o->AddComponent<Engine::RectTransform>();
         auto& t = o->AddComponent<T>();
         if constexpr (std::is_same_v<T, Engine::Text>)
-            t.font = &Engine::Assets::Get().Data<Engine::FontData>("ui/font");
+            t.SetFont(&Engine::Assets::Get().Data<Engine::FontData>("ui/font"));
         return t;
     }
     /// The component on an inactive object, so that its fields are set before it is created.
@@ -56,17 +56,17 @@ TEST_F(DisplayTest, ABalanceTextFollowsItsOwnCurrency) {
     display.debugValue = 25;
     display.object().SetActive(true);
     Frames();
-    EXPECT_EQ(display.mainText->text, "40");
+    EXPECT_EQ(display.mainText->GetText(), "40");
     EXPECT_FALSE(display.debugButton->object().ActiveSelf());
 
     service.AddAmount(5, CurrencyType::Gem);
-    EXPECT_EQ(display.mainText->text, "40");
+    EXPECT_EQ(display.mainText->GetText(), "40");
     game->showDebugButtons = true;
     Frames();
     ASSERT_TRUE(display.debugButton->object().ActiveSelf());
     display.debugButton->onClick.Invoke();
     EXPECT_EQ(coins.availableAmount, 65);
-    EXPECT_EQ(display.mainText->text, "65");
+    EXPECT_EQ(display.mainText->GetText(), "65");
 }
 
 TEST_F(DisplayTest, TheLevelDisplayShowsLevelXPAndTheSelectedHead) {
@@ -95,27 +95,27 @@ TEST_F(DisplayTest, TheLevelDisplayShowsLevelXPAndTheSelectedHead) {
     display.headIcon = Element<Engine::Image>("Head");
     display.object().SetActive(true);
     Frames();
-    EXPECT_EQ(display.levelText->text, "Lvl 1");
-    EXPECT_EQ(display.xpText->text, "0 / 100 XP");
+    EXPECT_EQ(display.levelText->GetText(), "Lvl 1");
+    EXPECT_EQ(display.xpText->GetText(), "0 / 100 XP");
     EXPECT_EQ(display.xpMeter->fillAmount, 0);
-    EXPECT_EQ(display.headIcon->sprite, kiro.characterHeadIconRef);
+    EXPECT_EQ(display.headIcon->GetSprite(), kiro.characterHeadIconRef);
     EXPECT_FALSE(display.debugButton->object().ActiveSelf());
 
     xpCurrency.availableAmount = 40;
     Frames();
-    EXPECT_EQ(display.xpText->text, "40 / 100 XP");
+    EXPECT_EQ(display.xpText->GetText(), "40 / 100 XP");
     EXPECT_FLOAT_EQ(display.xpMeter->fillAmount, 0.4f);
 
     kiro.isSelected = false;
     nomki.isSelected = true;
     events->InvokeCharacterChanged(false);
-    EXPECT_EQ(display.headIcon->sprite, nomki.characterHeadIconRef);
+    EXPECT_EQ(display.headIcon->GetSprite(), nomki.characterHeadIconRef);
 
     game->showDebugButtons = true;
     Frames();
     display.debugButtonLevelUp->onClick.Invoke();
     Frames();
-    EXPECT_EQ(display.levelText->text, "Lvl 2");
+    EXPECT_EQ(display.levelText->GetText(), "Lvl 2");
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(VideoAdTest, WhileTheCardShowsNoGameFrameRunsAndItCountsDownOnTheLocalClo
     EXPECT_EQ(Engine::Time::Now(), before);  // the game's time stands still
     auto* count = runtime.GetScene().Find("Video Ad(Clone)/Card/Timer/Count");
     ASSERT_NE(count, nullptr);
-    EXPECT_EQ(count->GetComponent<Engine::Text>()->text, "3");
+    EXPECT_EQ(count->GetComponent<Engine::Text>()->GetText(), "3");
     kit->CloseCard();
     EXPECT_EQ(Since(timeline.size() - 2), "unmute sfx, unmute music");  // resumed before the result
     Frames(2);

@@ -149,6 +149,7 @@ Found FindTarget(Engine::Scene& scene, std::string_view target) {
                 }
             }
             next = Engine::FindField(*holder, step.name);
+            found.owner = holder;
             if (!next)
                 return {
                     {},
@@ -181,6 +182,7 @@ std::string SetTarget(Engine::Scene& scene, std::string_view target, std::string
     if (!f.traits->fromText)
         return fmt::format("{} (a {}) cannot be set from text", target, f.traits->typeName);
     if (!f.traits->fromText(f.value, value)) return fmt::format("\"{}\" does not fit {}", value, target);
+    if (found.owner) found.owner->FieldsChanged();  // as a setter would have told it
     return "";
 }
 

@@ -13,7 +13,8 @@ namespace Playtest {
 
 struct Found {
     Engine::FieldPointer field;
-    std::string error;  // why it was not found
+    std::string error;                   // why it was not found
+    Engine::Referable* owner = nullptr;  // whose field it is (a record's or a list's holder)
     explicit operator bool() const { return error.empty(); }
 };
 

@@ -193,7 +193,7 @@ void LocalStore::Shop::OpenSheet(const std::string& id) {
     // It rises from below the screen, in real time: the mini shop stops the game's clock.
     if (auto* panel = card->Find("Sheet"))
         if (auto* rect = panel->GetComponent<Engine::RectTransform>()) {
-            const glm::vec2 rest = rect->anchoredPosition;
+            const glm::vec2 rest = rect->AnchoredPosition();
             Engine::Ref<Engine::RectTransform> moved(rect);
             rect->SetAnchoredPosition(rest - glm::vec2(0, RiseDistance));
             Engine::Tween::Value<float>(*rect, rest.y - RiseDistance, rest.y, RiseSeconds,

@@ -15,7 +15,7 @@ std::pair<int, int> UiExtenstions::GetColumnAndRowCount(const Engine::GridLayout
     if (grid.ChildCount() == 0) return {0, 0};
     auto xOf = [&grid](std::size_t i) {
         auto* rt = Engine::RectTransform::Of(grid.Child(i));
-        return rt ? rt->anchoredPosition.x : 0.0f;
+        return rt ? rt->AnchoredPosition().x : 0.0f;
     };
     float x0 = xOf(0);
     int columns = 1, rows = 1;

@@ -279,12 +279,14 @@ void LoadFields(Referable& target, const DataNode& map, LoadContext& ctx,
     if (map.IsNull()) {
         Detail::LoadVisitor v(map, ctx, partial);
         target.Describe(v);
+        target.FieldsChanged();
         return;
     }
     if (!map.IsMap()) map.Fail("", "expected a map of fields");
     Detail::LoadVisitor v(map, ctx, partial);
     target.Describe(v);
     Detail::CheckUnknown(map, v.used, ignoredKeys);
+    target.FieldsChanged();
 }
 
 void RemapFields(Referable& target, const RemapContext& ctx) {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -53,6 +54,8 @@ void Object::SetParent(Ref<Object> newParentRef, bool keepWorld) {
     glm::vec3 worldPos = Position();
     float worldRot = Rotation();
     glm::vec3 worldScale = LossyScale();
+    auto* rectTransform = static_cast<RectTransform*>(rect);
+    if (rectTransform) rectTransform->MarkParentGroup();
 
     std::unique_ptr<Object> self;
     if (parent) {
@@ -72,6 +75,8 @@ void Object::SetParent(Ref<Object> newParentRef, bool keepWorld) {
         localPosition = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
     }
     MarkTransformDirty();
+
+    if (rectTransform) rectTransform->MarkLayout();  // placed in its new parent
 
     if (!scene) return;
     bool parentActive = parent && (parent->activeInHierarchy || parent == &scene->Top());
@@ -96,6 +101,7 @@ void Object::SetSiblingIndex(int index) {
     int count = static_cast<int>(s.size());
     if (index < 0 || index > count) index = count;
     s.insert(s.begin() + index, std::move(self));
+    if (rect) static_cast<RectTransform*>(rect)->MarkParentGroup();  // a group lays out in sibling order
 }
 
 Object* Object::Find(std::string_view path) const {
@@ -146,6 +152,7 @@ Object& Object::Root() {
 void Object::SetLocalPosition(glm::vec3 p) {
     localPosition = p;
     MarkTransformDirty();
+    if (rect) static_cast<RectTransform*>(rect)->ObjectMoved();  // a move the layout takes in
 }
 void Object::SetLocalRotation(float degrees) {
     localRotation = degrees;

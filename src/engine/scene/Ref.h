@@ -31,6 +31,9 @@ public:
     virtual std::string DebugName() const { return "object"; }
     /// Lists the fields: what content sets, the content check checks and the scripted player reads.
     virtual void Describe(Fields& fields);
+    /// Told after fields were written by name (content loaded onto it, the scripted player's `set`), so
+    /// that what follows from them can catch up, as their setters would have seen to.
+    virtual void FieldsChanged() {}
 
 private:
     std::uint32_t handleIndex;

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiMesh.h"
 
@@ -121,6 +122,14 @@ void Canvas::Place() {
     if (o.Position() != at) o.SetPosition(at);
     if (o.LocalScale() != glm::vec3(scale, scale, 1)) o.SetLocalScale({scale, scale, 1});
     if (o.LocalRotation() != rotation) o.SetLocalRotation(rotation);
+}
+
+bool Canvas::NeedsWholeLayout() {
+    Laid now{Size(), PixelsPerUnit(), true};
+    if (laid.valid && SameBits(now.size, laid.size) && SameBits(now.pixelsPerUnit, laid.pixelsPerUnit))
+        return false;
+    laid = now;
+    return true;
 }
 
 glm::vec2 Canvas::WorldToCanvas(glm::vec3 world) const {

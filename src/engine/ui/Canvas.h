@@ -98,6 +98,11 @@ public:
 
     /// Puts the canvas's object where its render mode says (the layout pass calls it).
     void Place();
+    /// Whether the layout pass must lay out the whole canvas: it is new to the pass, or its size or the
+    /// pixel density its art is asked for at changed since the pass last did.
+    bool NeedsWholeLayout();
+    /// Laid out whole at the next pass.
+    void RelayWhole() { laid.valid = false; }
     /// Counts enables, for a stable order between canvases of the same sorting order.
     std::uint64_t EnableSequence() const { return enableSequence; }
 
@@ -120,6 +125,13 @@ private:
         bool valid = false;
     };
     mutable Scaled scaled;
+    // What the canvas was last laid out whole for.
+    struct Laid {
+        glm::vec2 size{0};
+        float pixelsPerUnit = 0;
+        bool valid = false;
+    };
+    Laid laid;
 };
 
 }  // namespace Engine

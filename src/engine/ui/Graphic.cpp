@@ -14,6 +14,15 @@ void Graphic::Describe(Fields& fields) {
 
 AxisSizes Graphic::LayoutSizes(int) const { return {}; }
 
+// Before its first enabling a graphic has no rectangle yet; its element is laid out as it is switched on.
+void Graphic::MarkSizes() const {
+    if (rect) rect->MarkSizes();
+}
+
+void Graphic::MarkArt() const {
+    if (rect) rect->MarkArt();
+}
+
 void Graphic::OnEnable() {
     rect = RectTransform::Of(object());
     if (!rect) {
@@ -21,10 +30,15 @@ void Graphic::OnEnable() {
         return;
     }
     rect->siblings.graphic = this;
+    rect->MarkSizes();
+    rect->MarkArt();
 }
 
 void Graphic::OnDisable() {
-    if (rect && rect->siblings.graphic == this) rect->siblings.graphic = nullptr;
+    if (rect && rect->siblings.graphic == this) {
+        rect->siblings.graphic = nullptr;
+        rect->MarkSizes();
+    }
 }
 
 }  // namespace Engine

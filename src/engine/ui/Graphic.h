@@ -42,6 +42,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// What the graphic asks of a layout changed (its text, its art).
+    void MarkSizes() const;
+    /// Its art changed: asked for again at the next layout pass.
+    void MarkArt() const;
 
 private:
     RectTransform* rect = nullptr;  // the element's, found when enabled

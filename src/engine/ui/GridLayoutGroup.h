@@ -19,13 +19,21 @@ REFLECT_ENUM(GridConstraint, Flexible, FixedColumnCount, FixedRowCount)
 
 class GridLayoutGroup final : public LayoutGroup {
 public:
-    glm::vec2 cellSize{100};
-    glm::vec2 spacing{0};
-    GridCorner startCorner = GridCorner::UpperLeft;
+    glm::vec2 CellSize() const { return cellSize; }
+    void SetCellSize(glm::vec2 value) { Set(cellSize, value); }
+    glm::vec2 Spacing() const { return spacing; }
+    void SetSpacing(glm::vec2 value) { Set(spacing, value); }
+    GridCorner StartCorner() const { return startCorner; }
+    void SetStartCorner(GridCorner value) { Set(startCorner, value); }
     /// Fill along rows (Horizontal) or down columns (Vertical) first.
-    GridAxis startAxis = GridAxis::Horizontal;
-    GridConstraint constraint = GridConstraint::Flexible;
-    int constraintCount = 2;
+    GridAxis StartAxis() const { return startAxis; }
+    void SetStartAxis(GridAxis value) { Set(startAxis, value); }
+    GridConstraint Constraint() const { return constraint; }
+    int ConstraintCount() const { return constraintCount; }
+    void SetConstraint(GridConstraint value, int count) {
+        Set(constraint, value);
+        Set(constraintCount, count);
+    }
 
     void Describe(Fields& fields) override;
     AxisSizes Sizes(int axis) const override;
@@ -35,6 +43,14 @@ public:
 protected:
     void Arrange(int axis, glm::vec2 size) override;
     void Fingerprint(std::uint64_t& hash, int axis) const override;
+
+private:
+    glm::vec2 cellSize{100};
+    glm::vec2 spacing{0};
+    GridCorner startCorner = GridCorner::UpperLeft;
+    GridAxis startAxis = GridAxis::Horizontal;
+    GridConstraint constraint = GridConstraint::Flexible;
+    int constraintCount = 2;
 };
 
 }  // namespace Engine

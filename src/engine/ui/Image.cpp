@@ -53,6 +53,24 @@ void Image::Describe(Fields& fields) {
     fields.Optional(FIELD(fillAmount));
 }
 
+void Image::FieldsChanged() {
+    MarkSizes();
+    MarkArt();
+}
+
+void Image::SetSprite(Sprite value) {
+    if (value == sprite) return;
+    sprite = value;
+    MarkSizes();
+    MarkArt();
+}
+
+void Image::SetType(ImageType value) {
+    if (value == type) return;
+    type = value;
+    MarkSizes();
+}
+
 SpriteFrame Image::Frame() const {
     SpriteFrame f;
     if (!sprite.IsSet()) return f;
@@ -93,7 +111,7 @@ RectArea Image::AspectFitted(const RectArea& rect, glm::vec2 art) const {
     if (!preserveAspect || art.x <= 0 || art.y <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return rect;
     RectArea r = rect;
     float artRatio = art.x / art.y, rectRatio = rect.size.x / rect.size.y;
-    glm::vec2 pivot = GetRectTransform().pivot;
+    glm::vec2 pivot = GetRectTransform().Pivot();
     if (artRatio > rectRatio) {
         float h = r.size.x / artRatio;
         r.min.y += (r.size.y - h) * pivot.y;

@@ -35,9 +35,6 @@ struct SpriteFrame {
 
 class Image : public Graphic {
 public:
-    /// The art; none draws a plain rectangle of the colour.
-    Sprite sprite;
-    ImageType type = ImageType::Simple;
     /// Simple and Filled: shrink to the art's proportions inside the rectangle.
     bool preserveAspect = false;
     /// Sliced: draw the middle part too.
@@ -48,6 +45,7 @@ public:
     float fillAmount = 1;
 
     void Describe(Fields& fields) override;
+    void FieldsChanged() override;
     void Populate(UiMesh& mesh, const RectArea& rect) override;
     AxisSizes LayoutSizes(int axis) const override;
     void RequestArt(float pixelsPerUnit) const override;
@@ -57,7 +55,17 @@ public:
     /// The sprite as it is now: its size and border, and once rasterised its place in the atlas.
     SpriteFrame Frame() const;
 
+    /// The art; none draws a plain rectangle of the colour. It and the type decide what the image asks of
+    /// a layout, so they are set through these.
+    const Sprite& GetSprite() const { return sprite; }
+    void SetSprite(Sprite value);
+    ImageType GetType() const { return type; }
+    void SetType(ImageType value);
+
 private:
+    Sprite sprite;
+    ImageType type = ImageType::Simple;
+
     RectArea AspectFitted(const RectArea& rect, glm::vec2 artSize) const;
     void BuildSliced(UiMesh& mesh, const RectArea& rect, const SpriteFrame& f, std::uint32_t color) const;
     void BuildTiled(UiMesh& mesh, const RectArea& rect, const SpriteFrame& f, std::uint32_t color) const;

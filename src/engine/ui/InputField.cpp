@@ -203,7 +203,7 @@ void InputField::OnUpdate() {
 void InputField::Show() {
     shown = text;
     if (Text* t = textComponent.Get()) {
-        t->text = DisplayedText();
+        t->SetText(DisplayedText());
         bool on = focused && (caretBlinkRate <= 0 || std::fmod(blink * caretBlinkRate, 1.0f) < 0.5f);
         t->SetCaret(caret, on, caretColor);
     }

@@ -111,10 +111,10 @@ std::vector<ShownText> VisibleTexts() {
         if (!canvas->TakesPointer()) continue;
         for (const CanvasElement& e : canvas->Build()) {
             auto* text = dynamic_cast<Text*>(e.graphic);
-            if (!text || text->text.empty() || e.alpha <= 0 || text->DrawColor().a <= 0) continue;
+            if (!text || text->GetText().empty() || e.alpha <= 0 || text->DrawColor().a <= 0) continue;
             RectArea shown = Shown(e, *canvas);
             if (shown.size.x <= 0 || shown.size.y <= 0 || !shown.Overlaps(screen)) continue;
-            out.push_back({Ref<Text>(text), text->text, shown});
+            out.push_back({Ref<Text>(text), text->GetText(), shown});
         }
     }
     return out;

@@ -31,13 +31,52 @@ void LayoutElement::Apply(AxisSizes& sizes, int axis) const {
     if (flexible >= 0) sizes.flexible = flexible;
 }
 
+void LayoutElement::FieldsChanged() {
+    auto* rt = RectTransform::Of(object());
+    if (!rt) return;
+    rt->MarkSizes();
+    rt->MarkParentGroup();  // whether it takes part may have changed
+}
+
+void LayoutElement::SetIgnoreLayout(bool value) {
+    if (value == ignoreLayout) return;
+    ignoreLayout = value;
+    FieldsChanged();
+}
+
+void LayoutElement::Set(float& field, float value) {
+    if (SameBits(field, value)) return;
+    field = value;
+    FieldsChanged();
+}
+
+void LayoutElement::SetMin(float width, float height) {
+    Set(minWidth, width);
+    Set(minHeight, height);
+}
+
+void LayoutElement::SetPreferred(float width, float height) {
+    Set(preferredWidth, width);
+    Set(preferredHeight, height);
+}
+
+void LayoutElement::SetFlexible(float width, float height) {
+    Set(flexibleWidth, width);
+    Set(flexibleHeight, height);
+}
+
 void LayoutElement::OnEnable() {
-    if (auto* rt = RectTransform::Of(object())) rt->siblings.element = this;
+    if (auto* rt = RectTransform::Of(object())) {
+        rt->siblings.element = this;
+        FieldsChanged();
+    }
 }
 
 void LayoutElement::OnDisable() {
-    if (auto* rt = RectTransform::Of(object()); rt && rt->siblings.element == this)
+    if (auto* rt = RectTransform::Of(object()); rt && rt->siblings.element == this) {
         rt->siblings.element = nullptr;
+        FieldsChanged();
+    }
 }
 
 AxisSizes AxisSizes::Of(const RectTransform& rect, int axis) {

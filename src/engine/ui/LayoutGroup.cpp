@@ -13,14 +13,29 @@ void LayoutGroup::Describe(Fields& fields) {
     fields.Optional(FIELD(childAlignment));
 }
 
+void LayoutGroup::SetPadding(const Padding& value) { Set(padding, value); }
+
+void LayoutGroup::SetChildAlignment(TextAnchor value) { Set(childAlignment, value); }
+
+void LayoutGroup::SettingsChanged() {
+    if (auto* rt = RectTransform::Of(object())) rt->MarkLayout();
+}
+
+void LayoutGroup::SetDirty() {
+    signature[0] = signature[1] = 0;
+    SettingsChanged();
+}
+
 void LayoutGroup::OnEnable() {
     if (auto* rt = RectTransform::Of(object())) rt->siblings.layout = this;
     SetDirty();
 }
 
 void LayoutGroup::OnDisable() {
-    if (auto* rt = RectTransform::Of(object()); rt && rt->siblings.layout == this)
+    if (auto* rt = RectTransform::Of(object()); rt && rt->siblings.layout == this) {
         rt->siblings.layout = nullptr;
+        rt->MarkLayout();
+    }
 }
 
 const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
@@ -77,9 +92,12 @@ float LayoutGroup::StartOffset(int axis, float required, glm::vec2 size) const {
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
     if (size < 0) size = child.sizeDelta[axis];
-    child.anchorMin[axis] = child.anchorMax[axis] = axis == 0 ? 0.0f : 1.0f;
-    child.sizeDelta[axis] = size;
-    child.anchoredPosition[axis] = axis == 0 ? pos + size * child.pivot.x : -pos - size * (1 - child.pivot.y);
+    float anchor = axis == 0 ? 0.0f : 1.0f;
+    child.Assign(child.anchorMin, axis, anchor);
+    child.Assign(child.anchorMax, axis, anchor);
+    child.Assign(child.sizeDelta, axis, size);
+    child.Assign(child.anchoredPosition, axis,
+                 axis == 0 ? pos + size * child.pivot.x : -pos - size * (1 - child.pivot.y));
 }
 
 }  // namespace Engine

@@ -43,11 +43,15 @@ struct Padding {
 
 class LayoutGroup : public Component {
 public:
-    Padding padding;
-    /// Where the children sit when they need less room than the group has.
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
-
     void Describe(Fields& fields) override;
+    void FieldsChanged() override { SettingsChanged(); }
+
+    // The settings are set through these, which lay the group out again at the next pass.
+    const Padding& GetPadding() const { return padding; }
+    void SetPadding(const Padding& value);
+    /// Where the children sit when they need less room than the group has.
+    TextAnchor ChildAlignment() const { return childAlignment; }
+    void SetChildAlignment(TextAnchor value);
 
     /// The group's own sizes along an axis, from its children.
     virtual AxisSizes Sizes(int axis) const = 0;
@@ -55,9 +59,19 @@ public:
     /// placement depends on has changed since the last time.
     void LayOut(int axis, glm::vec2 size);
     /// Lays out again at the next pass even if nothing seems to have changed.
-    void SetDirty() { signature[0] = signature[1] = 0; }
+    void SetDirty();
 
 protected:
+    /// A setting changed: the group is laid out again, and what depends on its size.
+    void SettingsChanged();
+    /// Sets a setting, laying the group out again if it changed.
+    template <class T>
+    void Set(T& setting, const T& value) {
+        if (SameBits(setting, value)) return;
+        setting = value;
+        SettingsChanged();
+    }
+
     virtual void Arrange(int axis, glm::vec2 size) = 0;
     /// Adds to the fingerprint whatever else this kind of group depends on along an axis.
     virtual void Fingerprint(std::uint64_t& hash, int axis) const = 0;
@@ -77,6 +91,9 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    Padding padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
 
 private:
     std::uint64_t signature[2] = {0, 0};

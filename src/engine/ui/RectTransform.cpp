@@ -6,6 +6,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/LayoutElement.h"
 
 namespace Engine {
 
@@ -129,6 +130,58 @@ void RectTransform::OnCreate() {
     Place();
 }
 
+void RectTransform::OnEnable() {
+    Of(object());  // so that the object tells this rectangle when it moves
+    MarkLayout();
+}
+
+void RectTransform::OnDisable() {
+    if (CanvasSystem* system = CanvasSystem::GetOrNull()) system->Forget(*this);
+    MarkParentGroup();  // which lays out the others without it
+}
+
+RectTransform& RectTransform::LayoutRoot() {
+    RectTransform* at = this;
+    for (RectTransform* parent = at->ParentRect();
+         parent && parent->siblings.layout && LayoutElement::TakesPart(*at); parent = at->ParentRect())
+        at = parent;
+    return *at;
+}
+
+void RectTransform::Queue() {
+    if (queued || !IsActiveAndEnabled()) return;
+    if (CanvasSystem* system = CanvasSystem::GetOrNull()) system->Queue(*this);
+}
+
+void RectTransform::MarkLayout() {
+    if (!IsActiveAndEnabled()) return;
+    LayoutRoot().Queue();
+}
+
+void RectTransform::MarkSizes() {
+    if (!IsActiveAndEnabled()) return;
+    RectTransform& root = LayoutRoot();
+    // Nothing takes in the sizes of an element without a fitter outside a layout group.
+    if (&root != this || siblings.fitter) root.Queue();
+}
+
+void RectTransform::Assign(glm::vec2& field, int axis, float value) {
+    if (SameBits(field[axis], value)) return;
+    field[axis] = value;
+    MarkLayout();
+}
+
+void RectTransform::ObjectMoved() {
+    // Where the layout itself put it, or a canvas's own placement: nothing to take in.
+    if (applied.valid && glm::vec2(object().LocalPosition()) == applied.written) return;
+    if (siblings.canvas && siblings.canvas->IsRoot()) return;
+    Queue();
+}
+
+void RectTransform::MarkParentGroup() {
+    if (RectTransform* parent = ParentRect(); parent && parent->siblings.layout) parent->MarkLayout();
+}
+
 void RectTransform::Place() {
     if (siblings.canvas && siblings.canvas->IsRoot()) return;  // the canvas places its own object
     if (!ParentRect()) return;
@@ -150,41 +203,63 @@ void RectTransform::Sync(glm::vec2 parentSize, glm::vec2 parentPivot) {
              applied.parent == parent)
         return;
     glm::vec2 at = AnchorReference(parentSize, parentPivot) + anchoredPosition;
-    if (glm::vec2(local) != at) o.SetLocalPosition({at.x, at.y, local.z});
     applied = {anchorMin, anchorMax, pivot, anchoredPosition, parentSize, parentPivot, at, parent, true};
+    if (glm::vec2(local) != at) o.SetLocalPosition({at.x, at.y, local.z});
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 p) {
-    anchoredPosition = p;
+    if (!SameBits(p, anchoredPosition)) {
+        anchoredPosition = p;
+        MarkLayout();
+    }
     Place();
 }
 
-void RectTransform::SetSizeDelta(glm::vec2 s) { sizeDelta = s; }
+void RectTransform::SetSizeDelta(glm::vec2 s) {
+    if (SameBits(s, sizeDelta)) return;
+    sizeDelta = s;
+    MarkLayout();
+}
+
+void RectTransform::SetPivot(glm::vec2 p) {
+    if (SameBits(p, pivot)) return;
+    pivot = p;
+    MarkLayout();
+}
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
-    anchorMin = min;
-    anchorMax = max;
+    if (!SameBits(min, anchorMin) || !SameBits(max, anchorMax)) {
+        anchorMin = min;
+        anchorMax = max;
+        MarkLayout();
+    }
     Place();
 }
 
 void RectTransform::SetOffsetMin(glm::vec2 v) {
     glm::vec2 offset = v - OffsetMin();
-    sizeDelta -= offset;
-    anchoredPosition += offset * (glm::vec2(1) - pivot);
+    if (offset != glm::vec2(0)) {  // a zero offset leaves the fields as they are
+        sizeDelta -= offset;
+        anchoredPosition += offset * (glm::vec2(1) - pivot);
+        MarkLayout();
+    }
     Place();
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 v) {
     glm::vec2 offset = v - OffsetMax();
-    sizeDelta += offset;
-    anchoredPosition += offset * pivot;
+    if (offset != glm::vec2(0)) {
+        sizeDelta += offset;
+        anchoredPosition += offset * pivot;
+        MarkLayout();
+    }
     Place();
 }
 
 void RectTransform::SetSizeAlong(int axis, float size) {
     glm::vec2 pp;
     glm::vec2 ps = ParentSize(pp);
-    sizeDelta[axis] = size - (anchorMax[axis] - anchorMin[axis]) * ps[axis];
+    Assign(sizeDelta, axis, size - (anchorMax[axis] - anchorMin[axis]) * ps[axis]);
 }
 
 void RectTransform::SetSize(glm::vec2 size) {

@@ -5,6 +5,9 @@
 // move of the object (a tween, a mover) is taken back into anchoredPosition. Where an element first
 // appears is its fields' business: a `position` in its template, or an instance's placement, is not used.
 //
+// The fields are set through the setters, which tell the layout what has changed: an interface is laid
+// out again only where something in it has changed (see CanvasSystem).
+//
 //     RectTransform: {anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], anchoredPosition: [40, -40],
 //                     sizeDelta: [300, 120]}
 
@@ -44,21 +47,22 @@ struct RectArea {
 
 class RectTransform final : public Component {
 public:
-    /// Where the element's corners hang in the parent's rectangle, 0..1 from its lower left. Equal
-    /// anchors give a fixed size; apart, the element stretches with its parent.
-    glm::vec2 anchorMin{0.5f};
-    glm::vec2 anchorMax{0.5f};
-    /// The point the element is placed, rotated and scaled about, 0..1 of its own rectangle.
-    glm::vec2 pivot{0.5f};
-    /// The pivot's offset from the anchors' reference point, in canvas units.
-    glm::vec2 anchoredPosition{0};
-    /// The size beyond the anchors' span: the size itself when both anchors are equal.
-    glm::vec2 sizeDelta{100};
-
     RectTransform() = default;
     RectTransform(const RectTransform& other);
 
     void Describe(Fields& fields) override;
+    void FieldsChanged() override { MarkLayout(); }
+
+    /// Where the element's corners hang in the parent's rectangle, 0..1 from its lower left. Equal
+    /// anchors give a fixed size; apart, the element stretches with its parent.
+    glm::vec2 AnchorMin() const { return anchorMin; }
+    glm::vec2 AnchorMax() const { return anchorMax; }
+    /// The point the element is placed, rotated and scaled about, 0..1 of its own rectangle.
+    glm::vec2 Pivot() const { return pivot; }
+    /// The pivot's offset from the anchors' reference point, in canvas units.
+    glm::vec2 AnchoredPosition() const { return anchoredPosition; }
+    /// The size beyond the anchors' span: the size itself when both anchors are equal.
+    glm::vec2 SizeDelta() const { return sizeDelta; }
 
     /// The rectangle in the element's own space: its origin is the pivot.
     RectArea Rect() const;
@@ -70,10 +74,12 @@ public:
     /// A screen point in the element's own space (where Rect() lives).
     glm::vec2 ScreenToLocal(glm::vec2 screen) const;
 
-    // Setters that place the object at once (a plain field write is picked up by the next layout pass).
+    // Setters that place the object at once (the others, and what depends on them, follow at the next
+    // layout pass).
     void SetAnchoredPosition(glm::vec2 p);
-    void SetSizeDelta(glm::vec2 s);
     void SetAnchors(glm::vec2 min, glm::vec2 max);
+    void SetSizeDelta(glm::vec2 s);
+    void SetPivot(glm::vec2 p);
     /// The lower-left and upper-right corners' offsets from their anchors.
     glm::vec2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
     glm::vec2 OffsetMax() const { return anchoredPosition + sizeDelta * (glm::vec2(1) - pivot); }
@@ -89,6 +95,15 @@ public:
     Canvas* RootCanvas() const;
     /// Brings this element's tree up to date now: rectangles, layout groups and fitters.
     void ForceUpdate();
+
+    // What a layout pass must do again, said by whatever changed. MarkLayout: the element's rectangle or
+    // its children changed, so it is laid out again, and with it whatever depends on its size (the layout
+    // group it is in). MarkSizes: what the element asks of a layout changed (its text, its art, its own
+    // group's children), so only what depends on that is: its fitter, the group it is in.
+    void MarkLayout();
+    void MarkSizes();
+    /// Its graphic's art changed: asked for at the next pass, at the size it is drawn.
+    void MarkArt() { Queue(); }
 
     // The interface components on the same object, found without a search (each says so when enabled).
     Graphic* GetGraphic() const { return siblings.graphic; }
@@ -112,6 +127,8 @@ public:
     void Sync(glm::vec2 parentSize, glm::vec2 parentPivot);
 
 private:
+    friend class Object;
+    friend class CanvasSystem;
     friend class Canvas;
     friend class CanvasGroup;
     friend class ContentSizeFitter;
@@ -121,10 +138,22 @@ private:
     friend class RectMask2D;
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     glm::vec2 ParentSize(glm::vec2& parentPivot) const;
     glm::vec2 AnchorReference(glm::vec2 parentSize, glm::vec2 parentPivot) const;
     /// Places the object now from the fields, for the parent as it is.
     void Place();
+    /// A field's new value along an axis, marking the layout when it changes.
+    void Assign(glm::vec2& field, int axis, float value);
+    /// This element laid out again at the next pass, and nothing above it.
+    void Queue();
+    /// The element whose layout takes in this one's size: the top of the run of layout groups above it.
+    RectTransform& LayoutRoot();
+    // Told by the object: it was moved; the group it is in (if any) must lay out its children again, as
+    // it leaves for another parent or changes its place among its siblings.
+    void ObjectMoved();
+    void MarkParentGroup();
 
     struct Siblings {
         Graphic* graphic = nullptr;
@@ -137,6 +166,16 @@ private:
     };
     // Set by those components while they are enabled; a copy starts without.
     Siblings siblings;
+
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    glm::vec2 anchoredPosition{0};
+    glm::vec2 sizeDelta{100};
+
+    // The layout pass's bookkeeping: waiting in its queue; taken up by the pass under way.
+    bool queued = false;
+    bool laying = false;
 
     // What the object was last placed from, to tell a field write or a move of the object from no change.
     struct Applied {

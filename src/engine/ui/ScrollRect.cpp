@@ -61,8 +61,8 @@ void ScrollRect::Bounds(RectArea& contentBounds, RectArea& viewBounds) const {
     glm::vec2 size = hi - lo, excess = viewBounds.size - size;
     for (int axis = 0; axis < 2; ++axis)
         if (excess[axis] > 0) {
-            lo[axis] -= excess[axis] * c->pivot[axis];
-            hi[axis] += excess[axis] * (1 - c->pivot[axis]);
+            lo[axis] -= excess[axis] * c->Pivot()[axis];
+            hi[axis] += excess[axis] * (1 - c->Pivot()[axis]);
         }
     contentBounds = RectArea::FromMinMax(lo, hi);
 }
@@ -87,9 +87,9 @@ glm::vec2 ScrollRect::Offset(glm::vec2 delta) const {
 void ScrollRect::MoveContent(glm::vec2 anchored) {
     RectTransform* c = content.Get();
     if (!c) return;
-    if (!horizontal) anchored.x = c->anchoredPosition.x;
-    if (!vertical) anchored.y = c->anchoredPosition.y;
-    if (anchored == c->anchoredPosition) return;
+    if (!horizontal) anchored.x = c->AnchoredPosition().x;
+    if (!vertical) anchored.y = c->AnchoredPosition().y;
+    if (anchored == c->AnchoredPosition()) return;
     c->SetAnchoredPosition(anchored);
     onValueChanged.Invoke(NormalizedPosition());
 }
@@ -115,9 +115,9 @@ void ScrollRect::SetAlong(int axis, float value) {
     Bounds(cb, vb);
     float hidden = cb.size[axis] - vb.size[axis];
     float wantedMin = vb.min[axis] - value * hidden;
-    glm::vec2 anchored = c->anchoredPosition;
+    glm::vec2 anchored = c->AnchoredPosition();
     anchored[axis] += wantedMin - cb.min[axis];
-    if (anchored == c->anchoredPosition) return;
+    if (anchored == c->AnchoredPosition()) return;
     c->SetAnchoredPosition(anchored);
     onValueChanged.Invoke(NormalizedPosition());
 }
@@ -130,14 +130,14 @@ void ScrollRect::OnBeginDrag(const PointerEvent& e) {
     dragging = true;
     // From where the press went down, so that the content keeps under the finger all the way.
     pointerStart = view->ScreenToLocal(e.pressPosition);
-    contentStart = content->anchoredPosition;
+    contentStart = content->AnchoredPosition();
 }
 
 void ScrollRect::OnDrag(const PointerEvent& e) {
     RectTransform* view = View();
     if (!dragging || !view || !content) return;
     glm::vec2 position = contentStart + view->ScreenToLocal(e.position) - pointerStart;
-    glm::vec2 offset = Offset(position - content->anchoredPosition);
+    glm::vec2 offset = Offset(position - content->AnchoredPosition());
     position += offset;
     if (movementType == ScrollMovement::Elastic) {
         RectArea cb, vb;
@@ -158,8 +158,8 @@ void ScrollRect::OnScroll(const PointerEvent& e) {
         delta.y = -e.scroll;
     else if (horizontal)
         delta.x = e.scroll;
-    glm::vec2 position = content->anchoredPosition + delta * scrollSensitivity;
-    if (movementType == ScrollMovement::Clamped) position += Offset(position - content->anchoredPosition);
+    glm::vec2 position = content->AnchoredPosition() + delta * scrollSensitivity;
+    if (movementType == ScrollMovement::Clamped) position += Offset(position - content->AnchoredPosition());
     MoveContent(position);
 }
 
@@ -169,12 +169,13 @@ void ScrollRect::OnLateUpdate() {
     float dt = Time::UnscaledDelta();
     glm::vec2 offset = Offset(glm::vec2(0));
     if (!dragging && dt > 0 && (offset != glm::vec2(0) || velocity != glm::vec2(0))) {
-        glm::vec2 position = c->anchoredPosition;
+        glm::vec2 position = c->AnchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == ScrollMovement::Elastic && offset[axis] != 0) {
                 float speed = velocity[axis];
-                position[axis] = SmoothDamp(c->anchoredPosition[axis],
-                                            c->anchoredPosition[axis] + offset[axis], speed, elasticity, dt);
+                position[axis] =
+                    SmoothDamp(c->AnchoredPosition()[axis], c->AnchoredPosition()[axis] + offset[axis], speed,
+                               elasticity, dt);
                 velocity[axis] = std::abs(speed) < 1 ? 0 : speed;
             } else if (inertia) {
                 velocity[axis] *= std::pow(decelerationRate, dt);
@@ -185,7 +186,7 @@ void ScrollRect::OnLateUpdate() {
             }
         }
         if (movementType == ScrollMovement::Clamped) {
-            glm::vec2 back = Offset(position - c->anchoredPosition);
+            glm::vec2 back = Offset(position - c->AnchoredPosition());
             position += back;
             for (int axis = 0; axis < 2; ++axis)
                 if (back[axis] != 0) velocity[axis] = 0;
@@ -193,10 +194,10 @@ void ScrollRect::OnLateUpdate() {
         MoveContent(position);
     }
     if (dragging && inertia && dt > 0 && hasPrevious) {
-        glm::vec2 now = (c->anchoredPosition - previous) / dt;
+        glm::vec2 now = (c->AnchoredPosition() - previous) / dt;
         velocity = velocity + (now - velocity) * std::min(1.0f, dt * 10);
     }
-    previous = c->anchoredPosition;
+    previous = c->AnchoredPosition();
     hasPrevious = true;
 }
 

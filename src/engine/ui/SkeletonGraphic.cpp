@@ -12,6 +12,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/device/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasSystem.h"
 
 namespace Engine {
 
@@ -31,6 +32,17 @@ void SkeletonGraphic::Describe(Fields& fields) {
 }
 
 void SkeletonGraphic::OnCreate() { Build(); }
+
+// Its pieces change as it plays, so its art is asked for at every layout pass, not only when laid out.
+void SkeletonGraphic::OnEnable() {
+    Graphic::OnEnable();
+    if (RectTransform::Of(object())) CanvasSystem::Get().AddAnimated(*this);
+}
+
+void SkeletonGraphic::OnDisable() {
+    Graphic::OnDisable();
+    if (CanvasSystem* system = CanvasSystem::GetOrNull()) system->RemoveAnimated(*this);
+}
 
 void SkeletonGraphic::OnUpdate() {
     if (Posed()) Advance((unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * timeScale);

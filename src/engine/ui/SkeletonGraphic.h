@@ -34,6 +34,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
     std::string FigureOwnerName() const override { return DebugName(); }
 };

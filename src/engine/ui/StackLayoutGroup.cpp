@@ -31,7 +31,7 @@ AxisSizes StackLayoutGroup::ChildSizes(const RectTransform& child, int axis) con
     if (control) {
         s = AxisSizes::Of(child, axis);
     } else {
-        s.min = s.preferred = child.sizeDelta[axis];
+        s.min = s.preferred = child.SizeDelta()[axis];
     }
     if (expand) s.flexible = std::max(s.flexible, 1.0f);
     return s;
@@ -79,7 +79,7 @@ void StackLayoutGroup::Arrange(int axis, glm::vec2 size) {
             if (control) {
                 SetChildAlongAxis(*child, axis, start, space);
             } else {
-                float inCell = (space - child->sizeDelta[axis]) * alignment;
+                float inCell = (space - child->SizeDelta()[axis]) * alignment;
                 SetChildAlongAxis(*child, axis, start + inCell, -1);
             }
         }
@@ -104,7 +104,7 @@ void StackLayoutGroup::Arrange(int axis, glm::vec2 size) {
         if (control) {
             SetChildAlongAxis(*child, axis, pos, childSize);
         } else {
-            float inCell = (childSize - child->sizeDelta[axis]) * alignment;
+            float inCell = (childSize - child->SizeDelta()[axis]) * alignment;
             SetChildAlongAxis(*child, axis, pos + inCell, -1);
         }
         pos += childSize + spacing;

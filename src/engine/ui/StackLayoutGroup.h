@@ -13,14 +13,23 @@ namespace Engine {
 
 class StackLayoutGroup : public LayoutGroup {
 public:
-    float spacing = 0;
-    bool childControlWidth = false;
-    bool childControlHeight = false;
-    bool childForceExpandWidth = false;
-    bool childForceExpandHeight = false;
-
     void Describe(Fields& fields) override;
     AxisSizes Sizes(int axis) const override;
+
+    float Spacing() const { return spacing; }
+    void SetSpacing(float value) { Set(spacing, value); }
+    bool ControlsChildWidth() const { return childControlWidth; }
+    bool ControlsChildHeight() const { return childControlHeight; }
+    void SetChildControl(bool width, bool height) {
+        Set(childControlWidth, width);
+        Set(childControlHeight, height);
+    }
+    bool ExpandsChildWidth() const { return childForceExpandWidth; }
+    bool ExpandsChildHeight() const { return childForceExpandHeight; }
+    void SetChildForceExpand(bool width, bool height) {
+        Set(childForceExpandWidth, width);
+        Set(childForceExpandHeight, height);
+    }
 
 protected:
     explicit StackLayoutGroup(bool vertical) : vertical(vertical) {}
@@ -30,6 +39,11 @@ protected:
 private:
     AxisSizes ChildSizes(const RectTransform& child, int axis) const;
     bool vertical;
+    float spacing = 0;
+    bool childControlWidth = false;
+    bool childControlHeight = false;
+    bool childForceExpandWidth = false;
+    bool childForceExpandHeight = false;
 };
 
 class HorizontalLayoutGroup final : public StackLayoutGroup {

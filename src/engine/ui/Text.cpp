@@ -44,7 +44,31 @@ TextStyle Text::Style() const {
     return s;
 }
 
-void Text::RequestArt(float ppu) const { pixelsPerUnit = ppu > 0 ? ppu : 1; }
+void Text::SetText(std::string value) {
+    if (value == text) return;
+    text = std::move(value);
+    MarkSizes();
+}
+
+void Text::SetFont(Ref<FontData> value) {
+    if (value == font) return;
+    font = value;
+    MarkSizes();
+}
+
+void Text::SetFontSize(float value) {
+    if (SameBits(value, fontSize)) return;
+    fontSize = value;
+    MarkSizes();
+}
+
+void Text::RequestArt(float ppu) const {
+    float density = ppu > 0 ? ppu : 1;
+    if (SameBits(density, pixelsPerUnit)) return;
+    pixelsPerUnit = density;
+    // Glyphs are measured at the pixel size they are drawn at: what the text asks of a layout may change.
+    MarkSizes();
+}
 
 const TextLayout& Text::LayoutIn(glm::vec2 size) const {
     return drawn.Get(Style(), text, glm::max(size, glm::vec2(1e-3f)), pixelsPerUnit);

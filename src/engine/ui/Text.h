@@ -18,22 +18,8 @@ namespace Engine {
 
 class Text : public Graphic {
 public:
-    std::string text;
-    Ref<FontData> font;
-    /// Canvas units to the em.
-    float fontSize = 36;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    /// Breaks lines at spaces to keep inside the rectangle's width.
-    bool wrap = true;
-    /// Shrinks to fit the rectangle, from maxSize down to minSize (cut at that, if it still does not fit).
-    bool bestFit = false;
-    float minSize = 10;
-    float maxSize = 72;
-    /// Canvas units of outline round each glyph.
-    float outlineWidth = 0;
+    /// The outline's colour, read as the text is drawn.
     Color outlineColor = Color::Hex(0x1B2A49);
-    /// Times the font's own line height.
-    float lineSpacing = 1;
 
     Text() { raycastTarget = false; }
     void Describe(Fields& fields) override;
@@ -41,7 +27,27 @@ public:
     AxisSizes LayoutSizes(int axis) const override;
     void RequestArt(float pixelsPerUnit) const override;
 
-    void SetText(std::string value) { text = std::move(value); }
+    void FieldsChanged() override { MarkSizes(); }
+
+    // What shapes the text is set through these, which tell a layout that depends on its size.
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value);
+    const Ref<FontData>& Font() const { return font; }
+    void SetFont(Ref<FontData> value);
+    /// Canvas units to the em.
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float value);
+    TextAnchor Alignment() const { return alignment; }
+    /// Breaks lines at spaces to keep inside the rectangle's width.
+    bool Wraps() const { return wrap; }
+    /// Shrinks to fit the rectangle, from MaxSize down to MinSize (cut at that, if it still does not fit).
+    bool BestFit() const { return bestFit; }
+    float MinSize() const { return minSize; }
+    float MaxSize() const { return maxSize; }
+    /// Canvas units of outline round each glyph.
+    float OutlineWidth() const { return outlineWidth; }
+    /// Times the font's own line height.
+    float LineSpacing() const { return lineSpacing; }
     /// The layout in a rectangle of this size: lines, the size best fit chose, the room it takes.
     const TextLayout& LayoutIn(glm::vec2 size) const;
 
@@ -52,6 +58,17 @@ public:
 
 private:
     TextStyle Style() const;
+
+    std::string text;
+    Ref<FontData> font;
+    float fontSize = 36;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    bool bestFit = false;
+    float minSize = 10;
+    float maxSize = 72;
+    float outlineWidth = 0;
+    float lineSpacing = 1;
 
     int caretIndex = -1;
     Color caretColor = Color::Black();

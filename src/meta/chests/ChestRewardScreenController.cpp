@@ -149,7 +149,7 @@ void ChestRewardScreenController::SetSkipButtonToClose() {
         skipBtn->object().SetActive(true);
         skipBtn->interactable = false;
     }
-    if (skipText) skipText->text = "CLOSE";
+    if (skipText) skipText->SetText("CLOSE");
     if (backBtn) backBtn->object().SetActive(true);
 }
 
@@ -195,7 +195,7 @@ void ChestRewardScreenController::OnBackButtonPressed() { Hide(); }
 void ChestRewardScreenController::OnRewardButtonPressed() { isRewardButtonPressed = true; }
 
 void ChestRewardScreenController::OnSkipButtonPressed() {
-    if (isSkipping || !skipBtn || !skipBtn->interactable || !skipText || skipText->text != "CLAIM ALL")
+    if (isSkipping || !skipBtn || !skipBtn->interactable || !skipText || skipText->GetText() != "CLAIM ALL")
         return;
     isSkipping = true;
     StopAllRoutines();
@@ -272,7 +272,7 @@ Engine::Routine ChestRewardScreenController::RewardAnimation(int index) {
     }
     co_await Engine::Wait(FrontPause);
     if (!tile) co_return;
-    if (skipText) skipText->text = "CLAIM ALL";
+    if (skipText) skipText->SetText("CLAIM ALL");
     if (skipBtn) skipBtn->object().SetActive(true);
     if (reward.rewardData && reward.rewardData->rewardType == RewardType::Sharded &&
         reward.rewardData->rewardCategory == RewardCategory::Customization)

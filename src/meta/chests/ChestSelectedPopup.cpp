@@ -33,7 +33,7 @@ void Show(const Engine::Ref<Engine::Object>& part, bool show) {
     if (part) part->SetActive(show);
 }
 void SetText(const Engine::Ref<Engine::Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
+    if (label) label->SetText(std::move(text));
 }
 }  // namespace
 

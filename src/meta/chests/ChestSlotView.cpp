@@ -186,7 +186,7 @@ std::string ChestSlotView::FormatTime(double totalSeconds) {
 }
 
 void ChestSlotView::SetTime(double totalSeconds, Engine::Text& text) const {
-    text.text = FormatTime(totalSeconds);
+    text.SetText(FormatTime(totalSeconds));
 }
 
 int ChestSlotView::GetInstantOpenPrice(float lerp) const {

@@ -99,9 +99,9 @@ void RewardController::Initialize(Engine::Ref<ItemData> item, bool canGlow, int 
     const Engine::Sprite& icon = item->itemIcon.IsSet()                       ? item->itemIcon
                                  : currency && currency->currencyIcon.IsSet() ? currency->currencyIcon
                                                                               : missingIcon;
-    if (rewardImage) rewardImage->sprite = icon;
-    if (rewardImageNoGlow) rewardImageNoGlow->sprite = icon;
-    if (rewardNameText) rewardNameText->text = item->itemName;
+    if (rewardImage) rewardImage->SetSprite(icon);
+    if (rewardImageNoGlow) rewardImageNoGlow->SetSprite(icon);
+    if (rewardNameText) rewardNameText->SetText(item->itemName);
     if (rewardAnim) rewardAnim->SetEnabled(false);
     if (!canGlow) {
         Show(rewardImage, false);
@@ -117,7 +117,7 @@ void RewardController::Initialize(Engine::Ref<ItemData> item, bool canGlow, int 
             break;
         case RewardCategory::Currency:
             Show(rewardMeter, false);
-            if (rewardAmountText) rewardAmountText->text = fmt::format("+{}", amount);
+            if (rewardAmountText) rewardAmountText->SetText(fmt::format("+{}", amount));
             Show(rewardAmountText, true);
             Show(shardFrameImgNormal, false);
             Show(shardFrameImgDark, true);
@@ -125,18 +125,18 @@ void RewardController::Initialize(Engine::Ref<ItemData> item, bool canGlow, int 
         case RewardCategory::GameModifier:
             Show(rewardMeter, false);
             if (auto* modifier = dynamic_cast<GameModifierData*>(item.Get()); modifier && rewardImage)
-                rewardImage->sprite = modifier->inGameIcon;
+                rewardImage->SetSprite(modifier->inGameIcon);
             if (rewardImage) rewardImage->object().SetLocalScale(glm::vec3(2.03f));
             Show(shardFrameImgNormal, false);
             Show(shardFrameImgDark, false);
-            if (rewardAmountText) rewardAmountText->text = item->itemName;
+            if (rewardAmountText) rewardAmountText->SetText(item->itemName);
             break;
     }
 }
 
 void RewardController::UpdateTextAndMeter(int value) {
     if (!itemData || itemData->isPurchased) return;
-    if (rewardAmountText) rewardAmountText->text = fmt::format("{}/{}", value, itemData->neededShards);
+    if (rewardAmountText) rewardAmountText->SetText(fmt::format("{}/{}", value, itemData->neededShards));
     if (rewardMeter && itemData->neededShards > 0)
         rewardMeter->fillAmount = static_cast<float>(value) / static_cast<float>(itemData->neededShards);
 }
@@ -248,7 +248,7 @@ Engine::Routine RewardController::AnimateMeterAndShards(int valueToAdd, Engine::
     const int start = itemData->collectedShards;
     const int end = std::clamp(start + valueToAdd, 0, std::max(0, itemData->neededShards));
     UpdateTextAndMeter(start);
-    if (shardImage) shardImage->sprite = itemData->itemIcon;
+    if (shardImage) shardImage->SetSprite(itemData->itemIcon);
     constexpr float FlightSeconds = 0.15f;
     const int steps = ShardSteps(valueToAdd);
     const float stepValue = static_cast<float>(valueToAdd) / static_cast<float>(steps);

@@ -27,7 +27,7 @@ void IngredientContainerController::Initialize(const IngredientContainerData& re
 
 void IngredientContainerController::UpdateInfo() {
     if (!data.ingredient) return;
-    if (iconImg) iconImg->sprite = data.ingredient->icon;
+    if (iconImg) iconImg->SetSprite(data.ingredient->icon);
     if (amountText) amountText->SetText(std::to_string(data.neededAmount));
 }
 

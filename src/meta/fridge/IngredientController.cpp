@@ -46,7 +46,7 @@ void IngredientController::UpdateFromData() {
     if (!data) return;
     if (amountText)
         amountText->SetText(std::to_string(fridgeScreenCtrl ? data->availableAmount : data->collectedAmount));
-    if (iconImg) iconImg->sprite = data->icon;
+    if (iconImg) iconImg->SetSprite(data->icon);
 }
 
 void IngredientController::OnEnable() {

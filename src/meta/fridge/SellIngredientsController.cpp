@@ -49,7 +49,7 @@ void SellIngredientsController::Refresh() {
     currentAmount = static_cast<int>(share * static_cast<float>(data->availableAmount));
     if (sellAmountText) sellAmountText->SetText(std::to_string(currentAmount));
     if (getCoinsText) getCoinsText->SetText(std::to_string(currentAmount * data->sellsFor));
-    if (ingredientIcon) ingredientIcon->sprite = data->icon;
+    if (ingredientIcon) ingredientIcon->SetSprite(data->icon);
 }
 
 void SellIngredientsController::OnSliderChanged(float) { Refresh(); }
@@ -79,8 +79,8 @@ void SellIngredientsController::SlideTo(float y) {
     if (!rect) return;
     Engine::Tween::Kill(*rect);
     Engine::Tween::To<float>(
-        *rect, [rect] { return rect->anchoredPosition.y; },
-        [rect](float v) { rect->SetAnchoredPosition({rect->anchoredPosition.x, v}); }, y, SlideSeconds);
+        *rect, [rect] { return rect->AnchoredPosition().y; },
+        [rect](float v) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, v}); }, y, SlideSeconds);
 }
 
 void SellIngredientsController::OnEnable() {

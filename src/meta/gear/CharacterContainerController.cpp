@@ -54,11 +54,11 @@ void CharacterContainerController::Refresh() {
 }
 
 void CharacterContainerController::SetCharacterIcon(const Engine::Sprite& sprite) {
-    if (characterImage && sprite.IsSet()) characterImage->sprite = sprite;
+    if (characterImage && sprite.IsSet()) characterImage->SetSprite(sprite);
 }
 
 void CharacterContainerController::SetCurrencyIconFromResult(const Engine::Sprite& sprite) {
-    if (currencyIcon && sprite.IsSet()) currencyIcon->sprite = sprite;
+    if (currencyIcon && sprite.IsSet()) currencyIcon->SetSprite(sprite);
 }
 
 void CharacterContainerController::SetCurrencyIcon(const Engine::Sprite& sprite) {

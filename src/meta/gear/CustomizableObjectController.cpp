@@ -52,7 +52,7 @@ void CustomizableObjectController::Initialize(
     screenCtrl = screen;
     data = item;
     if (!data) return;
-    if (mainIcon && data->itemIcon.IsSet()) mainIcon->sprite = data->itemIcon;
+    if (mainIcon && data->itemIcon.IsSet()) mainIcon->SetSprite(data->itemIcon);
     UpdateCheckmarks();
     Show(lockedImage, !data->isPurchased);
     Show(highlightImage, false);

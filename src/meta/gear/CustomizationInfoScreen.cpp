@@ -87,7 +87,7 @@ void CustomizationInfoScreen::UpdateHeader() {
 }
 
 void CustomizationInfoScreen::UpdateShardIcon() {
-    if (shardIcon && Data && Data->itemIcon.IsSet()) shardIcon->sprite = Data->itemIcon;
+    if (shardIcon && Data && Data->itemIcon.IsSet()) shardIcon->SetSprite(Data->itemIcon);
 }
 
 void CustomizationInfoScreen::UpdateShardsText() {

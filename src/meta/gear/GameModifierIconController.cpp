@@ -24,7 +24,7 @@ void Brighten(Engine::Image& image, float brightness) {
 
 void GameModifierIconController::Initialize(const Engine::Sprite& iconSprite, float brightness,
                                             Engine::Color ringColor, bool showRing) {
-    if (icon) icon->sprite = iconSprite;
+    if (icon) icon->SetSprite(iconSprite);
     if (bg) Brighten(*bg, brightness);
     if (icon) Brighten(*icon, brightness);
     if (glowRing) {

@@ -71,7 +71,7 @@ void PlayerXPUiController::OnDebugLevelUp() { playerXpCtrl->AddLevel(); }
 void PlayerXPUiController::ShowHead() {
     auto meta = gameCtrl->MetaData();
     if (!meta || !headIcon) return;
-    if (auto character = meta->GetSelectedCharacter()) headIcon->sprite = character->characterHeadIconRef;
+    if (auto character = meta->GetSelectedCharacter()) headIcon->SetSprite(character->characterHeadIconRef);
 }
 
 }  // namespace Kiro::Meta

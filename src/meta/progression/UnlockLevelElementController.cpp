@@ -40,7 +40,7 @@ void UnlockLevelElementController::SetToUnlocked() {
 
 void UnlockLevelElementController::SetNameAndIcon(const std::string& name, const Engine::Sprite& icon) {
     if (mainNameText) mainNameText->SetText(name);
-    if (mainIcon) mainIcon->sprite = icon;
+    if (mainIcon) mainIcon->SetSprite(icon);
 }
 
 }  // namespace Kiro::Meta

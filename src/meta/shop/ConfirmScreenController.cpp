@@ -100,7 +100,7 @@ void ConfirmScreenController::OnPurchaseCurrencyPressed(Engine::Ref<ShopItemData
         confirmOutputAmountText->object().SetActive(type == ShopItemType::Coin || type == ShopItemType::Gem);
     if (type == ShopItemType::Bento && chestIcon && item->chestData &&
         !item->chestData->chestSkinName.empty())
-        chestIcon->sprite = Engine::Sprite("screens/hud/bentos#" + item->chestData->chestSkinName);
+        chestIcon->SetSprite(Engine::Sprite("screens/hud/bentos#" + item->chestData->chestSkinName));
     if (auto gear = type == ShopItemType::Customization ? item->outputCustomizationData : nullptr;
         gear && rewardController)
         rewardController->Initialize(gear, true);

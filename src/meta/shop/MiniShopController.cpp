@@ -136,7 +136,7 @@ Engine::Routine MiniShopController::SlideIn() {
     canvas->blocksRaycasts = true;
     auto& rect = *mainRectTrans;
     Engine::Tween::To<glm::vec2>(
-        rect, [&rect] { return rect.anchoredPosition; },
+        rect, [&rect] { return rect.AnchoredPosition(); },
         [&rect](glm::vec2 p) { rect.SetAnchoredPosition(p); }, glm::vec2(0), 0.5f)
         .Eased(Engine::Ease::OutBack)
         .Unscaled();
@@ -146,7 +146,7 @@ Engine::Routine MiniShopController::SlideOut() {
     if (!canvas || !mainRectTrans) co_return;
     auto& rect = *mainRectTrans;
     Engine::Tween::To<glm::vec2>(
-        rect, [&rect] { return rect.anchoredPosition; },
+        rect, [&rect] { return rect.AnchoredPosition(); },
         [&rect](glm::vec2 p) { rect.SetAnchoredPosition(p); }, glm::vec2(0, Hidden), 0.5f)
         .Eased(Engine::Ease::InBack)
         .Unscaled();

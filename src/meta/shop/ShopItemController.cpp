@@ -87,7 +87,7 @@ void ShopItemController::Initialize(Engine::Ref<ShopItemData> item) {
             if (chestIcon) chestIcon->object().SetActive(false);
             if (mainIcon) {
                 mainIcon->object().SetActive(true);
-                if (data->icon.IsSet()) mainIcon->sprite = data->icon;
+                if (data->icon.IsSet()) mainIcon->SetSprite(data->icon);
             }
             break;
         case ShopItemType::Customization:
@@ -98,7 +98,7 @@ void ShopItemController::Initialize(Engine::Ref<ShopItemData> item) {
                     if (mainIcon) mainIcon->object().SetActive(false);
                 } else if (mainIcon && gear->itemIcon.IsSet()) {
                     // A template without a reward tile shows the gear's own picture.
-                    mainIcon->sprite = gear->itemIcon;
+                    mainIcon->SetSprite(gear->itemIcon);
                 }
             }
             break;
@@ -149,7 +149,7 @@ void ShopItemController::RefreshPriceInfo() {
     if (currencyIcon) {
         currencyIcon->object().SetActive(true);
         auto currency = currencyCtrl ? currencyCtrl->GetCurrencyByType(data->priceType) : nullptr;
-        if (currency && currency->currencyIcon.IsSet()) currencyIcon->sprite = currency->currencyIcon;
+        if (currency && currency->currencyIcon.IsSet()) currencyIcon->SetSprite(currency->currencyIcon);
     }
 }
 

@@ -57,13 +57,15 @@ void ShopPackContainer::UpdateGridLayout() {
     for (auto& child : container->object().Children())
         if (child->ActiveSelf()) ++count;
     const glm::ivec2 cells = gridLayout->CellCounts(size, count);
-    const glm::vec2 cell = gridLayout->cellSize;
+    const glm::vec2 cell = gridLayout->CellSize();
     const float c = static_cast<float>(cells.x), r = static_cast<float>(cells.y);
     const int horizontal = static_cast<int>((size.x - cell.x * c) / (c + 1));
     const int vertical = static_cast<int>((size.y - cell.y * r) / (r + 1));
-    gridLayout->spacing = {static_cast<float>(horizontal), static_cast<float>(vertical)};
-    gridLayout->padding.left = gridLayout->padding.right = static_cast<float>(horizontal);
-    gridLayout->padding.top = gridLayout->padding.bottom = static_cast<float>(vertical);
+    gridLayout->SetSpacing({static_cast<float>(horizontal), static_cast<float>(vertical)});
+    Engine::Padding padding = gridLayout->GetPadding();
+    padding.left = padding.right = static_cast<float>(horizontal);
+    padding.top = padding.bottom = static_cast<float>(vertical);
+    gridLayout->SetPadding(padding);
 }
 
 }  // namespace Kiro::Meta

@@ -92,7 +92,7 @@ void ShopPackContainerSpecial::CreateElements() {
         ctrl->Initialize(first);
         if (auto icon = ctrl->MainIcon()) {
             icon->object().SetActive(true);
-            if (reward.itemData->itemIcon.IsSet()) icon->sprite = reward.itemData->itemIcon;
+            if (reward.itemData->itemIcon.IsSet()) icon->SetSprite(reward.itemData->itemIcon);
         }
         if (auto amount = ctrl->OutputAmountText()) {
             amount->object().SetActive(true);

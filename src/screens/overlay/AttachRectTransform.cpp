@@ -35,8 +35,8 @@ void AttachRectTransform::Attach() {
     const glm::vec3 rightPoint = right->transform().Position() + glm::vec3(-1, 0, 0) * rightWidth * s;
     const glm::vec3 leftPoint = left->transform().Position() + glm::vec3(1, 0, 0) * leftWidth * s;
     transToAttach->transform().SetPosition((rightPoint + leftPoint) * 0.5f);
-    const float width = canvasRect->Size().x - (leftWidth + left->anchoredPosition.x) - rightWidth +
-                        right->anchoredPosition.x;
+    const float width = canvasRect->Size().x - (leftWidth + left->AnchoredPosition().x) - rightWidth +
+                        right->AnchoredPosition().x;
     transToAttach->SetSizeAlong(0, width);
 }
 

@@ -17,7 +17,7 @@ void CopyText::Describe(Engine::Fields& fields) {
 void CopyText::OnCreate() { currentText = GetComponent<Engine::Text>(); }
 
 void CopyText::OnUpdate() {
-    if (currentText && textToCopy) currentText->text = textToCopy->text;
+    if (currentText && textToCopy) currentText->SetText(textToCopy->GetText());
 }
 
 void ImageColorSwitcher::Describe(Engine::Fields& fields) {

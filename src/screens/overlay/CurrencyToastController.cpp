@@ -49,7 +49,8 @@ void CurrencyToastController::OnCreate() {
 
 void CurrencyToastController::OnStart() {
     if (currencyCtrl) currencyData = currencyCtrl->GetCurrencyByType(currencyType);
-    if (icon && currencyData && currencyData->currencyIcon.IsSet()) icon->sprite = currencyData->currencyIcon;
+    if (icon && currencyData && currencyData->currencyIcon.IsSet())
+        icon->SetSprite(currencyData->currencyIcon);
 }
 
 void CurrencyToastController::OnEnable() {
@@ -66,7 +67,7 @@ void CurrencyToastController::OnDisable() {
 void CurrencyToastController::OnUpdate() {
     if (!currencyData && currencyCtrl) currencyData = currencyCtrl->GetCurrencyByType(currencyType);
     if (debugButton) debugButton->object().SetActive(debugCtrl && debugCtrl->IsShowingDebugButtons());
-    if (text && currencyData) text->text = std::to_string(currencyData->availableAmount);
+    if (text && currencyData) text->SetText(std::to_string(currencyData->availableAmount));
 }
 
 void CurrencyToastController::MoveIn() {
@@ -86,7 +87,7 @@ void CurrencyToastController::SlideTo(float y, Engine::Ease ease) {
     auto& mover = *moverTrans;
     Engine::Tween::Kill(mover);
     Engine::Tween::To<glm::vec2>(
-        mover, [&mover] { return mover.anchoredPosition; },
+        mover, [&mover] { return mover.AnchoredPosition(); },
         [&mover](glm::vec2 p) { mover.SetAnchoredPosition(p); }, {0, y}, MoveTime)
         .Eased(ease);
 }

@@ -47,7 +47,7 @@ void GrannyController::Show(const std::string& text, ScreenSide side, glm::vec2 
     mainText->SetText(text);
     auto* bubble = speechBubbleCanvas->GetComponent<Engine::RectTransform>();
     if (bubble) {
-        bubble->SetAnchoredPosition({bubble->anchoredPosition.x, speechBubbleHeightPos});
+        bubble->SetAnchoredPosition({bubble->AnchoredPosition().x, speechBubbleHeightPos});
         bubble->SetSize({speechBubbleWidth, speechBubbleHeight});
     }
     blockerObj->SetActive(showBlockerObj);

@@ -19,7 +19,7 @@ void InfoOverlayText::Show(const std::string& text, float duration, float opacit
     canvas->alpha = 0;
     canvas->object().SetActive(true);
     infoText->SetText(text);
-    infoText->fontSize = fontSize;
+    infoText->SetFontSize(fontSize);
     StartRoutine(ShowText(duration, opacity));
 }
 

@@ -43,7 +43,7 @@ void OutOfCurrencyScreenController::Show(const std::string& header, Meta::Curren
     // has closed by then.
     if (auto currency = currencyCtrl ? currencyCtrl->GetCurrencyByType(type) : nullptr) {
         const Engine::Sprite& icon = currency->itemIcon.IsSet() ? currency->itemIcon : currency->currencyIcon;
-        if (icon.IsSet()) missingCurrencyIcon->sprite = icon;
+        if (icon.IsSet()) missingCurrencyIcon->SetSprite(icon);
     }
     missingAmountText->SetText(std::to_string(amount));
     object().SetActive(true);

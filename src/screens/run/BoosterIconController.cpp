@@ -73,7 +73,7 @@ bool BoosterIconController::IsPurchased() const {
 void BoosterIconController::OnUpdate() { UpdateCostTextColor(); }
 
 void BoosterIconController::UpdateBoosterIcon() {
-    if (boosterData && mainIcon && boosterData->itemIcon.IsSet()) mainIcon->sprite = boosterData->itemIcon;
+    if (boosterData && mainIcon && boosterData->itemIcon.IsSet()) mainIcon->SetSprite(boosterData->itemIcon);
 }
 
 void BoosterIconController::UpdateBoosterPrice() {
@@ -86,11 +86,11 @@ void BoosterIconController::UpdateBoosterPrice() {
     } else {
         cost = boosterData->inGamePrice;
     }
-    if (costText) costText->text = std::to_string(cost);
+    if (costText) costText->SetText(std::to_string(cost));
 }
 
 void BoosterIconController::UpdateBoosterName() {
-    if (boosterData && boosterNameText) boosterNameText->text = boosterData->itemName;
+    if (boosterData && boosterNameText) boosterNameText->SetText(boosterData->itemName);
 }
 
 void BoosterIconController::UpdateCostTextColor() {
@@ -108,7 +108,7 @@ void BoosterIconController::UpdateBoosterDistanceText() {
     if (!game) return;
     const int metres =
         game->isFastForwardMaximumUnlocked ? game->fastForwardMaxDistance : game->fastForwardStartDistance;
-    distanceText->text = std::to_string(metres) + "M";
+    distanceText->SetText(std::to_string(metres) + "M");
 }
 
 void BoosterIconController::OnSelectButtonPressed() {

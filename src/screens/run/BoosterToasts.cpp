@@ -76,11 +76,11 @@ void BoosterToastController::Initialize(Meta::BoosterType boosterType) {
     player = game ? game->CurrentPlayer() : Engine::Ref<Player::IPlayer>();
     auto boosters = player ? player->BoosterController() : Engine::Ref<Player::PlayerBoosterController>();
     boosterData = boosters ? boosters->GetBoosterByType(boosterType) : Engine::Ref<Meta::BoosterData>();
-    if (boosterData && boosterData->itemIcon.IsSet() && mainIcon) mainIcon->sprite = boosterData->itemIcon;
+    if (boosterData && boosterData->itemIcon.IsSet() && mainIcon) mainIcon->SetSprite(boosterData->itemIcon);
     totalTime = boosterData ? boosterData->totalActiveTime : 0;
     if (boosterType == Meta::BoosterType::Multiplier && multiplierText) {
         multiplierText->object().SetActive(true);
-        multiplierText->text = "2X";
+        multiplierText->SetText("2X");
     }
     initialized = true;
 }
@@ -109,8 +109,8 @@ void BoosterToastController::MoveOutToast() {
     }
     auto* mover = moverTrans.Get();
     Engine::Tween::To<glm::vec2>(
-        *mover, [mover] { return mover->anchoredPosition; },
-        [mover](glm::vec2 v) { mover->SetAnchoredPosition(v); }, glm::vec2(OutX, mover->anchoredPosition.y),
+        *mover, [mover] { return mover->AnchoredPosition(); },
+        [mover](glm::vec2 v) { mover->SetAnchoredPosition(v); }, glm::vec2(OutX, mover->AnchoredPosition().y),
         SlideSeconds)
         .Eased(Engine::Ease::InBack)
         .OnComplete(*this, release);
@@ -123,8 +123,8 @@ void RewardToastElement::Describe(Engine::Fields& fields) {
 }
 
 void RewardToastElement::Initialize(const Engine::Sprite& icon, int amount) {
-    if (iconImg) iconImg->sprite = icon;
-    if (amountText) amountText->text = std::to_string(amount);
+    if (iconImg) iconImg->SetSprite(icon);
+    if (amountText) amountText->SetText(std::to_string(amount));
 }
 
 }  // namespace Kiro::UI

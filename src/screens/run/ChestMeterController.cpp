@@ -82,7 +82,7 @@ void ChestMeterController::UpdateTextAndMeter() {
     const auto& next =
         index < metaData->allChests.size() ? metaData->allChests[index] : Engine::Ref<Meta::ChestData>();
     const int needed = next ? next->ingredientsNeeded : 0;
-    chestScoreText->text = std::to_string(score) + "/" + std::to_string(needed);
+    chestScoreText->SetText(std::to_string(score) + "/" + std::to_string(needed));
     // A chest that needs nothing, or a hole in the ladder, shows an empty bar.
     chestMeterImg->fillAmount = needed > 0 ? static_cast<float>(score) / static_cast<float>(needed) : 0;
 }
@@ -152,7 +152,7 @@ Engine::Routine ChestMeterController::AnimateNextChest() {
 
     if (earned >= 0 && static_cast<std::size_t>(earned) < metaData->allChests.size() &&
         metaData->allChests[static_cast<std::size_t>(earned)])
-        chestIcon->sprite = metaData->allChests[static_cast<std::size_t>(earned)]->chestIcon;
+        chestIcon->SetSprite(metaData->allChests[static_cast<std::size_t>(earned)]->chestIcon);
     if (numberPopFxObj) numberPopFxObj->SetActive(true);
     if (chestHighlighterCanvas) {
         auto& highlight = *chestHighlighterCanvas;
@@ -178,8 +178,8 @@ void ChestMeterController::MoveOut() {
         return;
     }
     Engine::Tween::To<float>(
-        *rect, [rect] { return rect->anchoredPosition.y; },
-        [rect](float v) { rect->SetAnchoredPosition({rect->anchoredPosition.x, v}); }, GoneY, 0.35f)
+        *rect, [rect] { return rect->AnchoredPosition().y; },
+        [rect](float v) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, v}); }, GoneY, 0.35f)
         .Eased(Engine::Ease::InBack)
         .OnComplete(*this, [this] { object().SetActive(false); });
 }

@@ -44,8 +44,8 @@ void CollectedFishPanelController::OnDisable() {
 
 void CollectedFishPanelController::OnPlayerIngredientAdded(Engine::Ref<Pickup::Fish::FishData> data) {
     if (!data) return;
-    if (fishScoreText) fishScoreText->text = std::to_string(data->pickupValue);
-    if (fishNameText) fishNameText->text = data->fishName;
+    if (fishScoreText) fishScoreText->SetText(std::to_string(data->pickupValue));
+    if (fishNameText) fishNameText->SetText(data->fishName);
     StopAllRoutines();
     StartRoutine(Show());
 }
@@ -57,8 +57,9 @@ void CollectedFishPanelController::OnPlayerFishRemoved(Engine::Ref<Pickup::Fish:
 namespace {
 Engine::Tween SlideY(Engine::RectTransform& rect, float y, Engine::Ease ease) {
     return Engine::Tween::To<float>(
-               rect, [&rect] { return rect.anchoredPosition.y; },
-               [&rect](float v) { rect.SetAnchoredPosition({rect.anchoredPosition.x, v}); }, y, SlideSeconds)
+               rect, [&rect] { return rect.AnchoredPosition().y; },
+               [&rect](float v) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, v}); }, y,
+               SlideSeconds)
         .Eased(ease);
 }
 }  // namespace
@@ -66,7 +67,7 @@ Engine::Tween SlideY(Engine::RectTransform& rect, float y, Engine::Ease ease) {
 Engine::Routine CollectedFishPanelController::Show() {
     if (!trans) co_return;
     Engine::Tween::Kill(*trans);
-    trans->SetAnchoredPosition({trans->anchoredPosition.x, HiddenY});
+    trans->SetAnchoredPosition({trans->AnchoredPosition().x, HiddenY});
     SlideY(*trans, ShownY, Engine::Ease::OutBack);
     co_await Engine::Wait(ShowSeconds);
     HidePanel();

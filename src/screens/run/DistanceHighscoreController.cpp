@@ -75,10 +75,10 @@ void DistanceHighscoreController::UpdateInfo() {
     }
     const auto& rival = rivals[static_cast<std::size_t>(index)];
     if (distanceText)
-        distanceText->text =
-            fmt::format("{} M", static_cast<int>(rival.distance - levelCtrl->CurrentTotalDistance()));
-    if (sprite) sprite->sprite = rival.headIcon;
-    if (playerNameText) playerNameText->text = rival.playerName;
+        distanceText->SetText(
+            fmt::format("{} M", static_cast<int>(rival.distance - levelCtrl->CurrentTotalDistance())));
+    if (sprite) sprite->SetSprite(rival.headIcon);
+    if (playerNameText) playerNameText->SetText(rival.playerName);
 }
 
 void DistanceHighscoreController::UpdatePosition() {
@@ -98,7 +98,7 @@ void DistanceHighscoreController::UpdatePosition() {
     if (arrowObj) arrowObj->SetActive(false);
     // The marker's screen x, as a point of the canvas this element lives on.
     const glm::vec2 local = rectTrans->ScreenToLocal({screen.x, screen.y});
-    rectTrans->SetAnchoredPosition({rectTrans->anchoredPosition.x + local.x, -170});
+    rectTrans->SetAnchoredPosition({rectTrans->AnchoredPosition().x + local.x, -170});
 }
 
 void DistanceHighscoreController::OnLevelHighscoreGoalSpawned(

@@ -36,9 +36,9 @@ void ScoreController::OnDisable() {
 
 void ScoreController::Redraw() {
     if (!levelCollector) return;
-    if (coinScoreText) coinScoreText->text = std::to_string(levelCollector->CollectedCoinScore());
+    if (coinScoreText) coinScoreText->SetText(std::to_string(levelCollector->CollectedCoinScore()));
     if (ingredientScoreText)
-        ingredientScoreText->text = std::to_string(levelCollector->CollectedIngredients());
+        ingredientScoreText->SetText(std::to_string(levelCollector->CollectedIngredients()));
 }
 
 void DistanceMeterController::Describe(Engine::Fields& fields) {
@@ -50,7 +50,7 @@ void DistanceMeterController::OnStart() { levelCtrl = ServiceLocator::Find<Level
 
 void DistanceMeterController::OnUpdate() {
     if (!levelCtrl || !distanceText) return;
-    distanceText->text = fmt::format("{:04d}", static_cast<int>(levelCtrl->CurrentTotalDistance()));
+    distanceText->SetText(fmt::format("{:04d}", static_cast<int>(levelCtrl->CurrentTotalDistance())));
 }
 
 void MultiplierController::Describe(Engine::Fields& fields) {
@@ -72,7 +72,7 @@ void MultiplierController::OnDisable() {
 
 void MultiplierController::OnMultiplierUpdated() {
     if (!levelCollectorCtrl || !multiplierText) return;
-    multiplierText->text = fmt::format("{}x", levelCollectorCtrl->CollectedMultiplier());
+    multiplierText->SetText(fmt::format("{}x", levelCollectorCtrl->CollectedMultiplier()));
     auto& label = multiplierText->object();
     Engine::Tween::Kill(label);
     label.SetLocalScale(glm::vec3(1));
@@ -88,7 +88,7 @@ void Timer::OnCreate() { tmp = GetComponent<Engine::Text>(); }
 
 void Timer::OnUpdate() {
     currentTime += Engine::Time::Delta();
-    if (tmp) tmp->text = fmt::format("{:.1f}", currentTime);
+    if (tmp) tmp->SetText(fmt::format("{:.1f}", currentTime));
 }
 
 }  // namespace Kiro::UI

@@ -123,7 +123,8 @@ void KiroResultScreenController::Show() {
 }
 
 void KiroResultScreenController::UpdateCoinsText() {
-    coinRewardText->text = std::to_string(levelCollectorCtrl ? levelCollectorCtrl->CollectedCoinScore() : 0);
+    coinRewardText->SetText(
+        std::to_string(levelCollectorCtrl ? levelCollectorCtrl->CollectedCoinScore() : 0));
 }
 
 // --- what the run brought ---
@@ -228,8 +229,8 @@ void KiroResultScreenController::InitializeAllElements() {
                         chestFadeOutCanvas.Get(), extraCoinsCanvas.Get(), ingredientsScoreCanvas.Get()})
         Opacity(group, 0);
     isContinueButtonPressed = false;
-    if (letterGridLayout) origLetterGridSpacing = letterGridLayout->spacing.x;
-    if (rewardGridLayout) origRewardGridSpacing = rewardGridLayout->spacing.x;
+    if (letterGridLayout) origLetterGridSpacing = letterGridLayout->Spacing().x;
+    if (rewardGridLayout) origRewardGridSpacing = rewardGridLayout->Spacing().x;
     if (numberPopForLettersObj) numberPopForLettersObj->SetActive(false);
     const bool modified = IsModifierActive();
     if (normalCoinObj) normalCoinObj->SetActive(!modified);
@@ -276,7 +277,7 @@ Engine::Routine KiroResultScreenController::AnimationSequence() {
     step = 4;
     if (distanceNumberPop) distanceNumberPop->SetActive(true);
     const int xp = RunXP();
-    xpRewardText->text = std::to_string(xp);
+    xpRewardText->SetText(std::to_string(xp));
     if (levelCollectorCtrl) levelCollectorCtrl->AddXPScore(xp);
     isXPAdded = true;
     play(&Audio::SfxData::sfxResultHighScorePop);
@@ -301,7 +302,7 @@ Engine::Routine KiroResultScreenController::AnimationSequence() {
     if (wordsCollectorCtrl && wordsCollectorCtrl->IsCompleted()) {
         co_await Engine::Wait(LettersHold);
         step = 9;
-        if (rewardGridLayout) rewardGridLayout->spacing.x = RewardsSqueeze;
+        if (rewardGridLayout) rewardGridLayout->SetSpacing({RewardsSqueeze, rewardGridLayout->Spacing().y});
         co_await AnimateGridLayoutSpacing(letterGridLayout, LettersSqueeze,
                                           static_cast<int>(Engine::Ease::InBack));
         step = 10;
@@ -338,8 +339,8 @@ Engine::Routine KiroResultScreenController::AnimateIngredientScoreValue() {
     float t = 0;
     while (t <= 1) {
         t += Engine::Time::Delta();
-        ingredientsScoreText->text =
-            std::to_string(static_cast<int>(static_cast<float>(target) * std::clamp(t, 0.0f, 1.0f)));
+        ingredientsScoreText->SetText(
+            std::to_string(static_cast<int>(static_cast<float>(target) * std::clamp(t, 0.0f, 1.0f))));
         co_await Engine::NextFrame{};
     }
 }
@@ -349,7 +350,7 @@ Engine::Routine KiroResultScreenController::AnimateDistanceValue() {
     float t = 0;
     while (t <= 1) {
         t += Engine::Time::Delta();
-        distanceText->text = std::to_string(static_cast<int>(target * std::clamp(t, 0.0f, 1.0f))) + "M";
+        distanceText->SetText(std::to_string(static_cast<int>(target * std::clamp(t, 0.0f, 1.0f))) + "M");
         if (t <= 1) co_await Engine::NextFrame{};
     }
     auto data = gameCtrl ? gameCtrl->Data() : nullptr;
@@ -377,8 +378,8 @@ Engine::Routine KiroResultScreenController::AnimateGridLayoutSpacing(
     if (grid) {
         auto& g = *grid;
         Engine::Tween::To<glm::vec2>(
-            g, [&g] { return g.spacing; }, [&g](glm::vec2 s) { g.spacing = s; }, {targetValue, g.spacing.y},
-            SpacingTime)
+            g, [&g] { return g.Spacing(); }, [&g](glm::vec2 s) { g.SetSpacing(s); },
+            {targetValue, g.Spacing().y}, SpacingTime)
             .Eased(static_cast<Engine::Ease>(ease));
     }
     co_await Engine::WaitRealtime(SpacingTime);
@@ -390,7 +391,7 @@ Engine::Routine KiroResultScreenController::ApplyCoinModifier() {
     isModifierApplied = true;
     const float percentage = ExtraCoinsPercentage();
     if (extraCoinsText) {
-        extraCoinsText->text = fmt::format("+{}%", percentage);
+        extraCoinsText->SetText(fmt::format("+{}%", percentage));
         if (extraCoinsCanvas) {
             Opacity(extraCoinsCanvas.Get(), 1);
             extraCoinsCanvas->object().SetActive(true);
@@ -414,8 +415,8 @@ Engine::Routine KiroResultScreenController::AnimateCoinValue(int source, int tar
     float t = 0;
     while (t <= 1) {
         t += Engine::Time::Delta();
-        coinRewardText->text = std::to_string(static_cast<int>(
-            std::clamp(t, 0.0f, 1.0f) * static_cast<float>(target - source) + static_cast<float>(source)));
+        coinRewardText->SetText(std::to_string(static_cast<int>(
+            std::clamp(t, 0.0f, 1.0f) * static_cast<float>(target - source) + static_cast<float>(source))));
         co_await Engine::NextFrame{};
     }
 }
@@ -473,12 +474,12 @@ void KiroResultScreenController::OnSkipButtonPressed() {
     Fade(lowerBgCanvas.Get(), 1, Reveal);
     Opacity(distanceCanvas.Get(), 1);
     Opacity(ingredientsScoreCanvas.Get(), 1);
-    ingredientsScoreText->text =
-        std::to_string(levelCollectorCtrl ? levelCollectorCtrl->CollectedIngredients() : 0);
+    ingredientsScoreText->SetText(
+        std::to_string(levelCollectorCtrl ? levelCollectorCtrl->CollectedIngredients() : 0));
 
     // The record by the whole distance, without the sound and the effect of the count.
     const int whole = levelCollectorCtrl ? static_cast<int>(levelCollectorCtrl->TotalDistance()) : 0;
-    distanceText->text = std::to_string(whole) + "M";
+    distanceText->SetText(std::to_string(whole) + "M");
     if (auto data = gameCtrl ? gameCtrl->Data() : nullptr;
         data && data->highScoreDistance < static_cast<float>(whole)) {
         data->highScoreDistance = static_cast<float>(whole);
@@ -486,7 +487,7 @@ void KiroResultScreenController::OnSkipButtonPressed() {
     }
 
     const int xp = RunXP();
-    xpRewardText->text = std::to_string(xp);
+    xpRewardText->SetText(std::to_string(xp));
     Opacity(xpCanvas.Get(), 1);
     if (!isXPAdded && levelCollectorCtrl) {
         levelCollectorCtrl->AddXPScore(xp);

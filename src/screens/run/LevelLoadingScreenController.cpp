@@ -33,7 +33,7 @@ float LevelLoadingScreenController::Loaded() const {
 }
 
 void LevelLoadingScreenController::UpdateText() {
-    if (loadingText) loadingText->text = std::to_string(static_cast<int>(Loaded() * 100)) + "%";
+    if (loadingText) loadingText->SetText(std::to_string(static_cast<int>(Loaded() * 100)) + "%");
 }
 
 void LevelLoadingScreenController::UpdateMeter() {

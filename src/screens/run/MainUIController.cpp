@@ -92,7 +92,7 @@ void MainUIController::ShowReviveScreen(bool show, Game::ReviveData::ReviveType 
 }
 
 void MainUIController::ShowCentralText(const std::string& text, bool show, bool showBlackBgBar) {
-    if (centralText) centralText->text = text;
+    if (centralText) centralText->SetText(text);
     if (!centralTextPanel) return;
     centralTextPanel->object().SetActive(show);
     centralTextPanel->SetEnabled(showBlackBgBar);

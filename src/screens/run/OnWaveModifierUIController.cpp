@@ -58,7 +58,7 @@ void OnWaveModifierUIController::ClearModifiers() {
 }
 
 Engine::Ref<Meta::GameModifierIconController> OnWaveModifierUIController::CreateModifier() {
-    if (modifierText) modifierText->text = data->itemName;
+    if (modifierText) modifierText->SetText(data->itemName);
     if (!moverTrans || !iconPrefab.IsValid()) return {};
     auto icon = Engine::Assets::Get().InstantiateNow(iconPrefab.Path(), {moverTrans, {}, 0, false});
     if (centerRightPos) moverTrans->SetPosition(centerRightPos->Position());

@@ -33,11 +33,11 @@ void ReviveScreenController::OnCreate() {
 }
 
 void ReviveScreenController::SetGemsText(int amount) {
-    if (gemsText) gemsText->text = std::to_string(amount);
+    if (gemsText) gemsText->SetText(std::to_string(amount));
 }
 
 void ReviveScreenController::UpdateCountdownText(float timer) {
-    if (countdownText) countdownText->text = std::to_string(static_cast<long>(std::floor(timer)));
+    if (countdownText) countdownText->SetText(std::to_string(static_cast<long>(std::floor(timer))));
 }
 
 void ReviveScreenController::Show(bool show, Game::ReviveData::ReviveType reviveType) {

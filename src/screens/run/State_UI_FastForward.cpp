@@ -51,8 +51,8 @@ void State_UI_FastForward::UnregisterEvents() {
 
 void State_UI_FastForward::OnUpdate() {
     if (!Ctrl || !Ctrl->FastForwardDistanceText() || !LevelCtrl) return;
-    Ctrl->FastForwardDistanceText()->text =
-        std::to_string(static_cast<long>(std::lround(LevelCtrl->CurrentTotalDistance()))) + " m";
+    Ctrl->FastForwardDistanceText()->SetText(
+        std::to_string(static_cast<long>(std::lround(LevelCtrl->CurrentTotalDistance()))) + " m");
 }
 
 void State_UI_FastForward::OnFastForwardExited() {

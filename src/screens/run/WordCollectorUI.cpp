@@ -49,7 +49,7 @@ void WordCollectorUI::Initialize() {
         auto slot = Engine::Assets::Get().InstantiateNow(letterUIPrefab.Path(), {container, {}, 0, false});
         if (!slot) continue;
         if (auto* label = slot->GetComponentInChildren<Engine::Text>(true)) {
-            label->text.clear();
+            label->SetText({});
             allLetterTexts.emplace_back(label);
         }
     }
@@ -60,8 +60,8 @@ void WordCollectorUI::SlideTo(float y, bool arriving) {
     if (!rect) return;
     Engine::Tween::Kill(*rect);
     Engine::Tween::To<float>(
-        *rect, [rect] { return rect->anchoredPosition.y; },
-        [rect](float v) { rect->SetAnchoredPosition({rect->anchoredPosition.x, v}); }, y, SlideSeconds)
+        *rect, [rect] { return rect->AnchoredPosition().y; },
+        [rect](float v) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, v}); }, y, SlideSeconds)
         .Eased(arriving ? Engine::Ease::OutBack : Engine::Ease::InBack);
 }
 
@@ -70,8 +70,8 @@ void WordCollectorUI::OnPlayerPickedLetter(char letter) {
     StopRoutine(hideRoutine);
     hideRoutine = StartRoutine(HideLater());
     for (auto& label : allLetterTexts)
-        if (label && label->text.empty()) {
-            label->text = std::string(1, letter);
+        if (label && label->GetText().empty()) {
+            label->SetText(std::string(1, letter));
             return;
         }
 }

@@ -313,9 +313,9 @@ TEST_F(GameFlowTest, LoadingMeterShowsTheProgress) {
     for (auto [p, text] : {std::pair{0.0f, "0%"}, {0.456f, "45%"}, {0.9f, "90%"}, {1.0f, "100%"}}) {
         loader.SetPercentageDone(p);
         Frames();
-        EXPECT_EQ(meter.text, text);
+        EXPECT_EQ(meter.GetText(), text);
         EXPECT_FLOAT_EQ(image.fillAmount, p);
-        EXPECT_EQ(info.text, "Loading ...");
+        EXPECT_EQ(info.GetText(), "Loading ...");
     }
 }
 

@@ -48,8 +48,8 @@ TEST_F(SharedValuesTest, GridCountsColumnsInTheFirstRowAndRowsInTheFirstColumn) 
         auto& layout = grid->AddComponent<GridLayoutGroup>();
         for (int i = 0; i < children; ++i) {
             auto cell = Object::Create("Cell", grid);
-            cell->AddComponent<RectTransform>().anchoredPosition = {100.0f * (i % perRow),
-                                                                    -100.0f * (i / perRow)};
+            cell->AddComponent<RectTransform>().SetAnchoredPosition(
+                {100.0f * static_cast<float>(i % perRow), -100.0f * static_cast<float>(i / perRow)});
         }
         return ZUB_Core::Extensions::UiExtenstions::GetColumnAndRowCount(layout);
     };

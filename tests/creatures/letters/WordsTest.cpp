@@ -104,7 +104,7 @@ TEST_F(WordsTest, LetterRowShowsTheTakenLettersInFull) {
         std::vector<float> alphas;
         for (auto& icon : row->Find("Letters")->Children()) {
             if (icon->IsBeingDestroyed()) continue;
-            letters += icon->Find("Letter")->GetComponent<Engine::Text>()->text;
+            letters += icon->Find("Letter")->GetComponent<Engine::Text>()->GetText();
             alphas.push_back(icon->GetComponent<Engine::CanvasGroup>()->alpha);
         }
         return std::make_pair(letters, alphas);

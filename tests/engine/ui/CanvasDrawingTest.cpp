@@ -64,7 +64,7 @@ TEST_F(CanvasDrawingTest, ASlicedImageKeepsItsCornersAndAFilledOneShowsItsShare)
     SpriteFrame art{nullptr, {0, 0, 1, 1}, {0, 0, 1, 1}, {100, 100}, {20, 10, 30, 40}};
     UiMesh mesh;
 
-    image.type = ImageType::Sliced;
+    image.SetType(ImageType::Sliced);
     image.Build(mesh, {{0, 0}, {300, 100}}, art, 0xFFFFFFFF);
     ASSERT_EQ(mesh.vertices.size(), 36u);  // nine quads
     // The upper-right corner keeps its 30 x 40 of art, at the art's uvs.
@@ -80,7 +80,7 @@ TEST_F(CanvasDrawingTest, ASlicedImageKeepsItsCornersAndAFilledOneShowsItsShare)
     EXPECT_NEAR(mesh.vertices[1 * 4 + 2].position.y, 5, 1e-5f);  // 10 of 50, scaled to 25
 
     // A radial fill of a quarter from the top, clockwise: a pie over the upper-right quarter.
-    image.type = ImageType::Filled;
+    image.SetType(ImageType::Filled);
     image.fillMethod = FillMethod::Radial360;
     image.fillOrigin = FillOrigin::Top;
     image.fillAmount = 0.25f;

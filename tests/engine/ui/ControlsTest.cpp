@@ -83,8 +83,8 @@ TEST_F(ControlsTest, ASliderFollowsTheDragAndKeepsToWholeNumbers) {
 
     Press({760 + 400 * 0.27f, 540});  // off the handle: the value jumps there
     EXPECT_NEAR(slider.Value(), 2.7f, 1e-4f);
-    EXPECT_NEAR(Rt(fill).anchorMax.x, 0.27f, 1e-4f);
-    EXPECT_NEAR(Rt(handle).anchorMin.x, 0.27f, 1e-4f);
+    EXPECT_NEAR(Rt(fill).AnchorMax().x, 0.27f, 1e-4f);
+    EXPECT_NEAR(Rt(handle).AnchorMin().x, 0.27f, 1e-4f);
     for (float x : {900.0f, 1000.0f, 1300.0f}) Move({x, 560});
     Release({1300, 560});
     EXPECT_EQ(slider.Value(), 10);  // held at the end
@@ -99,10 +99,10 @@ TEST_F(ControlsTest, ASliderFollowsTheDragAndKeepsToWholeNumbers) {
     EXPECT_EQ(slider.Value(), 7);  // 80 of 400 is 2, whole
     slider.direction = SliderDirection::RightToLeft;
     Frames(1);
-    EXPECT_NEAR(Rt(fill).anchorMin.x, 0.3f, 1e-4f);  // the fill runs from the right end now
+    EXPECT_NEAR(Rt(fill).AnchorMin().x, 0.3f, 1e-4f);  // the fill runs from the right end now
     Click({760 + 400 * 0.21f, 540});
     EXPECT_EQ(slider.Value(), 8);  // 7.9 from the right end, whole
-    EXPECT_NEAR(Rt(fill).anchorMin.x, 0.2f, 1e-4f);
+    EXPECT_NEAR(Rt(fill).AnchorMin().x, 0.2f, 1e-4f);
 }
 
 TEST_F(ControlsTest, AFocusedTextFieldTakesTheTypingAndSwallowsKeys) {
@@ -114,11 +114,11 @@ TEST_F(ControlsTest, AFocusedTextFieldTakesTheTypingAndSwallowsKeys) {
     Object& hint = Element("Placeholder", o, {0, 0}, {1, 1}, {0, 0}, {-20, 0});
     auto& field = o.AddComponent<InputField>();
     auto& shown = label.AddComponent<Text>();
-    shown.font = Font();
+    shown.SetFont(Font());
     field.textComponent = &shown;
     auto& placeholder = hint.AddComponent<Text>();
-    placeholder.font = Font();
-    placeholder.text = "Your name";
+    placeholder.SetFont(Font());
+    placeholder.SetText("Your name");
     field.placeholder = &placeholder;
     field.characterLimit = 6;
     std::vector<std::string> ended;
@@ -145,7 +145,7 @@ TEST_F(ControlsTest, AFocusedTextFieldTakesTheTypingAndSwallowsKeys) {
     key(Key::Left);
     key(Key::Delete);
     EXPECT_EQ(field.text, "Ki r");
-    EXPECT_EQ(field.textComponent->text, "Ki r");
+    EXPECT_EQ(field.textComponent->GetText(), "Ki r");
     EXPECT_EQ(field.placeholder->tint.a, 0);
     key(Key::Enter);  // ends the edit; the game does not see that Enter either
     EXPECT_FALSE(field.IsFocused());
@@ -183,7 +183,7 @@ TEST_F(ControlsTest, AFocusedTextFieldTakesTheTypingAndSwallowsKeys) {
         feed.Text(c.typed);
         Frames(1);
         EXPECT_EQ(field.text, c.text);
-        EXPECT_EQ(field.textComponent->text, c.shown);
+        EXPECT_EQ(field.textComponent->GetText(), c.shown);
         key(Key::Enter);
     }
 }

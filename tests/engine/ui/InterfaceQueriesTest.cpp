@@ -24,8 +24,8 @@ protected:
         button->AddComponent<Button>();
         label = &Element("Label", *button, {0, 0}, {1, 1}, {0, 0}, {0, 0});
         auto& text = label->AddComponent<Text>();
-        text.font = Font();
-        text.text = "PLAY";
+        text.SetFont(Font());
+        text.SetText("PLAY");
         Frames(1);
     }
     std::vector<std::string> Texts() {
@@ -56,9 +56,9 @@ TEST_F(InterfaceQueriesTest, AnElementIsHiddenByItsGroupsItsColourItsPlaceOrBein
     EXPECT_EQ(Interface::HiddenReason(*button), "transparent");
     label->SetActive(true);
 
-    Rt(*button).anchoredPosition = {-300, 300};
+    Rt(*button).SetAnchoredPosition({-300, 300});
     EXPECT_EQ(Interface::HiddenReason(*button), "off the screen");
-    Rt(*button).anchoredPosition = {960, 300};
+    Rt(*button).SetAnchoredPosition({960, 300});
 
     screen->SetActive(false);
     EXPECT_EQ(Interface::HiddenReason(*label), "inactive");
@@ -86,8 +86,8 @@ TEST_F(InterfaceQueriesTest, APressPointIsFoundAndACoverIsNamed) {
     sign.AddComponent<Image>();
     Object& note = Element("Note", sign, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto& closed = note.AddComponent<Text>();
-    closed.font = Font();
-    closed.text = "Closed";
+    closed.SetFont(Font());
+    closed.SetText("Closed");
     EXPECT_FALSE(Interface::PressPoint(note, at, problem));
     EXPECT_EQ(problem, "Canvas/Screen/Sign would get the press meant for Canvas/Screen/Sign/Note");
 

@@ -140,7 +140,7 @@ TEST_F(PointerTest, APressFindsAnElementWhereItsFieldsPutItSinceTheLastLayout) {
     Button& button = MakeButton("Play", canvas.object(), {960, 540}, {400, 200}, clicks);
     Frames(1);
     // A plain field write is only picked up by a layout pass; the press comes before the frame's own.
-    Rt(button.object()).anchoredPosition = {360, 840};
+    Rt(button.object()).SetAnchoredPosition({360, 840});
     Click({360, 840});
     EXPECT_EQ(clicks, 1);
     Click({960, 540});

@@ -71,15 +71,15 @@ TEST_F(RectTransformTest, TheObjectFollowsTheFieldsAndAMoveOfTheObjectIsKept) {
     // A tween or a mover moves the object: the element stays where it was put, and follows its anchor.
     icon.SetPosition({1000, 500, 0});
     Frames(1);
-    glm::vec2 kept = Rt(icon).anchoredPosition;
+    glm::vec2 kept = Rt(icon).AnchoredPosition();
     Screen::SetSize(2520, 1080);
     Frames(1);
-    EXPECT_EQ(Rt(icon).anchoredPosition, kept);
+    EXPECT_EQ(Rt(icon).AnchoredPosition(), kept);
     EXPECT_NEAR(icon.Position().x, 1000 + 600, 0.01f);  // the panel's right edge moved 600 to the right
 
     // A field written directly is picked up by the next pass.
-    Rt(icon).anchoredPosition = {0, 0};
-    Rt(icon).pivot = {1, 1};
+    Rt(icon).SetAnchoredPosition({0, 0});
+    Rt(icon).SetPivot({1, 1});
     Frames(1);
     RectArea r = ScreenRect(icon);
     EXPECT_NEAR(r.Max().x, 2520 - 100, 0.01f);
@@ -131,7 +131,7 @@ TEST_F(RectTransformTest, ACanvasBeforeACameraFillsItsViewAndAWorldCanvasIsPress
     // A sign standing in the world at z 0, 4 x 2 units: pressed where the camera shows it.
     Canvas& sign = MakeCanvas("Sign");
     sign.renderMode = CanvasRenderMode::World;
-    Rt(sign.object()).sizeDelta = {400, 200};
+    Rt(sign.object()).SetSizeDelta({400, 200});
     sign.object().SetPosition({8, 3, 0});
     sign.object().SetLocalScale({0.01f, 0.01f, 1});
     Object& knob = Box("Knob", sign.object(), {300, 100}, {100, 100});  // world x 8.5 to 9.5

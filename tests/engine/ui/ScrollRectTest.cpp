@@ -23,7 +23,8 @@ protected:
         view.AddComponent<RectMask2D>();
         content = &Element("Content", view, {0, 1}, {1, 1}, {0, 0}, {0, 1000}, {0.5f, 1});
         auto& column = content->AddComponent<VerticalLayoutGroup>();
-        column.childControlWidth = column.childForceExpandWidth = true;  // rows keep their height
+        column.SetChildControl(true, false);  // rows keep their height
+        column.SetChildForceExpand(true, false);
         for (int i = 0; i < 10; ++i) {
             Object& row = Box("Row" + std::to_string(i), *content, {0, 0}, {0, 100});
             row.AddComponent<Image>();
@@ -35,7 +36,7 @@ protected:
         scroll->content = &Rt(*content);
         Frames(1);
     }
-    float Offset() const { return Rt(*content).anchoredPosition.y; }
+    float Offset() const { return Rt(*content).AnchoredPosition().y; }
 
     Object* content = nullptr;
     ScrollRect* scroll = nullptr;

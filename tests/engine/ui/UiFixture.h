@@ -45,11 +45,10 @@ protected:
                             glm::vec2 pivot = glm::vec2(0.5f)) {
         auto o = Engine::Object::Create(name, parent);
         auto& rt = o->AddComponent<Engine::RectTransform>();
-        rt.anchorMin = anchorMin;
-        rt.anchorMax = anchorMax;
-        rt.anchoredPosition = position;
-        rt.sizeDelta = size;
-        rt.pivot = pivot;
+        rt.SetAnchors(anchorMin, anchorMax);
+        rt.SetAnchoredPosition(position);
+        rt.SetSizeDelta(size);
+        rt.SetPivot(pivot);
         Engine::CanvasSystem::Get().UpdateLayout();
         return *o;
     }

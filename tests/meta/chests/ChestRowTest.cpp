@@ -124,9 +124,9 @@ TEST_F(ChestRowTest, ACountdownRunsOnTheDeviceClockAndItsPriceFalls) {
     EXPECT_EQ(view.GetInstantOpenPrice(2), 10);
     At(15);
     EXPECT_NEAR(view.UnlockLerp(), 0.25f, 1e-5f);
-    EXPECT_EQ(view.timeLeftText->text, "45m 0s");
+    EXPECT_EQ(view.timeLeftText->GetText(), "45m 0s");
     At(59, 30);
-    EXPECT_EQ(view.timeLeftText->text, "30s");
+    EXPECT_EQ(view.timeLeftText->GetText(), "30s");
     At(60);
     EXPECT_TRUE(In<State_Chest_WaitForOpen>(Slot(0)));
     EXPECT_FALSE(row->HasCookingChest());
@@ -212,12 +212,12 @@ TEST_F(ChestRowTest, ACurrencyRewardShowsItsCounterPictureUnlessItHasAnIconOfIts
     auto tileObj = Engine::Assets::Get().InstantiateNow("meta/reward/tile");
     auto* tile = tileObj->GetComponent<RewardController>();
     tile->Initialize(*coins, true, 50);
-    EXPECT_EQ(tile->rewardImage->sprite.Reference(), "screens/hud/coin");
-    EXPECT_EQ(tile->rewardAmountText->text, "+50");
+    EXPECT_EQ(tile->rewardImage->GetSprite().Reference(), "screens/hud/coin");
+    EXPECT_EQ(tile->rewardAmountText->GetText(), "+50");
     gems->itemIcon = Engine::Sprite("meta/icons#shard");
     gems->currencyIcon = Engine::Sprite("screens/hud/coin");
     tile->Initialize(*gems, true, 5);
-    EXPECT_EQ(tile->rewardImage->sprite.Reference(), "meta/icons#shard");
+    EXPECT_EQ(tile->rewardImage->GetSprite().Reference(), "meta/icons#shard");
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ protected:
         for (auto& e : sink->events) names.push_back(e.name + (e.params.size() > 3 ? ":" + e.Shape() : ""));
         return names;
     }
-    static std::string Label(const Kiro::Meta::AudioOptionController& row) { return row.onOffText->text; }
+    static std::string Label(const Kiro::Meta::AudioOptionController& row) {
+        return row.onOffText->GetText();
+    }
 
     std::shared_ptr<Kiro::OnlineTest::RecordingAnalytics> sink =
         std::make_shared<Kiro::OnlineTest::RecordingAnalytics>();

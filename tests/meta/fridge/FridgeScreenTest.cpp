@@ -68,14 +68,14 @@ TEST_F(FridgeScreenTest, ATilePerIngredientInOrderAndARebuildReplacesThem) {
     ASSERT_EQ(tiles.size(), 8u);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         EXPECT_EQ(tiles[i]->Data(), fridge->allIngredients[i].Get());
-        EXPECT_TRUE(tiles[i]->iconImg->sprite.IsSet()) << "every ingredient has its picture";
+        EXPECT_TRUE(tiles[i]->iconImg->GetSprite().IsSet()) << "every ingredient has its picture";
     }
     fridge->allIngredients[2]->availableAmount = 12;
     screen->UpdateAllIngredients();
     EXPECT_EQ(Tiles().size(), 8u) << "the old tiles are gone";
     Frames(1);
     EXPECT_EQ(screen->container->Children().size(), 8u);
-    EXPECT_EQ(Tiles()[2]->amountText->text, "12");
+    EXPECT_EQ(Tiles()[2]->amountText->GetText(), "12");
 
     screen->Show();
     EXPECT_EQ(root->GetComponent<Engine::CanvasGroup>()->alpha, 1);
@@ -93,22 +93,22 @@ TEST_F(FridgeScreenTest, HalfOfSevenSellsThreeAndPaysTheCoinsShownOnce) {
     auto& panel = *screen->SellPanelCtrl();
     panel.slider->SetValue(0.5f);
     EXPECT_EQ(panel.CurrentAmount(), 3);
-    EXPECT_EQ(panel.sellAmountText->text, "3");
-    EXPECT_EQ(panel.getCoinsText->text, std::to_string(3 * tuna.sellsFor));
+    EXPECT_EQ(panel.sellAmountText->GetText(), "3");
+    EXPECT_EQ(panel.getCoinsText->GetText(), std::to_string(3 * tuna.sellsFor));
     Seconds(0.4f);
-    EXPECT_NEAR(panel.GetComponent<Engine::RectTransform>()->anchoredPosition.y,
+    EXPECT_NEAR(panel.GetComponent<Engine::RectTransform>()->AnchoredPosition().y,
                 SellIngredientsController::ShownY, 0.01f);
 
     panel.sellBtn->onClick.Invoke();
     EXPECT_EQ(tuna.availableAmount, 4);
     EXPECT_EQ(coins.availableAmount, 100 + 3 * tuna.sellsFor);
-    EXPECT_EQ(tile.amountText->text, "4");
+    EXPECT_EQ(tile.amountText->GetText(), "4");
     panel.sellBtn->onClick.Invoke();
     EXPECT_EQ(coins.availableAmount, 100 + 3 * tuna.sellsFor)
         << "a second press while it slides away pays nothing";
     EXPECT_EQ(tuna.availableAmount, 4);
     Seconds(0.4f);
-    EXPECT_NEAR(panel.GetComponent<Engine::RectTransform>()->anchoredPosition.y,
+    EXPECT_NEAR(panel.GetComponent<Engine::RectTransform>()->AnchoredPosition().y,
                 SellIngredientsController::HiddenY, 0.01f);
 }
 
@@ -119,7 +119,7 @@ TEST_F(FridgeScreenTest, ALoneTileShowsTheRunsCatchAndTheDebugButtonAddsTen) {
     squid.availableAmount = 20;
     squid.collectedAmount = 3;
     tile.Initialize({}, &squid);
-    EXPECT_EQ(tile.amountText->text, "3");
+    EXPECT_EQ(tile.amountText->GetText(), "3");
     EXPECT_FALSE(tile.sellButton->object().ActiveSelf());
     EXPECT_FALSE(tile.debugButton->object().ActiveSelf());
     events->InvokeShowDebugButtons(true);
@@ -135,10 +135,10 @@ TEST_F(FridgeScreenTest, TheMeterCountsEverythingStoredAgainstFiveHundred) {
     fridge->allIngredients[0]->availableAmount = 700;
     fridge->allIngredients[5]->availableAmount = 50;
     Frames(1);
-    EXPECT_EQ(meter->fridgeAmountText->text, "Fridge: 0/500") << "nothing before it has the meta data";
+    EXPECT_EQ(meter->fridgeAmountText->GetText(), "Fridge: 0/500") << "nothing before it has the meta data";
     meter->Initialize(meta);
     Frames(1);
-    EXPECT_EQ(meter->fridgeAmountText->text, "Fridge: 750/500");
+    EXPECT_EQ(meter->fridgeAmountText->GetText(), "Fridge: 750/500");
     EXPECT_GE(meter->fridgeMeterImg->fillAmount, 1) << "a full bar";
 }
 

@@ -148,7 +148,7 @@ TEST_F(GearScreensTest, OpeningResetsThePreviewToTheWornGearAndListsTheHeads) {
     EXPECT_EQ(TileNames(screen), (std::vector<std::string>{"Bandana", "Captain Cap", "Diving Mask"}));
     EXPECT_EQ(screen.InfoScreenCtrl()->Data.Get(), bandana);
     EXPECT_EQ(PanelState(screen), "Equipped");
-    EXPECT_EQ(screen.characterNameText->text, "Kiro");
+    EXPECT_EQ(screen.characterNameText->GetText(), "Kiro");
     EXPECT_EQ(previews, 0);
 
     // The content is as tall as the rows of two tiles (220 high, 26 apart, 24 of padding above and
@@ -235,7 +235,7 @@ TEST_F(GearScreensTest, ThePanelDecidesByTheItemsFlagsAndHowItIsUnlocked) {
     item.itemName = "Nothing";
     screen.InfoScreenCtrl()->Initialize(screen, item);
     EXPECT_EQ(PanelState(screen), "Init");
-    EXPECT_EQ(screen.InfoScreenCtrl()->headerText->text, "Nothing");
+    EXPECT_EQ(screen.InfoScreenCtrl()->headerText->GetText(), "Nothing");
     EXPECT_TRUE(screen.InfoScreenCtrl()->goToShopContainer->ActiveSelf());
 }
 
@@ -246,7 +246,7 @@ TEST_F(GearScreensTest, BuyingAsksFirstChargesOnceAndOpensTheMiniShopWhenShort) 
     panel.purchaseButton->onClick.Invoke();
     EXPECT_TRUE(panel.purchaseConfirmContainer->ActiveSelf());
     EXPECT_FALSE(panel.purchasePriceContainer->ActiveSelf());
-    EXPECT_EQ(panel.purchaseYesPriceText->text, "600");
+    EXPECT_EQ(panel.purchaseYesPriceText->GetText(), "600");
 
     // The balance dropped since the buy button: Yes opens the mini shop instead.
     coins->availableAmount = 550;
@@ -298,7 +298,7 @@ TEST_F(GearScreensTest, TheShardMeterFollowsTheShardsAndACompleteItemCanBeWorn) 
     Tap(screen, *mask);
     Frames(1);
     EXPECT_EQ(PanelState(screen), "Sharded");
-    EXPECT_EQ(panel.shardText->text, "99/100");
+    EXPECT_EQ(panel.shardText->GetText(), "99/100");
     EXPECT_FLOAT_EQ(panel.shardMeter->fillAmount, 0.99f);
     EXPECT_TRUE(panel.debugButton->object().ActiveSelf());
     panel.debugButton->onClick.Invoke();
@@ -317,7 +317,7 @@ TEST_F(GearScreensTest, TheArrowsWrapRoundTheCharactersAndOnlyTheFirstTwoHaveTab
     };
     screen.leftCharacterButton->onClick.Invoke();
     EXPECT_EQ(selected(), 2);
-    EXPECT_EQ(screen.characterNameText->text, "Third");
+    EXPECT_EQ(screen.characterNameText->GetText(), "Third");
     EXPECT_TRUE(screen.dirudorToggle->IsOn());  // the third character leaves the tabs as they were
     screen.rightCharacterButton->onClick.Invoke();
     EXPECT_EQ(selected(), 0);
@@ -363,7 +363,7 @@ TEST_F(CharacterSelectTest, TilesShowEachCharacterAndBuyOrSelectIt) {
     auto& third = *screen.allCharacterContainers[2];
     EXPECT_EQ(TileState(kiro), "Selected");
     EXPECT_EQ(TileState(nomki), "Locked");
-    EXPECT_EQ(nomki.priceText->text, "1500");
+    EXPECT_EQ(nomki.priceText->GetText(), "1500");
     EXPECT_EQ(TileState(third), "Unlocked");
     EXPECT_EQ(TileState(*screen.allCharacterContainers[3]), "ComingSoon");
     EXPECT_FALSE(screen.allCharacterContainers[3]->characterNameText->object().ActiveSelf());

@@ -54,10 +54,10 @@ TEST_F(RoadmapTest, ALevelRowIsLockedBelowItsLevelAndGlowsOnIt) {
     EXPECT_EQ(screen->data->allUnlockData.size(), 5u);
     xp.currentLevel = 3;
     auto& row = Row(5, "Beach Bento Truck");
-    EXPECT_EQ(row.levelHeaderText->text, "LV 5");
-    EXPECT_EQ(row.levelText->text, "5");
+    EXPECT_EQ(row.levelHeaderText->GetText(), "LV 5");
+    EXPECT_EQ(row.levelText->GetText(), "5");
     ASSERT_TRUE(row.LevelElementCtrl());
-    EXPECT_EQ(row.LevelElementCtrl()->mainNameText->text, "Beach Bento Truck");
+    EXPECT_EQ(row.LevelElementCtrl()->mainNameText->GetText(), "Beach Bento Truck");
     struct Case {
         int playerLevel;
         bool glow, locked;

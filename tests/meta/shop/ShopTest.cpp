@@ -178,7 +178,7 @@ TEST_F(ShopTest, GearShardsFillTheMeterBeforeTheyArePaidAndCompleteTheGearOnce) 
     // The shop tile shows the gear on a reward tile of its own, with the shards collected so far.
     auto* onTile = tile.rewardContainer->GetComponentInChildren<RewardController>();
     ASSERT_NE(onTile, nullptr);
-    EXPECT_EQ(onTile->rewardAmountText->text, "25/30");
+    EXPECT_EQ(onTile->rewardAmountText->GetText(), "25/30");
 
     // Cancelled during the count: nothing is confirmed, nothing paid.
     tile.purchaseButton->onClick.Invoke();
@@ -194,18 +194,18 @@ TEST_F(ShopTest, GearShardsFillTheMeterBeforeTheyArePaidAndCompleteTheGearOnce) 
     tile.purchaseButton->onClick.Invoke();
     auto& reward = *confirm->rewardController;
     EXPECT_EQ(reward.object().Position(), confirm->targetForStill->Position());
-    EXPECT_EQ(reward.rewardAmountText->text, "25/30");
+    EXPECT_EQ(reward.rewardAmountText->GetText(), "25/30");
     confirm->confirmButton->onClick.Invoke();
     EXPECT_EQ(gems->availableAmount, 100);  // the meter counts first
     Seconds(0.55f);
     EXPECT_EQ(reward.object().Position(), confirm->targetForAnim->Position());
-    EXPECT_EQ(reward.rewardAmountText->text, "25/30");
+    EXPECT_EQ(reward.rewardAmountText->GetText(), "25/30");
     Seconds(0.3f);
     EXPECT_EQ(gems->availableAmount, 100);
     Engine::InputFeed::Get().PointerDown(0, {10, 10});
     Frames(2);
     Engine::InputFeed::Get().PointerUp(0, {10, 10});
-    EXPECT_EQ(reward.rewardAmountText->text, "30/30");
+    EXPECT_EQ(reward.rewardAmountText->GetText(), "30/30");
     EXPECT_FLOAT_EQ(reward.rewardMeter->fillAmount, 1);
     EXPECT_EQ(crown.collectedShards, 35);
     EXPECT_TRUE(crown.isPurchased);
@@ -245,11 +245,11 @@ TEST_F(ShopTest, TheSpecialDealShowsItsChestIdlingAndATilePerFixedRewardWithoutP
 
     std::vector<std::string> amounts;
     for (auto* tile : special->Container()->object().GetComponentsInChildren<ShopItemController>()) {
-        amounts.push_back(tile->OutputAmountText()->text);
+        amounts.push_back(tile->OutputAmountText()->GetText());
         EXPECT_FALSE(tile->priceText && tile->priceText->object().ActiveInHierarchy());
     }
     EXPECT_EQ(amounts, (std::vector<std::string>{"150", "2000", "7"}));
-    EXPECT_EQ(special->valueText->text, "3x");
+    EXPECT_EQ(special->valueText->GetText(), "3x");
 }
 
 TEST_F(ShopTest, TheMiniShopOffersWhatCoversTheMissingAmount) {
@@ -304,11 +304,10 @@ TEST_F(ShopTest, TheMiniShopHoldsTheGameStillAndAHideCancelsALateSlideIn) {
 TEST_F(ShopTest, TheGridsGapsEqualItsMargins) {
     auto o = Engine::Object::Create("Pack");
     auto& rect = o->AddComponent<Engine::RectTransform>();
-    rect.sizeDelta = {1000, 400};
+    rect.SetSizeDelta({1000, 400});
     auto& grid = o->AddComponent<Engine::GridLayoutGroup>();
-    grid.cellSize = {300, 300};
-    grid.constraint = Engine::GridConstraint::FixedColumnCount;
-    grid.constraintCount = 2;
+    grid.SetCellSize({300, 300});
+    grid.SetConstraint(Engine::GridConstraint::FixedColumnCount, 2);
     auto& pack = o->AddComponent<ShopPackContainer>();
     pack.container = rect;
     pack.gridLayout = grid;
@@ -317,10 +316,10 @@ TEST_F(ShopTest, TheGridsGapsEqualItsMargins) {
         child->AddComponent<Engine::RectTransform>();
     }
     pack.UpdateGridLayout();
-    EXPECT_EQ(grid.spacing.x, 133);
-    EXPECT_EQ(grid.padding.left, 133);
-    EXPECT_EQ(grid.padding.right, 133);
-    EXPECT_EQ(grid.spacing.y, 50);
+    EXPECT_EQ(grid.Spacing().x, 133);
+    EXPECT_EQ(grid.GetPadding().left, 133);
+    EXPECT_EQ(grid.GetPadding().right, 133);
+    EXPECT_EQ(grid.Spacing().y, 50);
 }
 
 TEST(ShopText, PricesAreWrittenInTheirShortestForm) {

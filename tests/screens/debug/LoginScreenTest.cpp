@@ -107,17 +107,17 @@ TEST_F(LoginScreenTest, ARegistrationWhosePasswordsDifferIsRefusedAndPasswordsAr
     Type(login.passwordRegisterField, "seaweed42");
     Type(login.passwordVerifyField, "seaweed24");
     Frames(1);
-    EXPECT_EQ(login.passwordRegisterField->textComponent->text, "*********");
+    EXPECT_EQ(login.passwordRegisterField->textComponent->GetText(), "*********");
     Click(login.registerBtn);
     EXPECT_TRUE(service->calls.empty());
     EXPECT_TRUE(Shown(login.warningRegisterText.Get()));
-    EXPECT_EQ(login.warningRegisterText->text, "Passwords do not match");
+    EXPECT_EQ(login.warningRegisterText->GetText(), "Passwords do not match");
 
     Type(login.passwordVerifyField, "seaweed42");
     Click(login.registerBtn);
     EXPECT_EQ(service->calls, std::vector<std::string>{"register nomki@kiro.test seaweed42 Nomki"});
     service->registerError.Invoke("Email Already in Use");
-    EXPECT_EQ(login.warningRegisterText->text, "Email Already in Use");
+    EXPECT_EQ(login.warningRegisterText->GetText(), "Email Already in Use");
     // A new account is not signed in: the sign-in form comes back for it.
     service->registered.Invoke();
     EXPECT_FALSE(Shown(login.warningRegisterText.Get()));
@@ -134,7 +134,7 @@ TEST_F(LoginScreenTest, TheLatestMessageShowsAndASignInIsAnnouncedTwoSecondsLate
     service->loginError.Invoke("Wrong Password");
     service->loginError.Invoke("Account does not Exist");
     EXPECT_TRUE(Shown(login.warningLoginText.Get()));
-    EXPECT_EQ(login.warningLoginText->text, "Account does not Exist");
+    EXPECT_EQ(login.warningLoginText->GetText(), "Account does not Exist");
 
     service->signedIn.Invoke();
     EXPECT_FALSE(Shown(login.warningLoginText.Get()));

@@ -87,7 +87,7 @@ protected:
         counter.currencyType = type;
         counter.text = Element("Count", o)->AddComponent<Engine::Text>();
         counter.moverTrans = o->GetComponent<Engine::RectTransform>();
-        counter.moverTrans->anchoredPosition = {0, CurrencyToastController::HeightPos};
+        counter.moverTrans->SetAnchoredPosition({0, CurrencyToastController::HeightPos});
         auto shop = Element("Shop", o);
         shop->SetActive(false);
         counter.shopBtn = shop->AddComponent<Engine::Button>();
@@ -161,19 +161,19 @@ TEST_F(CurrencyWidgetsTest, TheCounterShowsTheBalanceAndSlidesInGameTime) {
     auto& counter = Counter(CurrencyType::Gem);
     gems->availableAmount = 77;  // changed without the currency-updated event
     Frames();
-    EXPECT_EQ(counter.text->text, "77");
+    EXPECT_EQ(counter.text->GetText(), "77");
     Engine::Time::SetScale(0);
     currencies->allToastCtrls = {counter};
     currencies->ShowCurrency(CurrencyType::Gem);
     Seconds(1);
-    EXPECT_FLOAT_EQ(counter.moverTrans->anchoredPosition.y, CurrencyToastController::HeightPos);
+    EXPECT_FLOAT_EQ(counter.moverTrans->AnchoredPosition().y, CurrencyToastController::HeightPos);
     Engine::Time::SetScale(1);
     Seconds(0.5f);
-    EXPECT_FLOAT_EQ(counter.moverTrans->anchoredPosition.y, CurrencyToastController::MoveInPos);
+    EXPECT_FLOAT_EQ(counter.moverTrans->AnchoredPosition().y, CurrencyToastController::MoveInPos);
     EXPECT_FALSE(counter.shopBtn->object().ActiveSelf());  // a run has no meta root: no shop
     currencies->HideCurrency(CurrencyType::Gem);
     Seconds(0.5f);
-    EXPECT_FLOAT_EQ(counter.moverTrans->anchoredPosition.y, CurrencyToastController::HeightPos);
+    EXPECT_FLOAT_EQ(counter.moverTrans->AnchoredPosition().y, CurrencyToastController::HeightPos);
 }
 
 // The shop opens from the meta's main screen only: opened during the after-run collection or a chest's
@@ -215,11 +215,11 @@ TEST_F(CurrencyWidgetsTest, AspectRatioFittersTakeTheNearestEntryTheFirstOfEqual
     place.allAspectRatioPositions = {{1.5f, {1, 0}}, {2.0f, {2, 0}}, {2.5f, {3, 0}}};
     for (auto [ratio, x] : {std::pair{1.75f, 1.0f}, {1.8f, 2.0f}, {9.0f, 3.0f}, {1.0f, 1.0f}}) {
         place.SetPosition(ratio);
-        EXPECT_FLOAT_EQ(place.rectTrans->anchoredPosition.x, x) << ratio;
+        EXPECT_FLOAT_EQ(place.rectTrans->AnchoredPosition().x, x) << ratio;
     }
     place.allAspectRatioPositions.clear();
     place.SetPosition(1.78f);
-    EXPECT_EQ(place.rectTrans->anchoredPosition, glm::vec2(0));
+    EXPECT_EQ(place.rectTrans->AnchoredPosition(), glm::vec2(0));
     auto& width = Element("Sized")->AddComponent<SetWidthBasedOnAspectRatio>();
     width.rectTrans = width.GetComponent<Engine::RectTransform>();
     width.allAspectRatioWidths = {{1.333f, 900}, {2.333f, 1400}};

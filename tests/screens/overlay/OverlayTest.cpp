@@ -157,8 +157,8 @@ TEST_F(OverlayTest, TheGameResetLeavesEveryElementOffAndStillSlidesTheGuideOut) 
 TEST_F(OverlayTest, TheInfoTextFadesInHoldsInGameTimeAndFadesOutStayingActive) {
     overlay->ShowOverlayInfo("3", 0.5f, 0.8f, 140);
     auto& info = *overlay->infoOverlayCtrl;
-    EXPECT_EQ(info.infoText->text, "3");
-    EXPECT_FLOAT_EQ(info.infoText->fontSize, 140);
+    EXPECT_EQ(info.infoText->GetText(), "3");
+    EXPECT_FLOAT_EQ(info.infoText->FontSize(), 140);
     Seconds(0.3f);
     EXPECT_FLOAT_EQ(info.canvas->alpha, 0.8f);
     Seconds(0.5f);
@@ -209,7 +209,7 @@ TEST_F(OverlayTest, ShowingTwiceChangesTheContentsInPlaceAndHideGoesToTheLastSid
     Seconds(0.5f);
     const float shownX = MoverX();
     ShowGuide("Second", Side::Left, false, false);
-    EXPECT_EQ(guide->mainText->text, "Second");
+    EXPECT_EQ(guide->mainText->GetText(), "Second");
     EXPECT_FALSE(guide->blockerObj->ActiveSelf());
     EXPECT_FLOAT_EQ(Bubble().alpha, 1) << "no slide: the bubble stays";
     Seconds(0.2f);
@@ -236,17 +236,17 @@ TEST_F(OverlayTest, AShowDuringTheSlideOutCancelsItsSwitchOff) {
 
 TEST_F(OverlayTest, TheBubbleIsPlacedAndSizedAndKeepsItsX) {
     auto* bubble = Bubble().GetComponent<Engine::RectTransform>();
-    const float x = bubble->anchoredPosition.x;
+    const float x = bubble->AnchoredPosition().x;
     guide->Show("A chest!", Side::Left, {}, false, false, 320, 400, 800);
-    EXPECT_FLOAT_EQ(bubble->anchoredPosition.x, x);
-    EXPECT_FLOAT_EQ(bubble->anchoredPosition.y, 320);
+    EXPECT_FLOAT_EQ(bubble->AnchoredPosition().x, x);
+    EXPECT_FLOAT_EQ(bubble->AnchoredPosition().y, 320);
     EXPECT_EQ(bubble->Size(), glm::vec2(800, 400));
 }
 
 TEST_F(OverlayTest, TheThumbFadesInRealTimeAndHideAlwaysEndsIt) {
     Freeze();
     thumb->Show({0.25f, 0.5f});
-    EXPECT_EQ(thumb->thumbMover->anchoredPosition, glm::vec2(480, 540));
+    EXPECT_EQ(thumb->thumbMover->AnchoredPosition(), glm::vec2(480, 540));
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(ThumbGroup().alpha, 1) << "shown while the game is frozen";
     thumb->Hide();

@@ -128,8 +128,8 @@ TEST_F(PurchaseScreensTest, OutOfCurrencyGrantsTheMissingAmountBeforeItCloses) {
         owner, 2, [&] { said.push_back("purchased " + std::to_string(gems.availableAmount)); });
     popup.ScreenClosed.Subscribe(owner, 3, [&] { said.emplace_back("closed"); });
     popup.Show("NOT ENOUGH GEMS", Kiro::Meta::CurrencyType::Gem, 25);
-    EXPECT_EQ(popup.headerText->text, "NOT ENOUGH GEMS");
-    EXPECT_EQ(popup.missingAmountText->text, "25");
+    EXPECT_EQ(popup.headerText->GetText(), "NOT ENOUGH GEMS");
+    EXPECT_EQ(popup.missingAmountText->GetText(), "25");
     Click(popup.object(), "Card/Button");
     EXPECT_EQ(gems.availableAmount, 7 + 25);
     EXPECT_FALSE(popup.object().ActiveSelf());

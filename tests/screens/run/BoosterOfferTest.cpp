@@ -53,8 +53,8 @@ TEST_F(BoosterOfferTest, TheCardsShowThePricesAndABoughtCardCannotBeBoughtAgain)
     ASSERT_TRUE(In<State_UI_SelectFastForwardBooster>());
     ASSERT_EQ(hub->boosterScreenCtrl->container->Children().size(), 2u);
     auto& fastForward = Card(0);
-    EXPECT_EQ(fastForward.costText->text, "50");
-    EXPECT_EQ(fastForward.distanceText->text, "1000M");
+    EXPECT_EQ(fastForward.costText->GetText(), "50");
+    EXPECT_EQ(fastForward.distanceText->GetText(), "1000M");
     EXPECT_FALSE(Card(1).distanceText->object().ActiveSelf());
     EXPECT_TRUE(Red(fastForward));
     // One coin short: the mini shop opens for that coin and nothing is taken.
@@ -108,8 +108,8 @@ TEST_F(BoosterOfferTest, TheStrongerBoostIsExplainedOnceWithTheGameStandingStill
     auto& state = *hub->fsm->object().GetComponentInChildren<State_UI_SelectFastForwardBooster>(true);
     state.fastForwardTutorialSequence = {shown, tap};
     OpenOffer();
-    EXPECT_EQ(Card(0).costText->text, "100");
-    EXPECT_EQ(Card(0).distanceText->text, "3000M");
+    EXPECT_EQ(Card(0).costText->GetText(), "100");
+    EXPECT_EQ(Card(0).distanceText->GetText(), "3000M");
     Seconds(1.2f);
     EXPECT_EQ(Engine::Time::Scale(), 0);
     Seconds(1);  // the tap step waits for a press
@@ -174,7 +174,7 @@ TEST_F(ModifierBannerTest, APendingModifierFliesFromTheCentreToTheCornerInGameTi
     OpenOffer();
     hub->boosterScreenCtrl->continueButton->onClick.Invoke();  // into the boost: the banner runs all the same
     ASSERT_TRUE(In<State_UI_FastForward>());
-    EXPECT_EQ(banner->modifierText->text, "Coin Rush");
+    EXPECT_EQ(banner->modifierText->GetText(), "Coin Rush");
     ASSERT_TRUE(banner->IconCtrl());
     EXPECT_FALSE(Badge());
     Seconds(1.05f);
@@ -221,15 +221,15 @@ TEST_F(FishPanelTest, ACaughtFishSlidesUpWithItsNameAndWorthAndAwayTwoSecondsLat
     fish.fishName = "Salmon";
     fish.pickupValue = 3;
     panel->OnPlayerIngredientAdded(fish);
-    EXPECT_EQ(score->text, "3");
-    EXPECT_EQ(name->text, "Salmon");
-    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, CollectedFishPanelController::HiddenY);
+    EXPECT_EQ(score->GetText(), "3");
+    EXPECT_EQ(name->GetText(), "Salmon");
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, CollectedFishPanelController::HiddenY);
     Seconds(0.5f);
-    EXPECT_NEAR(rect->anchoredPosition.y, CollectedFishPanelController::ShownY, 0.5f);
+    EXPECT_NEAR(rect->AnchoredPosition().y, CollectedFishPanelController::ShownY, 0.5f);
     Seconds(1.3f);
-    EXPECT_NEAR(rect->anchoredPosition.y, CollectedFishPanelController::ShownY, 0.5f);
+    EXPECT_NEAR(rect->AnchoredPosition().y, CollectedFishPanelController::ShownY, 0.5f);
     Seconds(0.6f);
-    EXPECT_NEAR(rect->anchoredPosition.y, CollectedFishPanelController::HiddenY, 0.5f);
+    EXPECT_NEAR(rect->AnchoredPosition().y, CollectedFishPanelController::HiddenY, 0.5f);
 }
 
 }  // namespace

@@ -103,30 +103,30 @@ TEST_F(HudTest, CountersFollowTheTallyTheDistanceAndTheMultiplier) {
     auto& metres = Label("Distance");
     metres.object().AddComponent<DistanceMeterController>().distanceText = metres;
     auto& times = Label("Multiplier");
-    times.text = "editor";
+    times.SetText("editor");
     times.object().AddComponent<MultiplierController>().multiplierText = times;
     Frames();
-    EXPECT_EQ(coins.text, "0");
-    EXPECT_EQ(metres.text, "0000");
+    EXPECT_EQ(coins.GetText(), "0");
+    EXPECT_EQ(metres.GetText(), "0000");
     collector->AddCoinScore(128);
-    EXPECT_EQ(coins.text, "128");
+    EXPECT_EQ(coins.GetText(), "128");
 
     for (auto [distance, shown] : {std::pair{7.0f, "0007"}, {999.9f, "0999"}, {12345.0f, "12345"}}) {
         level->distance = distance;
         Frames();
-        EXPECT_EQ(metres.text, shown);
+        EXPECT_EQ(metres.GetText(), shown);
     }
     // The multiplier booster sets the value without news: the label waits for MultiplierUpdated.
     for (auto [value, shown] : {std::pair{1.0f, "1x"}, {2.0f, "2x"}, {1.5f, "1.5x"}}) {
         collector->SetCollectedMultiplier(value);
-        EXPECT_EQ(times.text, "editor");
+        EXPECT_EQ(times.GetText(), "editor");
         collector->MultiplierUpdated().Invoke();
-        EXPECT_EQ(times.text, shown);
-        times.text = "editor";
+        EXPECT_EQ(times.GetText(), shown);
+        times.SetText("editor");
     }
     times.object().SetActive(false);
     collector->MultiplierUpdated().Invoke();
-    EXPECT_EQ(times.text, "editor");
+    EXPECT_EQ(times.GetText(), "editor");
 }
 
 TEST_F(HudTest, HeartsLeaveTheRowOnePerHitAndComeBackWithARevive) {
@@ -170,7 +170,7 @@ TEST_F(HudTest, HeartsLeaveTheRowOnePerHitAndComeBackWithARevive) {
 TEST_F(HudTest, TheWordRowFillsInPickupOrderAndHidesTwoSecondsAfterTheLastLetter) {
     auto row = Element("Letters");
     auto* rect = Engine::RectTransform::Of(*row);
-    rect->anchoredPosition = {0, 200};
+    rect->SetAnchoredPosition({0, 200});
     auto& ui = row->AddComponent<WordCollectorUI>();
     ui.letterUIPrefab = Engine::TemplateRef("screens-test/slot");
     ui.container = row;
@@ -178,20 +178,20 @@ TEST_F(HudTest, TheWordRowFillsInPickupOrderAndHidesTwoSecondsAfterTheLastLetter
     ui.OnPlayerPickedLetter('X');  // no slots yet: only the slide
     words->Initialize();
     ASSERT_EQ(ui.AllLetterTexts().size(), 5u);
-    EXPECT_EQ(ui.AllLetterTexts()[0]->text, "");  // inactive labels are found and emptied too
+    EXPECT_EQ(ui.AllLetterTexts()[0]->GetText(), "");  // inactive labels are found and emptied too
     for (char c : std::string("KIMON")) events->InvokePlayerPickedLetter(c);
     events->InvokePlayerPickedLetter('Z');  // a sixth letter finds no empty slot
     std::string shown;
-    for (auto& label : ui.AllLetterTexts()) shown += label->text;
+    for (auto& label : ui.AllLetterTexts()) shown += label->GetText();
     EXPECT_EQ(shown, "KIMON");
     Seconds(0.5f);
-    EXPECT_NEAR(rect->anchoredPosition.y, -75, 0.5f);
+    EXPECT_NEAR(rect->AnchoredPosition().y, -75, 0.5f);
     Seconds(1.8f);
     events->InvokePlayerPickedLetter('Q');  // restarts the hide timer
     Seconds(1.9f);
-    EXPECT_NEAR(rect->anchoredPosition.y, -75, 0.5f);
+    EXPECT_NEAR(rect->AnchoredPosition().y, -75, 0.5f);
     Seconds(0.6f);
-    EXPECT_NEAR(rect->anchoredPosition.y, 200, 0.5f);
+    EXPECT_NEAR(rect->AnchoredPosition().y, 200, 0.5f);
 }
 
 class ChestMeterTest : public HudTest {
@@ -200,12 +200,12 @@ protected:
         Ladder({500, 500});
         meta->allChests[0]->chestIcon = Engine::Sprite("screens-test/first");
         meterObj = Element("Chest Meter");
-        Engine::RectTransform::Of(*meterObj)->anchoredPosition = {0, 150};
+        Engine::RectTransform::Of(*meterObj)->SetAnchoredPosition({0, 150});
         meter = &meterObj->AddComponent<ChestMeterController>();
         meter->chestScoreText = Label("Score", meterObj);
         auto icon = Element("Icon", meterObj);
         meter->chestIcon = icon->AddComponent<Engine::Image>();
-        meter->chestIcon->sprite = Engine::Sprite("screens-test/editor");
+        meter->chestIcon->SetSprite(Engine::Sprite("screens-test/editor"));
         meter->chestMeterImg = Element("Fill", meterObj)->AddComponent<Engine::Image>();
         auto flash = Element("Flash", icon);
         flash->SetActive(false);
@@ -218,9 +218,9 @@ protected:
 };
 
 TEST_F(ChestMeterTest, CountsTowardTheNextChestAndFlashesAMomentAfterEachIngredient) {
-    EXPECT_EQ(meter->chestScoreText->text, "0/500");
+    EXPECT_EQ(meter->chestScoreText->GetText(), "0/500");
     collector->AddCollectedIngredient(120);
-    EXPECT_EQ(meter->chestScoreText->text, "120/500");
+    EXPECT_EQ(meter->chestScoreText->GetText(), "120/500");
     EXPECT_FLOAT_EQ(meter->chestMeterImg->fillAmount, 0.24f);
     Seconds(0.8f);
     EXPECT_FALSE(meter->chestFlashImg->object().ActiveSelf());
@@ -233,10 +233,10 @@ TEST_F(ChestMeterTest, CountsTowardTheNextChestAndFlashesAMomentAfterEachIngredi
 TEST_F(ChestMeterTest, EarningAChestShowsItAndTheLastOneSlidesTheMeterAway) {
     collector->AddCollectedIngredient(505);
     EXPECT_TRUE(meter->IsAnimatingToNextChest());
-    EXPECT_EQ(meter->chestScoreText->text, "5/500");  // the leftover over the next chest's need
-    EXPECT_EQ(meter->chestIcon->sprite.Reference(), "screens-test/editor");
+    EXPECT_EQ(meter->chestScoreText->GetText(), "5/500");  // the leftover over the next chest's need
+    EXPECT_EQ(meter->chestIcon->GetSprite().Reference(), "screens-test/editor");
     Seconds(0.3f);
-    EXPECT_EQ(meter->chestIcon->sprite.Reference(), "screens-test/first");
+    EXPECT_EQ(meter->chestIcon->GetSprite().Reference(), "screens-test/first");
     Seconds(1);
     EXPECT_FALSE(meter->chestFlashImg->object().ActiveSelf());  // no flash for the earning ingredient
     EXPECT_FALSE(meter->IsAnimatingToNextChest());
@@ -246,7 +246,7 @@ TEST_F(ChestMeterTest, EarningAChestShowsItAndTheLastOneSlidesTheMeterAway) {
     Seconds(0.4f);
     EXPECT_FALSE(meterObj->ActiveSelf());
     collector->AddCollectedIngredient(100);  // every chest earned: nothing changes
-    EXPECT_EQ(meter->chestScoreText->text, "5/500");
+    EXPECT_EQ(meter->chestScoreText->GetText(), "5/500");
 }
 
 TEST_F(ChestMeterTest, AChestThatNeedsNothingGivesAnEmptyBar) {
@@ -284,7 +284,7 @@ TEST_F(ToastTest, EachTimedBoosterGetsAToastWhoseMeterDrainsAndWhichLeavesWhenRe
     EXPECT_EQ(Toast(1)->Type(), BoosterType::Multiplier);
     EXPECT_FALSE(Toast(0)->multiplierText->object().ActiveSelf());
     EXPECT_TRUE(Toast(1)->multiplierText->object().ActiveSelf());
-    EXPECT_EQ(Toast(1)->multiplierText->text, "2X");
+    EXPECT_EQ(Toast(1)->multiplierText->GetText(), "2X");
 
     Booster(BoosterType::CoinMagnet).timeLeft = 2.5f;
     Frames();

@@ -47,8 +47,8 @@ TEST_F(PauseScreenTest, OpeningFollowsTheSettingsAndASwitchFlipsOne) {
     gameData->isSfxOn = true;
     Pause();
     auto& pause = *hub->pausePanelCtrl;
-    EXPECT_EQ(pause.musicOptionCtrl->onOffText->text, "OFF");
-    EXPECT_EQ(pause.sfxOptionCtrl->onOffText->text, "ON");
+    EXPECT_EQ(pause.musicOptionCtrl->onOffText->GetText(), "OFF");
+    EXPECT_EQ(pause.sfxOptionCtrl->onOffText->GetText(), "ON");
     EXPECT_EQ(music, (std::vector<bool>{false}));
     EXPECT_EQ(sfx, (std::vector<bool>{true}));
     auto musicSent = analytics->Of(Analytics::AnalyticEvent::game_paused_music);
@@ -59,7 +59,7 @@ TEST_F(PauseScreenTest, OpeningFollowsTheSettingsAndASwitchFlipsOne) {
     EXPECT_EQ(std::get<std::int64_t>(sfxSent[0][0].value), 1);
     pause.musicOptionCtrl->onOffBtn->onClick.Invoke();
     EXPECT_TRUE(gameData->isMusicOn);
-    EXPECT_EQ(pause.musicOptionCtrl->onOffText->text, "ON");
+    EXPECT_EQ(pause.musicOptionCtrl->onOffText->GetText(), "ON");
     EXPECT_EQ(music, (std::vector<bool>{false, true}));
     EXPECT_EQ(sfx.size(), 1u);
     // Closed, the rows are not heard.

@@ -70,7 +70,7 @@ protected:
         s.highScoreEffectObj = Element("Record Glow", o);
         auto rewards = Element("Reward Row", o);
         s.rewardGridLayout = rewards->AddComponent<Engine::GridLayoutGroup>();
-        s.rewardGridLayout->spacing = {18, 0};
+        s.rewardGridLayout->SetSpacing({18, 0});
         s.rewardContainerCtrl = rewards->AddComponent<KiroResultRewardContainer>();
         s.rewardContainerCtrl->rewardPrefab = Engine::TemplateRef("screens-test/reward-tile");
         s.rewardContainerCtrl->rewardContainer = rewards;
@@ -115,10 +115,10 @@ TEST_F(ResultScreenTest, WatchedToTheEndItShowsTheRunAndLetsThePlayerLeave) {
     EXPECT_EQ(*continues, 0);
     Seconds(6);
     EXPECT_EQ(screen->Step(), 13);
-    EXPECT_EQ(screen->distanceText->text, "500M");
-    EXPECT_EQ(screen->ingredientsScoreText->text, "12");
-    EXPECT_EQ(screen->xpRewardText->text, "50");
-    EXPECT_EQ(screen->coinRewardText->text, "37");
+    EXPECT_EQ(screen->distanceText->GetText(), "500M");
+    EXPECT_EQ(screen->ingredientsScoreText->GetText(), "12");
+    EXPECT_EQ(screen->xpRewardText->GetText(), "50");
+    EXPECT_EQ(screen->coinRewardText->GetText(), "37");
     EXPECT_EQ(collector->CollectedXP(), 50);
     EXPECT_EQ(collector->CollectedCoinScore(), 37);
     EXPECT_FLOAT_EQ(gameData->highScoreDistance, 500.4f);  // the real distance, as counted
@@ -159,7 +159,7 @@ TEST_F(ResultScreenTest, TheRunsXPIsAddedOnceWhereverTheSkipComes) {
         Run(300, 0);
         screen->Show();
         SkipAt(step);
-        EXPECT_EQ(screen->xpRewardText->text, "30");
+        EXPECT_EQ(screen->xpRewardText->GetText(), "30");
         EXPECT_TRUE(screen->CanContinue());
         Seconds(7);
         EXPECT_EQ(collector->CollectedXP(), 30);
@@ -178,18 +178,18 @@ TEST_F(ResultScreenTest, TheExtraCoinsModifierAddsItsShareOnce) {
         if (skipAt >= 0) SkipAt(skipAt);
         Seconds(8);
         EXPECT_EQ(collector->CollectedCoinScore(), 44);
-        EXPECT_EQ(screen->coinRewardText->text, "44");
-        EXPECT_EQ(screen->extraCoinsText->text, "+20%");
+        EXPECT_EQ(screen->coinRewardText->GetText(), "44");
+        EXPECT_EQ(screen->extraCoinsText->GetText(), "+20%");
         screen->object().SetActive(false);
     }
     // Without coins there is no bonus step and no label.
     collector->Initialize();
-    screen->extraCoinsText->text = "";
+    screen->extraCoinsText->SetText("");
     Run(100, 0);
     screen->Show();
     Seconds(8);
     EXPECT_EQ(collector->CollectedCoinScore(), 0);
-    EXPECT_EQ(screen->extraCoinsText->text, "");
+    EXPECT_EQ(screen->extraCoinsText->GetText(), "");
 }
 
 TEST_F(ResultScreenTest, ACompleteWordTurnsIntoTheLetterChestsRewardsOnce) {
@@ -218,7 +218,7 @@ TEST_F(ResultScreenTest, ACompleteWordTurnsIntoTheLetterChestsRewardsOnce) {
     EXPECT_EQ(collector->CollectedRewards().size(), 3u);
     Seconds(5);
     EXPECT_EQ(screen->Step(), 13);
-    EXPECT_FLOAT_EQ(screen->rewardGridLayout->spacing.x, 18);  // spread back out
+    EXPECT_FLOAT_EQ(screen->rewardGridLayout->Spacing().x, 18);  // spread back out
     EXPECT_EQ(row.Children().size(), 3u);
 }
 

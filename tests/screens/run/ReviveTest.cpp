@@ -35,9 +35,9 @@ TEST_F(ReviveTest, ADeathOffersARevivePaidInGemsThenTheRideResumesAfterThreeTwoO
     ASSERT_TRUE(In<State_UI_Revive>());
     EXPECT_TRUE(Screen().object().ActiveSelf());
     EXPECT_TRUE(hub->darkScreenImg->object().ActiveSelf());
-    EXPECT_EQ(Screen().gemsText->text, "10");
+    EXPECT_EQ(Screen().gemsText->GetText(), "10");
     Frames();
-    EXPECT_EQ(Screen().countdownText->text, "9");
+    EXPECT_EQ(Screen().countdownText->GetText(), "9");
     Screen().GemBtn()->onClick.Invoke();
     Screen().GemBtn()->onClick.Invoke();  // one payment, one revive
     EXPECT_EQ(gems->availableAmount, 5);
@@ -54,7 +54,7 @@ TEST_F(ReviveTest, ADeathOffersARevivePaidInGemsThenTheRideResumesAfterThreeTwoO
 
     // The next death offers the second revive, for gems only.
     Die();
-    EXPECT_EQ(Screen().gemsText->text, "20");
+    EXPECT_EQ(Screen().gemsText->GetText(), "20");
     EXPECT_FALSE(Shows(Screen().VideoBtn()));
 }
 
@@ -196,7 +196,7 @@ TEST_F(ReviveTest, DecliningOrLettingTheTenSecondsRunOutEndsTheRun) {
     Die();
     Seconds(8.5f);
     EXPECT_TRUE(In<State_UI_Revive>());
-    EXPECT_EQ(Screen().countdownText->text, "1");
+    EXPECT_EQ(Screen().countdownText->GetText(), "1");
     Seconds(0.6f);
     EXPECT_TRUE(In<State_UI_Result>());
     EXPECT_EQ(revives, 0);

@@ -57,7 +57,7 @@ protected:
         Engine::InputFeed::Get().PointerUp(0, {400, 300});
         Frames(1);
     }
-    std::string Saying() const { return overlay->granny->mainText->text; }
+    std::string Saying() const { return overlay->granny->mainText->GetText(); }
 
     RideTest::FakeRider& rider;
     std::vector<Ref<Engine::Object>> zones;
@@ -82,7 +82,7 @@ TEST_F(TriggerZonesTest, TheRunFlowZonesSwitchTheSectionShowTextsAndTheThumb) {
     Enter(thumb);
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(overlay->thumb->thumbCanvas->alpha, 1);
-    EXPECT_EQ(overlay->thumb->thumbMover->anchoredPosition, glm::vec2(0.3f * 1920, 0.25f * 1080));
+    EXPECT_EQ(overlay->thumb->thumbMover->AnchoredPosition(), glm::vec2(0.3f * 1920, 0.25f * 1080));
     Exit(thumb);
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(overlay->thumb->thumbCanvas->alpha, 0);
@@ -153,8 +153,8 @@ TEST_F(TriggerZonesTest, EachStepWaitsInRealTimeForItsOwnCondition) {
     EXPECT_TRUE(overlay->granny->IsShowing());
     EXPECT_TRUE(overlay->granny->blockerObj->ActiveSelf());
     auto* bubble = overlay->granny->speechBubbleCanvas->GetComponent<Engine::RectTransform>();
-    EXPECT_FLOAT_EQ(bubble->anchoredPosition.y, 286);
-    EXPECT_EQ(bubble->sizeDelta, glm::vec2(736.6f, 361.68f));
+    EXPECT_FLOAT_EQ(bubble->AnchoredPosition().y, 286);
+    EXPECT_EQ(bubble->SizeDelta(), glm::vec2(736.6f, 361.68f));
 
     // The first tap counts only after 1.15 s.
     Seconds(0.6f);
