@@ -12,7 +12,8 @@ Runs, in order:
      wall-clock times are taken from the start of the run to its end (new segments included);
   3. drawn: a ride on one seed in a real 1280x720 window under Xvfb, on Mesa's software renderer
      with LP_NUM_THREADS=8, a third of it in each section (the debug key N moves the run on to the
-     next): every frame's host time with drawing and presenting, the most
+     next), the bot's finger replayed without the bot as above: every frame's host time with drawing
+     and presenting, the peak resident memory, the most
      draw calls and overdraw of any frame, and how many frames had art still being rasterised;
   4. start: the game's first frame and resident memory against an empty window opened the same way
      (empty-window), under the same Xvfb.
@@ -253,9 +254,16 @@ def main():
                 seed = int(args.seeds.split(",")[0])
                 print(f"== drawn at {SIZE} under Xvfb, llvmpipe with 8 threads: seed {seed}, best of {args.repeat}",
                       flush=True)
+                # As without drawing, the bot rides once and its finger is replayed for the figures: the
+                # replay's memory and frames are the game's own, without the bot's data and thinking. Art
+                # arrives at other frames in each drawn ride, so a replay need not end in the bot's state.
+                finger = os.path.join(args.out, f"finger-drawn-{seed}.txt")
+                bot = ride(args, seed, xenv, window=True, inputs=["--save-inputs", finger])
+                print(f"  under the bot: {bot['drawnFrames']} frames, mean {bot['drawnMeanMs']:.2f} ms, peak "
+                      f"{bot['peakRssMiB']:.0f} MiB", flush=True)
                 tries = []
                 for _ in range(args.repeat):
-                    f = ride(args, seed, xenv, window=True)
+                    f = ride(args, seed, xenv, window=True, inputs=["--replay-inputs", finger])
                     f["load"] = load()[0]
                     tries.append(f)
                     print(f"  {f['drawnFrames']} frames, mean {f['drawnMeanMs']:.2f} ms, p99.9 "
@@ -264,8 +272,10 @@ def main():
                           f"{f['artPendingFrames']} frames, sections {','.join(f['sections'])}, "
                           f"peak {f['peakRssMiB']:.0f} MiB, load {f['load']:.1f}", flush=True)
                 best = min(tries, key=lambda f: f["drawnP999Ms"])
-                best["tries"] = [{k: t[k] for k in ("drawnMeanMs", "drawnP999Ms", "drawnMaxMs", "load")}
+                best["tries"] = [{k: t[k] for k in ("drawnMeanMs", "drawnP999Ms", "drawnMaxMs", "peakRssMiB",
+                                                    "load")}
                                  for t in tries]
+                best["underTheBot"] = {k: bot[k] for k in ("drawnMeanMs", "drawnP999Ms", "peakRssMiB")}
                 report["drawn"] = best
                 check("most draw calls in a frame", best["mostDrawCalls"], DRAW_CALLS,
                       best["mostDrawCalls"] <= DRAW_CALLS)

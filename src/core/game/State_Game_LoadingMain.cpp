@@ -6,6 +6,7 @@
 #include "core/game/GameController.h"
 #include "core/game/State_Game_Main.h"
 #include "engine/device/Log.h"
+#include "engine/render/SpriteLibrary.h"
 #include "meta/flow/IMeta.h"
 #include "world/level/ILevel.h"
 
@@ -38,6 +39,9 @@ void State_Game_LoadingMain::OnActivate() {
 
 void State_Game_LoadingMain::OnLoaded(const Engine::Ref<Engine::Object>& root) {
     loadedLevelHandle = root;
+    // The screen before was still in the scene when memory was freed; it has gone by now, and the room of
+    // the art that only it drew serves this one's.
+    if (auto* art = Engine::SpriteLibrary::GetOrNull()) art->FreeUnused();
     StartRoutine(InitializeLate(root));
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/Draw.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
+#include "engine/time/Time.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -187,11 +188,23 @@ struct GpuDevice::Impl {
         return p;
     }
 
-    GLuint MakeTexture(int w, int h, const void* pixels) {
+    /// The GL format of a texture's pixels.
+    static GLenum PixelsOf(Texture::Format format) {
+        return format == Texture::Format::Coverage8 ? GL_RED : GL_RGBA;
+    }
+
+    GLuint MakeTexture(int w, int h, const void* pixels, Texture::Format format = Texture::Format::Rgba8) {
         GLuint t = 0;
         glGenTextures(1, &t);
         glBindTexture(GL_TEXTURE_2D, t);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (format == Texture::Format::Coverage8) {
+            // One channel, read as premultiplied white of that coverage in every channel.
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+            for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -226,33 +239,36 @@ struct GpuDevice::Impl {
             glBindTexture(GL_TEXTURE_2D, clear);
             return;
         }
+        t.lastDrawn = Time::RealNow();
         if (!t.glName) {
             if (!t.BeforeUpload()) {
                 glBindTexture(GL_TEXTURE_2D, clear);
                 return;
             }
             const bool whole = !t.Pixels().empty();
-            t.glName = MakeTexture(t.Width(), t.Height(), whole ? t.Pixels().data() : nullptr);
-            if (!whole) MakeTransparent(t.Width(), t.Height());
+            t.glName =
+                MakeTexture(t.Width(), t.Height(), whole ? t.Pixels().data() : nullptr, t.PixelFormat());
+            if (!whole) MakeTransparent(t);
         } else {
             glBindTexture(GL_TEXTURE_2D, t.glName);
             if (t.Patches().empty()) return;
         }
         for (const Texture::Patch& p : t.Patches())
-            glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.width, p.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                            p.rgba.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.width, p.height, PixelsOf(t.PixelFormat()),
+                            GL_UNSIGNED_BYTE, p.data.data());
         t.Uploaded();  // the copy here is the only whole one now
         Sampling(t);
     }
 
     /// Makes the bound texture transparent: a new one's pixels are undefined.
-    static void MakeTransparent(int w, int h) {
-        const int rows = std::clamp((1 << 20) / std::max(w * 4, 1), 1, h);
-        const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(w) * static_cast<std::size_t>(rows) *
-                                              4);
+    static void MakeTransparent(const Texture& t) {
+        const int w = t.Width(), h = t.Height(), rowBytes = w * t.BytesPerPixel();
+        const int rows = std::clamp((1 << 20) / std::max(rowBytes, 1), 1, h);
+        const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(rowBytes) *
+                                              static_cast<std::size_t>(rows));
         for (int y = 0; y < h; y += rows)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, w, std::min(rows, h - y), GL_RGBA, GL_UNSIGNED_BYTE,
-                            zeros.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, w, std::min(rows, h - y), PixelsOf(t.PixelFormat()),
+                            GL_UNSIGNED_BYTE, zeros.data());
     }
 
     void Blend(BlendMode mode) {

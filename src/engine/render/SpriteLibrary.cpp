@@ -448,10 +448,12 @@ void SpriteLibrary::Pack(Raster& r) {
     const int w = r.width + 2 * Ring, h = r.height + 2 * Ring;
     auto [page, at] = Allocate(w, h);
     page->texture->Write(at.x, at.y, w, h, r.rgba.data(), w * 4);
-    const float k = 1.0f / PageSize;
+    const float kx = 1.0f / static_cast<float>(page->texture->Width());
+    const float ky = 1.0f / static_cast<float>(page->texture->Height());
     s.texture = page->texture.get();
     s.place = {at.x, at.y, w, h};
-    s.uv = {(at.x + Ring) * k, (at.y + Ring) * k, (at.x + Ring + r.width) * k, (at.y + Ring + r.height) * k};
+    s.uv = {static_cast<float>(at.x + Ring) * kx, static_cast<float>(at.y + Ring) * ky,
+            static_cast<float>(at.x + Ring + r.width) * kx, static_cast<float>(at.y + Ring + r.height) * ky};
     s.trim = r.trim;
 }
 
@@ -478,7 +480,7 @@ std::pair<SpriteLibrary::Page*, glm::ivec2> SpriteLibrary::Allocate(int w, int h
     if (!bestPage) {
         Page* below = nullptr;
         for (Page& page : pages)
-            if (page.top + h <= PageSize) {
+            if (page.top + h <= page.texture->Height()) {
                 below = &page;
                 break;
             }
@@ -486,7 +488,7 @@ std::pair<SpriteLibrary::Page*, glm::ivec2> SpriteLibrary::Allocate(int w, int h
         if (!bestPage) {
             if (!below) {
                 below = &pages.emplace_back();
-                below->texture = std::make_unique<Texture>(PageSize, PageSize);
+                below->texture = std::make_unique<Texture>(PageSize, h <= PageHeight ? PageHeight : PageSize);
                 Log::Debug("art: atlas page {} opened for {} x {} pixels", pages.size(), w, h);
             }
             below->shelves.push_back({below->top, h, 0, {{0, PageSize}}});

@@ -51,7 +51,11 @@ struct SpriteData {
 
 class SpriteLibrary {
 public:
+    /// A page's width, and the height of a page opened for a raster taller than PageHeight allows.
     static constexpr int PageSize = 2048;
+    /// The height of the other pages: half a square page, so that art for a screen or two does not keep a
+    /// whole square page for a few shelves.
+    static constexpr int PageHeight = 1024;
     static constexpr int MaxSpritePixels = 2040;
     static constexpr int LargeRaster = 1024;  // pixels along its longest side
 

@@ -1,8 +1,9 @@
 #pragma once
 // An image the GPU draws from: an atlas page, a glyph page, a render texture. Pixels are premultiplied
-// RGBA8, transparent where nothing was written. Without a GL back end a texture keeps its pixels; with
-// one, the back end's copy is the only whole one: what is written waits as patches until it is
-// uploaded before drawing, and pixels kept from before the back end came are let go once uploaded.
+// RGBA8, or for a glyph page one byte of coverage each, transparent where nothing was written. Without a GL
+// back end a texture keeps its pixels; with one, the back end's copy is the only whole one: what is written
+// waits as patches until it is uploaded before drawing, and pixels kept from before the back end came are let
+// go once uploaded.
 
 #include <cstdint>
 #include <memory>
@@ -12,15 +13,21 @@ namespace Engine {
 
 class Texture {
 public:
-    Texture(int width, int height);
+    /// How the pixels are kept: premultiplied RGBA8, or one byte of coverage a pixel, which draws as
+    /// premultiplied white of that coverage (text, tinted by its vertex colour) in a quarter of the memory.
+    enum class Format { Rgba8, Coverage8 };
+
+    Texture(int width, int height, Format format = Format::Rgba8);
     virtual ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     int Width() const { return width; }
     int Height() const { return height; }
-    /// Replaces a rectangle of pixels (premultiplied RGBA8, rows from the top), clipped to the texture.
-    void Write(int x, int y, int w, int h, const std::uint8_t* rgba, int strideBytes);
+    Format PixelFormat() const { return format; }
+    int BytesPerPixel() const { return format == Format::Coverage8 ? 1 : 4; }
+    /// Replaces a rectangle of pixels (in the texture's format, rows from the top), clipped to the texture.
+    void Write(int x, int y, int w, int h, const std::uint8_t* data, int strideBytes);
     /// Every pixel, rows from the top, while the texture keeps them; empty once the back end holds the
     /// texture, or before anything is written.
     const std::vector<std::uint8_t>& Pixels() const { return pixels; }
@@ -41,7 +48,7 @@ public:
     /// A rectangle written while the back end holds the texture, waiting to be uploaded.
     struct Patch {
         int x = 0, y = 0, width = 0, height = 0;
-        std::vector<std::uint8_t> rgba;  // rows from the top, width * 4 bytes each
+        std::vector<std::uint8_t> data;  // rows from the top, width * BytesPerPixel() bytes each
     };
     const std::vector<Patch>& Patches() const { return patches; }
     /// The back end has uploaded the pixels and the patches: they are let go, and later writes wait as
@@ -49,12 +56,15 @@ public:
     void Uploaded();
     /// The GL back end's name for it; 0 until uploaded.
     std::uint32_t glName = 0;
+    /// When the back end last drew from it (Time::RealNow()).
+    double lastDrawn = 0;
     /// A render texture is drawn into by a camera and has no pixels of its own on the CPU side.
     bool isRenderTarget = false;
 
 protected:
     int width;
     int height;
+    Format format;
     std::vector<std::uint8_t> pixels;
     std::vector<Patch> patches;
     std::uint64_t version = 1;

@@ -131,6 +131,22 @@ TEST_F(SpriteTest, ArtThatNothingNamesGivesItsRoomToOtherArt) {
     EXPECT_TRUE(library.Pages().empty());
 }
 
+TEST_F(SpriteTest, PagesAreHalfASquareUnlessARasterNeedsMore) {
+    SpriteLibrary& library = SpriteLibrary::Get();
+    Sprite small("test/figure#flag"), tall("test/figure#body");
+    small.Request(40);
+    tall.Request(800);  // 1.5 units high: some 1,200 pixels, more than a short page holds
+    ASSERT_TRUE(library.WaitUntilIdle(30));
+    ASSERT_TRUE(small.IsReady() && tall.IsReady());
+    ASSERT_NE(small.CurrentTexture(), tall.CurrentTexture());
+    EXPECT_EQ(small.CurrentTexture()->Width(), SpriteLibrary::PageSize);
+    EXPECT_EQ(small.CurrentTexture()->Height(), SpriteLibrary::PageHeight);
+    EXPECT_EQ(tall.CurrentTexture()->Height(), SpriteLibrary::PageSize);
+    // The coordinates are fractions of each page's own sides.
+    EXPECT_NEAR((tall.UvRect().w - tall.UvRect().y) * SpriteLibrary::PageSize, 1.5f * 800 + 2, 80);
+    EXPECT_NEAR((small.UvRect().w - small.UvRect().y) * SpriteLibrary::PageHeight, 0.4f * 48 + 2, 1.01f);
+}
+
 TEST(SpriteSteps, RoundUpToFewSizes) {
     EXPECT_EQ(SpriteLibrary::Step(1), 8);
     EXPECT_EQ(SpriteLibrary::Step(39.6f), 48);  // 720 pixels over 18.2 units

@@ -294,9 +294,8 @@ TEST_F(TextTest, OutlinesAreRasterisedRoundTheGlyphAndDrawnUnderIt) {
         int yTop = static_cast<int>(std::lround(g.uv.y * GlyphCache::PageSize));
         int row = yTop + static_cast<int>(g.size.y) - 1 - static_cast<int>(penY - g.offset.y);
         for (int x = 0; x < static_cast<int>(g.size.x); ++x)
-            if (px[(static_cast<std::size_t>(row) * GlyphCache::PageSize + static_cast<std::size_t>(x0 + x)) *
-                       4 +
-                   3] > 128)
+            if (px[static_cast<std::size_t>(row) * GlyphCache::PageSize + static_cast<std::size_t>(x0 + x)] >
+                128)
                 return g.offset.x + static_cast<float>(x);
         return 1e9f;
     };

@@ -1,5 +1,6 @@
 #include "engine/render/text/GlyphCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Runtime.h"
@@ -65,7 +66,7 @@ GlyphImage GlyphCache::Pack(int width, int height, const std::uint8_t* coverage)
         }
     }
     if (!shelf) {
-        pages.push_back(std::make_unique<Texture>(PageSize, PageSize));
+        pages.push_back(std::make_unique<Texture>(PageSize, PageSize, Texture::Format::Coverage8));
         packing.push_back({});
         page = &packing.back();
         page->shelves.push_back({0, cellH, 0});
@@ -75,18 +76,13 @@ GlyphImage GlyphCache::Pack(int width, int height, const std::uint8_t* coverage)
     int x = shelf->x, y = shelf->y;
     shelf->x += cellW;
 
-    // White, premultiplied: coverage in every channel, so a vertex colour tints it.
-    scratch.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+    // The coverage, which the page draws as premultiplied white, so that a vertex colour tints it.
+    scratch.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     for (int row = 0; row < height; ++row)
-        for (int col = 0; col < width; ++col) {
-            std::uint8_t c = coverage[row * width + col];
-            std::uint8_t* p = &scratch[(static_cast<std::size_t>(row + Border) * static_cast<std::size_t>(w) +
-                                        static_cast<std::size_t>(col + Border)) *
-                                       4];
-            p[0] = p[1] = p[2] = p[3] = c;
-        }
+        std::copy_n(coverage + static_cast<std::ptrdiff_t>(row) * width, width,
+                    scratch.begin() + (static_cast<std::ptrdiff_t>(row + Border) * w + Border));
     Texture& texture = *pages.back();
-    texture.Write(x, y, w, h, scratch.data(), w * 4);
+    texture.Write(x, y, w, h, scratch.data(), w);
 
     GlyphImage image;
     image.page = &texture;
