@@ -170,11 +170,20 @@ const glm::mat4& Object::LocalToWorld() const {
         local = glm::scale(local, localScale);
         world = parent ? parent->LocalToWorld() * local : local;
         worldDirty = false;
+        inverseDirty = true;
     }
     return world;
 }
 
-glm::mat4 Object::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+const glm::mat4& Object::WorldToLocal() const {
+    const glm::mat4& m = LocalToWorld();
+    // Kept until the world matrix is made again: placing children in world space asks for it often.
+    if (inverseDirty) {
+        worldInverse = glm::inverse(m);
+        inverseDirty = false;
+    }
+    return worldInverse;
+}
 
 glm::vec3 Object::Position() const { return glm::vec3(LocalToWorld()[3]); }
 

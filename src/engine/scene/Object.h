@@ -82,7 +82,7 @@ public:
     void SetRotation(float degrees);
     glm::vec3 LossyScale() const;
     const glm::mat4& LocalToWorld() const;
-    glm::mat4 WorldToLocal() const;
+    const glm::mat4& WorldToLocal() const;
     glm::vec3 TransformPoint(glm::vec3 local) const;
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
     glm::vec3 TransformDirection(glm::vec3 local) const;
@@ -174,6 +174,8 @@ private:
     glm::vec3 localScale{1};
     mutable glm::mat4 world{1};
     mutable bool worldDirty = true;
+    mutable glm::mat4 worldInverse{1};
+    mutable bool inverseDirty = true;
     mutable std::uint64_t transformVersion = 1;
     // The interface rectangle among the components, once found (the layout asks for it all the time);
     // components stay until the object goes.
