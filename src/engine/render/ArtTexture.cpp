@@ -87,8 +87,6 @@ int ArtTexture::ForgetIdle(double now, double seconds) {
     for (DataAsset* asset : assets->LoadedData()) {
         auto* texture = dynamic_cast<ArtTexture*>(asset);
         if (!texture || !texture->glName || now - texture->lastDrawn < seconds) continue;
-        Log::Debug("art texture \"{}\" let go: not drawn for {:.0f} s", texture->art,
-                   now - texture->lastDrawn);
         Detail::ForgetGpuCopy(*texture);
         texture->drawing = {};
         ++forgotten;
