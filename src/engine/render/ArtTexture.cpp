@@ -80,20 +80,6 @@ bool ArtTexture::WaitUntilMade(double seconds) const {
     return drawing.wait_for(std::chrono::duration<double>(seconds)) == std::future_status::ready;
 }
 
-int ArtTexture::ForgetIdle(double now, double seconds) {
-    Assets* assets = Assets::GetOrNull();
-    if (!assets) return 0;
-    int forgotten = 0;
-    for (DataAsset* asset : assets->LoadedData()) {
-        auto* texture = dynamic_cast<ArtTexture*>(asset);
-        if (!texture || !texture->glName || now - texture->lastDrawn < seconds) continue;
-        Detail::ForgetGpuCopy(*texture);
-        texture->drawing = {};
-        ++forgotten;
-    }
-    return forgotten;
-}
-
 bool ArtTexture::BeforeUpload() {
     StartDrawing();
     if (drawing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;

@@ -11,8 +11,7 @@
 //
 // The art is drawn on a thread of its own when the texture is first drawn (the game's data, with every
 // section's textures, loads with its first scene; a run draws only its own), and handed to the GPU once
-// it is ready: until then the texture is transparent. A texture not drawn for a while (a section left
-// behind) gives up its GPU copy, and is drawn again if it is drawn again.
+// it is ready: until then the texture is transparent.
 
 #include <cstdint>
 #include <future>
@@ -39,9 +38,6 @@ public:
     /// the texture transparent.
     bool BeforeUpload() override;
     bool WaitUntilMade(double seconds) const override;
-    /// Lets go of the GPU copy of every loaded art texture that has not been drawn for `seconds`, as of
-    /// `now` (Time::RealNow()); returns how many.
-    static int ForgetIdle(double now, double seconds);
 
     struct Drawn {
         std::vector<std::uint8_t> rgba;

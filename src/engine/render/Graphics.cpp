@@ -11,19 +11,14 @@
 #include "engine/Runtime.h"
 #include "engine/device/Log.h"
 #include "engine/device/Screen.h"
-#include "engine/render/ArtTexture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/time/Time.h"
 
 namespace Engine {
-namespace {
-constexpr double IdleArtSeconds = 30;  // undrawn for this long, an art texture gives up its GPU copy
-}  // namespace
 
 glm::u8vec4 FrameImage::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return glm::u8vec4(0);
@@ -153,12 +148,6 @@ void Graphics::DrawToWindow() {
     if (!gpu || !gpu->HasWindow()) return;  // nothing draws without a window unless a picture is asked for
     DrawFrame(*gpu, Screen::Width(), Screen::Height(), true);
     gpu->Present();
-    // Once a second: an art texture that has not been drawn for half a minute (a section the run has
-    // left) gives up its GPU copy, and is drawn again if it shows again.
-    if (const double now = Time::RealNow(); now >= nextIdleArtCheck) {
-        ArtTexture::ForgetIdle(now, IdleArtSeconds);
-        nextIdleArtCheck = now + 1;
-    }
 }
 
 void Graphics::DrawFrame(GpuDevice& gpu, int width, int height, bool toScreen) {

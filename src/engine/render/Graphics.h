@@ -118,7 +118,6 @@ private:
     };
     std::vector<Renderer*> renderers;  // nullptr where one was unregistered, until the next frame
     std::size_t holes = 0;
-    double nextIdleArtCheck = 0;  // Time::RealNow() of the next look for art textures no longer drawn
     std::vector<Camera*> cameras;
     std::vector<PostProcessVolume*> volumes;
     std::vector<Overlay> overlays;

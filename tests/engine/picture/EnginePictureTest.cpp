@@ -10,7 +10,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderFixture.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/render/particles/ParticleSystem.h"
 
 using namespace Engine;
@@ -78,18 +77,6 @@ TEST_F(EnginePictureTest, APictureTakenAtOnceHasTheArtDrawnOverItsMeshes) {
     ASSERT_TRUE(Graphics::Get().RenderFrame(image, true));
     EXPECT_NE(water.glName, 0u) << "the picture drew it, not a transparent stand-in";
     EXPECT_TRUE(water.WaitUntilMade(0));
-
-    // Undrawn for long enough, it gives up its GPU copy, and is drawn again, the same, when it shows again.
-    ASSERT_TRUE(SpriteLibrary::Get().WaitUntilIdle(10));
-    ASSERT_TRUE(Graphics::Get().RenderFrame(image, true));  // with every sprite's art too
-    EXPECT_EQ(ArtTexture::ForgetIdle(water.lastDrawn + 29, 30), 0);
-    EXPECT_NE(water.glName, 0u);
-    EXPECT_EQ(ArtTexture::ForgetIdle(water.lastDrawn + 31, 30), 1);
-    EXPECT_EQ(water.glName, 0u);
-    FrameImage again;
-    ASSERT_TRUE(Graphics::Get().RenderFrame(again, true));
-    EXPECT_NE(water.glName, 0u);
-    EXPECT_EQ(again.rgba, image.rgba);
 }
 
 }  // namespace
