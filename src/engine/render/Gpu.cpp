@@ -239,7 +239,6 @@ struct GpuDevice::Impl {
             glBindTexture(GL_TEXTURE_2D, clear);
             return;
         }
-        t.lastDrawn = Time::RealNow();
         if (!t.glName) {
             if (!t.BeforeUpload()) {
                 glBindTexture(GL_TEXTURE_2D, clear);

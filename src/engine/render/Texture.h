@@ -56,8 +56,6 @@ public:
     void Uploaded();
     /// The GL back end's name for it; 0 until uploaded.
     std::uint32_t glName = 0;
-    /// When the back end last drew from it (Time::RealNow()).
-    double lastDrawn = 0;
     /// A render texture is drawn into by a camera and has no pixels of its own on the CPU side.
     bool isRenderTarget = false;
 
